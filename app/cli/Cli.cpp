@@ -1,0 +1,255 @@
+#include "Cli.h"
+
+#include "Berechnung.h"
+#include "Dateien.h"
+#include "Ergebnistexte.h"
+#include "GeoDatei.h"
+#include "GeoJson.h"
+#include "Typen.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <map>
+
+namespace cgplan {
+
+namespace {
+
+constexpr int erfolg = 0;
+constexpr int gestoppt = 1;
+constexpr int fehlbedienung = 2;
+
+// The static margin field holds this text when the window opens.
+const QString standardStabilitaetsmass = QStringLiteral("8");
+
+struct Geladen {
+    Geometrie g;
+    GeoKennung kennung;
+    QString modell;
+};
+
+QString utf8(const std::string& s) { return QString::fromStdString(s); }
+
+// Loads a ".GEO" file as the window's load command does on a freshly started window.
+std::optional<Geladen> geoLaden(const QString& pfad, const QString& textStabopt, QString& fehler) {
+    const std::optional<QByteArray> bytes = DateiLesen(pfad, static_cast<qint64>(GeoLeseGrenze), fehler);
+    if (!bytes) return std::nullopt;
+    Geladen l;
+    GeoDekodieren(GeoItemsLesen(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size()))),
+                  textStabopt.toStdString(), l.g, l.kennung);
+    TypenAnwenden(l.g, l.kennung.LadeTypTF, l.kennung.LadeTypHLW);
+    l.modell = utf8(l.kennung.Modell);
+    return l;
+}
+
+bool istGeo(const QString& pfad) { return QFileInfo(pfad).suffix().compare("geo", Qt::CaseInsensitive) == 0; }
+bool istJson(const QString& pfad) { return QFileInfo(pfad).suffix().compare("json", Qt::CaseInsensitive) == 0; }
+
+std::optional<Geladen> jsonLaden(const QString& pfad, QString& fehler) {
+    const std::optional<QByteArray> bytes = DateiLesen(pfad, 16 * 1024 * 1024, fehler);
+    if (!bytes) return std::nullopt;
+    QJsonParseError parseFehler;
+    const QJsonDocument doc = QJsonDocument::fromJson(*bytes, &parseFehler);
+    if (!doc.isObject()) {
+        fehler = parseFehler.error != QJsonParseError::NoError ? parseFehler.errorString()
+                                                               : QStringLiteral("kein JSON-Objekt");
+        return std::nullopt;
+    }
+    const QJsonObject o = doc.object();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (it.key() != "model" && it.key() != "geometry") {
+            fehler = QStringLiteral("unbekanntes Feld ") + it.key();
+            return std::nullopt;
+        }
+    }
+    if (!o.value("model").isString() || !o.value("geometry").isObject()) {
+        fehler = QStringLiteral("braucht \"model\" (Text) und \"geometry\" (Objekt)");
+        return std::nullopt;
+    }
+    std::optional<Geometrie> g = GeometrieAusJson(o.value("geometry").toObject(), fehler);
+    if (!g) return std::nullopt;
+    Geladen l;
+    l.g = *g;
+    l.modell = o.value("model").toString();
+    return l;
+}
+
+// Row captions of the result grid and the boxes of each row ("" leaves a column empty).
+struct GitterZeile {
+    const char* titel;
+    const char* boxen[3];
+    const char* einheit;
+};
+const GitterZeile gitter[] = {
+    {" Fläche", {"Text_F_1", "Text_F_2", "Text_F_3"}, "dm²"},
+    {" Ersatz-Spannweite", {"Text_be_1", "Text_be_2", ""}, "mm"},
+    {" Ersatz-Profiltiefe", {"Text_te_1", "Text_te_2", ""}, "mm"},
+    {" x-Lage Ersatzflügel", {"Text_xe_1", "Text_xe_2", ""}, "mm"},
+    {" Streckung", {"Text_la_1", "Text_la_2", ""}, "--"},
+    {" Auftriebsanstieg", {"Text_ca_1", "Text_ca_2", "Text_ca_3"}, "--"},
+    {"Neutralpunktlage", {"Text_RNP_1", "Text_RNP_2", "Text_RNP_3"}, "mm"},
+    {"", {"Text_RNPP_1", "Text_RNPP_2", "Text_RNPP_3"}, "%"},
+    {"  Neutralpunktsabstand F - HLW", {"", "", "Text_R"}, "mm"},
+    {" Abwindfaktor", {"", "", "Text_deda"}, "--"},
+    {" Mögliche Schwerpunktlage", {"Text_RSP_2", "", "Text_RSP_1"}, "mm"},
+    {" Stabilitätsmaß  / Ersatzflügeltiefe", {"Text_Stab_2", "", "Text_Stab_1"}, "%"},
+    {"Flächenbelastung (ohne HLW)", {"Text_GzuF", "", ""}, "p/dm²"},
+};
+
+void gitterDrucken(QTextStream& out, const std::map<std::string, std::string>& texte) {
+    out << QString(38, ' ') << QStringLiteral("Tragflügel  HLW         Gesamt") << '\n';
+    for (const GitterZeile& zeile : gitter) {
+        out << QString::fromUtf8(zeile.titel).leftJustified(38);
+        for (const char* box : zeile.boxen) {
+            const auto it = texte.find(box);
+            QString text = it == texte.end() ? QString() : utf8(it->second);
+            if (std::string_view(box) == "Text_RSP_2") text += QStringLiteral(" bis");
+            out << text.leftJustified(12);
+        }
+        out << QString::fromUtf8(zeile.einheit) << '\n';
+    }
+}
+
+struct Rechnung {
+    Rechenlauf lauf;
+    Meldungen meldungen;
+    std::map<std::string, std::string> gitter;  // empty boxes after a stop, as after loading
+};
+
+Rechnung rechnen(Geladen& l, const QString& textStabopt) {
+    Rechnung r;
+    r.lauf = Berechnung(l.g, textStabopt.toStdString(), l.kennung.LadeTypTF, l.kennung.LadeTypHLW);
+    r.meldungen = MeldungenFuer(r.lauf, '.');
+    for (const std::string& name : ErgebnisFeldNamen()) r.gitter[name] = "";
+    if (r.lauf.ok())
+        for (const auto& [name, text] : ErgebnisTexte(l.g, r.lauf.ergebnis, '.')) r.gitter[name] = text;
+    return r;
+}
+
+QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
+    const Ergebnis& e = r.lauf.ergebnis;
+    QJsonObject gitterObjekt;
+    for (const auto& [name, text] : r.gitter) gitterObjekt.insert(utf8(name), utf8(text));
+    return QJsonObject{
+        {"file", pfad}, {"model", l.modell}, {"DateiTyp", l.kennung.DateiTyp}, {"ok", r.lauf.ok()},
+        {"Text1", utf8(r.meldungen.Text1.value_or(""))}, {"Text2", utf8(r.meldungen.Text2.value_or(""))},
+        {"wing", FlaecheAlsJson(l.g.TF)}, {"tail", FlaecheAlsJson(l.g.HLW)},
+        {"caGes", e.caGes}, {"RNPGes", e.RNPGes}, {"RNPP", e.RNPP}, {"R", e.R}, {"deda", e.deda},
+        {"RSP", e.RSP}, {"StabRSP", e.StabRSP}, {"RSP1", e.RSP1}, {"RSP2", e.RSP2},
+        {"Stab1", e.Stab1}, {"Stab2", e.Stab2}, {"GzuF", e.GzuF}, {"grid", gitterObjekt},
+    };
+}
+
+int calc(const QStringList& dateien, const QString& textStabopt, bool json, QTextStream& out, QTextStream& err) {
+    int status = erfolg;
+    for (const QString& pfad : dateien) {
+        QString fehler;
+        std::optional<Geladen> l = geoLaden(pfad, textStabopt, fehler);
+        if (!l) {
+            err << QStringLiteral("cgplan-cli: %1 kann nicht gelesen werden: %2").arg(pfad, fehler) << '\n';
+            status = fehlbedienung;
+            continue;
+        }
+        const Rechnung r = rechnen(*l, textStabopt);
+        if (!r.lauf.ok()) {
+            err << QStringLiteral("cgplan-cli: %1: Rechnung abgebrochen:%2")
+                       .arg(pfad, utf8(FehlerText(r.lauf.fehler)).trimmed().prepend(' '))
+                << '\n';
+            status = std::max(status, gestoppt);
+        }
+        if (json) {
+            out << QJsonDocument(alsJson(pfad, *l, r)).toJson(QJsonDocument::Compact) << '\n';
+        } else {
+            out << QStringLiteral("Datei: ") << pfad << '\n' << QStringLiteral("Modell: ") << l->modell << '\n';
+            gitterDrucken(out, r.gitter);
+            out << QStringLiteral("Text1: ") << utf8(r.meldungen.Text1.value_or("")) << '\n'
+                << QStringLiteral("Text2: ") << utf8(r.meldungen.Text2.value_or("")) << '\n' << '\n';
+        }
+        out.flush();
+    }
+    return status;
+}
+
+int convert(const QString& ein, const QString& aus, QTextStream& err) {
+    if ((!istGeo(ein) && !istJson(ein)) || (!istGeo(aus) && !istJson(aus))) {
+        err << QStringLiteral("cgplan-cli: convert kennt nur .GEO und .json") << '\n';
+        return fehlbedienung;
+    }
+    QString fehler;
+    std::optional<Geladen> l = istGeo(ein) ? geoLaden(ein, standardStabilitaetsmass, fehler) : jsonLaden(ein, fehler);
+    if (!l) {
+        err << QStringLiteral("cgplan-cli: %1 kann nicht gelesen werden: %2").arg(ein, fehler) << '\n';
+        return fehlbedienung;
+    }
+    QByteArray inhalt;
+    if (istGeo(aus)) {
+        const GeoText text = GeoSchreiben(l->g, l->modell.toStdString());
+        if (text.fehler) {
+            err << QStringLiteral("cgplan-cli: %1 wird nicht geschrieben: %2").arg(aus, utf8(*text.fehler)) << '\n';
+            return fehlbedienung;
+        }
+        inhalt = QByteArray::fromStdString(text.bytes);
+    } else {
+        inhalt = QJsonDocument(QJsonObject{{"model", l->modell}, {"geometry", GeometrieAlsJson(l->g)}})
+                     .toJson(QJsonDocument::Indented);
+    }
+    if (!DateiSchreiben(aus, inhalt, fehler)) {
+        err << QStringLiteral("cgplan-cli: %1 kann nicht geschrieben werden: %2").arg(aus, fehler) << '\n';
+        return fehlbedienung;
+    }
+    return erfolg;
+}
+
+}  // namespace
+
+int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& err) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "cgplan-cli: Neutralpunkt und Schwerpunkt von Flugmodellen aus .GEO-Dateien\n\n"
+        "  calc [--margin PCT] [--json] DATEI.GEO...   rechnen wie \"Weiter mit Berechnung\"\n"
+        "  convert EIN AUS                            .GEO und .json ineinander umwandeln"));
+    const QCommandLineOption hilfe({"h", "help"}, QStringLiteral("Diese Hilfe zeigen."));
+    const QCommandLineOption version({"v", "version"}, QStringLiteral("Die Version zeigen."));
+    const QCommandLineOption margin("margin", QStringLiteral("Stabilitätsmaß in % (Vorgabe 8)."), "PCT",
+                                    standardStabilitaetsmass);
+    const QCommandLineOption json("json", QStringLiteral("Ein JSON-Objekt je Datei und Zeile ausgeben."));
+    parser.addOptions({hilfe, version, margin, json});
+    parser.addPositionalArgument("befehl", QStringLiteral("calc oder convert"));
+
+    if (!parser.parse(argumente)) {
+        err << QStringLiteral("cgplan-cli: ") << parser.errorText() << '\n';
+        return fehlbedienung;
+    }
+    if (parser.isSet(hilfe)) {
+        out << parser.helpText();
+        return erfolg;
+    }
+    if (parser.isSet(version)) {
+        out << QStringLiteral("cgplan-cli " CGPLAN_VERSION) << '\n';
+        return erfolg;
+    }
+    QStringList rest = parser.positionalArguments();
+    const QString befehl = rest.isEmpty() ? QString() : rest.takeFirst();
+    if (befehl == "calc" && !rest.isEmpty()) {
+        bool zahl = false;
+        parser.value(margin).trimmed().toDouble(&zahl);
+        if (!zahl) {
+            err << QStringLiteral("cgplan-cli: --margin braucht eine Zahl mit Punkt, nicht \"%1\"")
+                       .arg(parser.value(margin))
+                << '\n';
+            return fehlbedienung;
+        }
+        return calc(rest, parser.value(margin).trimmed(), parser.isSet(json), out, err);
+    }
+    if (befehl == "convert" && rest.size() == 2 && !parser.isSet(json) && !parser.isSet(margin))
+        return convert(rest[0], rest[1], err);
+    err << QStringLiteral("cgplan-cli: Aufruf: cgplan-cli calc [--margin PCT] [--json] DATEI.GEO... | "
+                          "cgplan-cli convert EIN AUS (--help zeigt mehr)")
+        << '\n';
+    return fehlbedienung;
+}
+
+}  // namespace cgplan

@@ -1,0 +1,126 @@
+#include "GeoJson.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+#include <limits>
+
+namespace cgplan {
+
+namespace {
+
+QJsonArray stationen(const float (&werte)[4]) {
+    return QJsonArray{werte[0], werte[1], werte[2], werte[3]};
+}
+
+QJsonObject grundrissAlsJson(const Grundriss& f) {
+    return QJsonObject{
+        {"B", f.B}, {"F", f.F}, {"t", stationen(f.t)}, {"be", f.be}, {"te", f.te}, {"xe", f.xe},
+        {"x", stationen(f.x)}, {"s", stationen(f.s)}, {"RNP", f.RNP}, {"la", f.la}, {"ca", f.ca},
+        {"Typ", f.Typ},
+    };
+}
+
+class Leser {
+public:
+    explicit Leser(QString& fehler) : fehler_(fehler) {}
+
+    bool einfach(const QJsonValue& wert, const QString& name, float& ziel) {
+        double d = 0;
+        if (!zahl(wert, name, d)) return false;
+        if (std::fabs(d) > std::numeric_limits<float>::max()) return scheitern(name + QStringLiteral(" ist zu groß"));
+        ziel = static_cast<float>(d);
+        return true;
+    }
+
+    bool zahl(const QJsonValue& wert, const QString& name, double& ziel) {
+        if (!wert.isDouble()) return scheitern(name + QStringLiteral(" ist keine Zahl"));
+        ziel = wert.toDouble();
+        return true;
+    }
+
+    bool feld(const QJsonValue& wert, const QString& name, float (&ziel)[4]) {
+        if (!wert.isArray() || wert.toArray().size() != 4)
+            return scheitern(name + QStringLiteral(" braucht vier Zahlen"));
+        const QJsonArray a = wert.toArray();
+        for (int i = 0; i < 4; ++i)
+            if (!einfach(a[i], QStringLiteral("%1[%2]").arg(name).arg(i), ziel[i])) return false;
+        return true;
+    }
+
+    bool grundriss(const QJsonValue& wert, const QString& name, int hoechsterTyp, Grundriss& f) {
+        if (!wert.isObject()) return scheitern(name + QStringLiteral(" ist kein Objekt"));
+        const QJsonObject o = wert.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            const QString k = it.key();
+            const QString voll = name + '.' + k;
+            bool gut = true;
+            if (k == "B") gut = einfach(*it, voll, f.B);
+            else if (k == "F") gut = einfach(*it, voll, f.F);
+            else if (k == "be") gut = einfach(*it, voll, f.be);
+            else if (k == "te") gut = einfach(*it, voll, f.te);
+            else if (k == "xe") gut = einfach(*it, voll, f.xe);
+            else if (k == "RNP") gut = einfach(*it, voll, f.RNP);
+            else if (k == "la") gut = einfach(*it, voll, f.la);
+            else if (k == "ca") gut = einfach(*it, voll, f.ca);
+            else if (k == "t") gut = feld(*it, voll, f.t);
+            else if (k == "x") gut = feld(*it, voll, f.x);
+            else if (k == "s") gut = feld(*it, voll, f.s);
+            else if (k == "Typ") {
+                double typ = 0;
+                gut = zahl(*it, voll, typ);
+                if (gut && (typ != std::floor(typ) || typ < 0 || typ > hoechsterTyp))
+                    gut = scheitern(voll + QStringLiteral(" muss 0 bis %1 sein").arg(hoechsterTyp));
+                f.Typ = static_cast<std::int16_t>(typ);
+            } else {
+                gut = scheitern(QStringLiteral("unbekanntes Feld ") + voll);
+            }
+            if (!gut) return false;
+        }
+        return true;
+    }
+
+    bool scheitern(const QString& grund) {
+        fehler_ = grund;
+        return false;
+    }
+
+private:
+    QString& fehler_;
+};
+
+}  // namespace
+
+QJsonObject GeometrieAlsJson(const Geometrie& g) {
+    return QJsonObject{
+        {"TF", grundrissAlsJson(g.TF)}, {"HLW", grundrissAlsJson(g.HLW)},
+        {"lR", g.lR}, {"Dmax", g.Dmax}, {"NA", g.NA}, {"Gew", g.Gew}, {"RH", g.RH}, {"Stabopt", g.Stabopt},
+    };
+}
+
+std::optional<Geometrie> GeometrieAusJson(const QJsonObject& objekt, QString& fehler) {
+    Geometrie g;
+    Leser leser(fehler);
+    for (auto it = objekt.begin(); it != objekt.end(); ++it) {
+        const QString k = it.key();
+        bool gut = true;
+        if (k == "TF") gut = leser.grundriss(*it, k, 3, g.TF);
+        else if (k == "HLW") gut = leser.grundriss(*it, k, 2, g.HLW);
+        else if (k == "lR") gut = leser.zahl(*it, k, g.lR);
+        else if (k == "Dmax") gut = leser.zahl(*it, k, g.Dmax);
+        else if (k == "NA") gut = leser.zahl(*it, k, g.NA);
+        else if (k == "Gew") gut = leser.zahl(*it, k, g.Gew);
+        else if (k == "RH") gut = leser.zahl(*it, k, g.RH);
+        else if (k == "Stabopt") gut = leser.zahl(*it, k, g.Stabopt);
+        else gut = leser.scheitern(QStringLiteral("unbekanntes Feld ") + k);
+        if (!gut) return std::nullopt;
+    }
+    return g;
+}
+
+QJsonObject FlaecheAlsJson(const Grundriss& f) {
+    return QJsonObject{{"Typ", f.Typ}, {"F", f.F},   {"be", f.be}, {"te", f.te},
+                       {"xe", f.xe},   {"la", f.la}, {"ca", f.ca}, {"RNP", f.RNP}};
+}
+
+}  // namespace cgplan

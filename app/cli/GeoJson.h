@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Berechnung.h"
+#include "Geometrie.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace cgplan {
+
+/// The whole record, every field under its own name (surfaces as objects, stations as
+/// arrays in record order root, tip, Knick 1, Knick 2).
+QJsonObject GeometrieAlsJson(const Geometrie& g);
+
+/// Reads what GeometrieAlsJson writes. Missing fields are 0; an unknown field, a value of
+/// the wrong kind, a number outside its field's range or a type outside the surface's
+/// types is refused with the reason in `fehler`.
+std::optional<Geometrie> GeometrieAusJson(const QJsonObject& objekt, QString& fehler);
+
+/// A surface's derived values as the calculation leaves them.
+QJsonObject FlaecheAlsJson(const Grundriss& f);
+
+}  // namespace cgplan

@@ -1,0 +1,80 @@
+#include "Berechnung.h"
+
+#include "Zahl.h"
+
+#include <cmath>
+
+namespace cgplan {
+
+namespace {
+
+Rechenlauf abbrechen(Rechenlauf lauf, Rechenfehler fehler) {
+    lauf.fehler = fehler;
+    return lauf;
+}
+
+void leitwerkEntfernen(Grundriss& hlw) {
+    for (int i : {Innen, Aussen, Knick1}) hlw.t[i] = 0;
+    hlw.x[Aussen] = 0;
+    hlw.x[Knick1] = 0;
+    // All derived values go, so that the tail column never shows an earlier tail.
+    hlw.F = hlw.be = hlw.te = hlw.xe = hlw.la = hlw.ca = hlw.RNP = 0;
+}
+
+}  // namespace
+
+Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t fluegelTyp, std::int16_t hlwTyp) {
+    Rechenlauf lauf;
+    const double StabM = ZahlAusText(textStabopt) / 100;
+    lauf.instabil = StabM <= 0;
+
+    Grundriss& TF = g.TF;
+    Grundriss& HLW = g.HLW;
+    TF.Typ = fluegelTyp;
+    if (Rechenfehler f = ErsatzRechteck(TF); f != Rechenfehler::Keiner) return abbrechen(lauf, f);
+
+    Ergebnis& e = lauf.ergebnis;
+    double m1 = 0, m2 = 0;
+    if (HLW.B > 0) {
+        m1 = 0.08;
+        m2 = 0.16;
+        HLW.Typ = hlwTyp;
+        if (Rechenfehler f = ErsatzRechteck(HLW); f != Rechenfehler::Keiner) return abbrechen(lauf, f);
+        e.R = g.RH - TF.RNP + HLW.RNP;
+        if (e.R == 0) return abbrechen(lauf, Rechenfehler::AbstandNull);
+        const double la = TF.la;
+        const double w = std::sqrt(1 + la * la / 4);
+        // (B / 4R)², written as its reciprocal; a wing without span has no downwash term.
+        const double quadrat = TF.B == 0 ? 0.0 : 1 / std::pow(4 * e.R / TF.B, 2);
+        e.deda = (w - 1 - quadrat) / (w + 1);
+    } else {
+        m1 = 0.04;
+        m2 = 0.08;
+        leitwerkEntfernen(HLW);
+        e.R = 0;
+        e.deda = 0;
+    }
+
+    const float q = Einfach(static_cast<double>(HLW.F) / TF.F);
+    const float qca = Einfach(static_cast<double>(q) * HLW.ca);
+    e.caGes = TF.ca + qca * e.deda;
+    if (e.caGes == 0) return abbrechen(lauf, Rechenfehler::AnstiegNull);
+    e.RNPGes = TF.RNP + q * e.R * HLW.ca / e.caGes * e.deda;
+    e.RNPP = 100 * (e.RNPGes - TF.RNP) / TF.te + 25;
+    e.RSP = e.RNPGes - TF.te * StabM;
+    e.RSP1 = e.RNPGes - TF.te * m1;
+    e.RSP2 = e.RNPGes - TF.te * m2;
+    e.Stab1 = 100 * m1;
+    e.Stab2 = 100 * m2;
+    e.StabRSP = 100 * (e.RNPGes - e.RSP) / TF.te;
+    e.GzuF = Einfach(g.Gew / TF.F * 10000);
+
+    for (double wert : {e.caGes, e.RNPGes, e.RNPP, e.R, e.deda, e.RSP, e.StabRSP, e.RSP1, e.RSP2,
+                        static_cast<double>(e.GzuF)})
+        if (!std::isfinite(wert)) return abbrechen(lauf, Rechenfehler::KeinZahlenwert);
+
+    lauf.streckungZuKlein = TF.la < 3 || HLW.la < 3;
+    return lauf;
+}
+
+}  // namespace cgplan

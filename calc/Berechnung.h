@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ErsatzRechteck.h"
+#include "Geometrie.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace cgplan {
+
+/// Results of one calculation; positions in mm behind the wing's root leading edge,
+/// margins in per cent of the wing's equivalent chord.
+struct Ergebnis {
+    double caGes = 0;    ///< lift slope of the aircraft, 1/rad
+    double RNPGes = 0;   ///< neutral point of the aircraft, mm
+    double RNPP = 0;     ///< the same in % of TF.te from the equivalent chord's leading edge
+    double R = 0;        ///< lever arm between wing and tail neutral points, mm
+    double deda = 0;     ///< downwash factor
+    double RSP = 0;      ///< CG for the desired margin, mm
+    double StabRSP = 0;  ///< margin belonging to RSP, %
+    double RSP1 = 0;     ///< aft limit of the recommended range, mm
+    double RSP2 = 0;     ///< forward limit of the recommended range, mm
+    double Stab1 = 0;    ///< margin of RSP1, %
+    double Stab2 = 0;    ///< margin of RSP2, %
+    float GzuF = 0;      ///< wing loading, p/dm²
+};
+
+/// The outcome of pressing the calculation button; the message lines and beeps
+/// follow from it (see Ergebnistexte.h).
+struct Rechenlauf {
+    Rechenfehler fehler = Rechenfehler::Keiner;
+    Ergebnis ergebnis;               ///< valid only without `fehler`
+    bool instabil = false;           ///< desired margin zero or negative
+    bool streckungZuKlein = false;   ///< an aspect ratio below 3 (always without a tail)
+    bool ok() const { return fehler == Rechenfehler::Keiner; }
+};
+
+/// Reduces wing and (with BH > 0) tail and computes the neutral point, the CG for the
+/// margin in `textStabopt` (per cent, read by the number rule), the recommended range
+/// and the wing loading. `fluegelTyp` and `hlwTyp` are the selected options; they are
+/// written into the record first. The record keeps the derived surface values.
+Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t fluegelTyp, std::int16_t hlwTyp);
+
+}  // namespace cgplan

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Geometrie.h"
+
+namespace cgplan {
+
+/// π as the program holds it: 4·arctan 1 in single precision.
+float PiEinfach();
+
+/// Why a calculation stopped.
+enum class Rechenfehler {
+    Keiner,
+    FlaecheNull,      ///< a surface has no area
+    TiefeNull,        ///< area but no equivalent chord (panels of negative length)
+    AbstandNull,      ///< wing and tail neutral points coincide
+    AnstiegNull,      ///< the aircraft's lift slope vanishes
+    KeinZahlenwert,   ///< the numbers overflow
+};
+
+/// The message line text for a stop; empty for `Keiner`.
+const char* FehlerText(Rechenfehler fehler);
+
+/// Reduces one surface to its equivalent rectangle on the mean aerodynamic chord and
+/// stores F (mm²), te, xe, be (mm), la, ca (1/rad) and RNP (mm behind the root leading
+/// edge) in it, each in single precision as soon as it is known. A rectangle first gets
+/// t(1) = t(0), x(1) = 0. With no area only F (0) is stored; with any other stop the
+/// derived fields keep their earlier values.
+Rechenfehler ErsatzRechteck(Grundriss& flaeche);
+
+}  // namespace cgplan

@@ -1,0 +1,283 @@
+#include "GeoDatei.h"
+
+#include "Cp1252.h"
+#include "Zahl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace cgplan {
+
+namespace {
+
+// Every stored quantity of a ".GEO" file; the line tables below refer to them.
+enum class Feld {
+    Leer, Modell, B, DateiTyp,
+    s2, s3, t0, t1, t2, t3, x1, x2, x3,
+    BH, sH2, tH0, tH1, tH2, xH1, xH2,
+    Gew, RH, Dmax, NA, lR,
+};
+
+struct Zeile {
+    const char* label;  // UTF-8, ends with the comma
+    Feld feld;
+};
+
+constexpr Zeile kopf[] = {
+    {"ModellNr ,", Feld::Leer}, {"ModellName ,", Feld::Modell},
+    {"Spannweite ,", Feld::B},  {"FlügelTyp ,", Feld::DateiTyp},
+};
+constexpr Zeile fluegel1[] = {
+    {"Flügeltiefe innen,", Feld::t0}, {"Flügeltiefe außen,", Feld::t1}, {"Pfeilung außen,", Feld::x1},
+};
+constexpr Zeile fluegel2[] = {
+    {"Knick-Halbspannw.,", Feld::s2}, {"Flügeltiefe innen,", Feld::t0}, {"Flügeltiefe Knick,", Feld::t2},
+    {"Flügeltiefe außen,", Feld::t1}, {"Pfeilung Knick,", Feld::x2},    {"Pfeilung außen,", Feld::x1},
+};
+constexpr Zeile fluegel3[] = {
+    {"Knick-Halbspannw.1,", Feld::s2},   {"Knick-Halbspannw.2,", Feld::s3},   {"Flügeltiefe innen,", Feld::t0},
+    {"Flügeltiefe Knick 1,", Feld::t2},  {"Flügeltiefe Knick 2,", Feld::t3},  {"Flügeltiefe außen,", Feld::t1},
+    {"Pfeilung Knick 1,", Feld::x2},     {"Pfeilung Knick 2,", Feld::x3},     {"Pfeilung außen,", Feld::x1},
+};
+constexpr Zeile leitwerk1[] = {
+    {"HLW-Spannweite,", Feld::BH}, {"HLW-Tiefe innen,", Feld::tH0},
+    {"HLW-Tiefe außen,", Feld::tH1}, {"HLW-Pfeilung außen,", Feld::xH1},
+};
+constexpr Zeile leitwerk2[] = {
+    {"HLW-Spannweite,", Feld::BH},   {"HLW-Knick-Halbspannweite,", Feld::sH2}, {"HLW-Tiefe innen,", Feld::tH0},
+    {"HLW-Tiefe Knick,", Feld::tH2}, {"HLW-Tiefe außen,", Feld::tH1},          {"HLW-Pfeilung Knick,", Feld::xH2},
+    {"HLW-Pfeilung außen,", Feld::xH1},
+};
+constexpr Zeile schluss[] = {
+    {"Gewicht,", Feld::Gew},      {"Abstand VKTF-VKHLW,", Feld::RH}, {"max. Rumpfbreite,", Feld::Dmax},
+    {"Seitenleitwerksfläche,", Feld::Leer}, {"Vordere Rumpflänge,", Feld::NA}, {"Rumpflänge,", Feld::lR},
+};
+
+// The lines of a file of the given code, in file order; line n carries its value in item 2n.
+std::vector<Zeile> zeilenFuer(int code) {
+    std::vector<Zeile> zeilen(std::begin(kopf), std::end(kopf));
+    auto anhaengen = [&zeilen](const auto& block) { zeilen.insert(zeilen.end(), std::begin(block), std::end(block)); };
+    switch (code) {
+        case 1: anhaengen(fluegel1); break;
+        case 2: case 4: anhaengen(fluegel2); break;
+        default: anhaengen(fluegel3); break;
+    }
+    if (code >= 4) anhaengen(leitwerk2);
+    else anhaengen(leitwerk1);
+    anhaengen(schluss);
+    return zeilen;
+}
+
+float* einfachFeld(Geometrie& g, Feld f) {
+    switch (f) {
+        case Feld::B: return &g.TF.B;
+        case Feld::s2: return &g.TF.s[Knick1];
+        case Feld::s3: return &g.TF.s[Knick2];
+        case Feld::t0: return &g.TF.t[Innen];
+        case Feld::t1: return &g.TF.t[Aussen];
+        case Feld::t2: return &g.TF.t[Knick1];
+        case Feld::t3: return &g.TF.t[Knick2];
+        case Feld::x1: return &g.TF.x[Aussen];
+        case Feld::x2: return &g.TF.x[Knick1];
+        case Feld::x3: return &g.TF.x[Knick2];
+        case Feld::BH: return &g.HLW.B;
+        case Feld::sH2: return &g.HLW.s[Knick1];
+        case Feld::tH0: return &g.HLW.t[Innen];
+        case Feld::tH1: return &g.HLW.t[Aussen];
+        case Feld::tH2: return &g.HLW.t[Knick1];
+        case Feld::xH1: return &g.HLW.x[Aussen];
+        case Feld::xH2: return &g.HLW.x[Knick1];
+        default: return nullptr;
+    }
+}
+
+double* doppelFeld(Geometrie& g, Feld f) {
+    switch (f) {
+        case Feld::Gew: return &g.Gew;
+        case Feld::RH: return &g.RH;
+        case Feld::Dmax: return &g.Dmax;
+        case Feld::NA: return &g.NA;
+        case Feld::lR: return &g.lR;
+        default: return nullptr;
+    }
+}
+
+bool istLeer(char c) { return c == ' ' || c == '\t'; }
+
+// A name reads back unchanged as a plain item unless it holds an item or line end,
+// or starts with what item reading skips or treats as an opening quote.
+bool brauchtAnfuehrung(std::string_view name) {
+    if (name.find_first_of(",\r\n") != std::string_view::npos) return true;
+    return !name.empty() && (istLeer(name.front()) || name.front() == '"');
+}
+
+// A rectangle is stored as the single trapezoid it stands for: equal chords, no sweep.
+void rechteckAlsTrapez(Grundriss& f) {
+    if (f.Typ == 0) {
+        f.t[Aussen] = f.t[Innen];
+        f.x[Aussen] = 0;
+    }
+}
+
+}  // namespace
+
+Werte GeoItemsLesen(std::string_view bytes) {
+    bytes = bytes.substr(0, std::min(bytes.size(), GeoLeseGrenze));
+    Werte werte;
+    std::size_t anzahl = 0;
+    std::size_t i = 0;
+    const std::size_t n = bytes.size();
+    bool nachKomma = false;  // a comma always opens one more item, even at the end
+    auto istZeilenende = [&](std::size_t k) { return bytes[k] == '\r' || bytes[k] == '\n'; };
+    auto zeilenendeUeberspringen = [&]() {
+        if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') i += 2;
+        else ++i;
+    };
+
+    while (anzahl < WerteAnzahl && (i < n || nachKomma)) {
+        while (i < n && istLeer(bytes[i])) ++i;
+        std::string item;
+        nachKomma = false;
+        if (i < n && bytes[i] == '"') {
+            const std::size_t ende = bytes.find('"', i + 1);
+            const std::size_t stop = ende == std::string_view::npos ? n : ende;
+            item.assign(bytes.substr(i + 1, stop - i - 1));
+            i = ende == std::string_view::npos ? n : ende + 1;
+            // Whatever stands between the closing quote and the next delimiter is dropped.
+            while (i < n && bytes[i] != ',' && !istZeilenende(i)) ++i;
+        } else {
+            const std::size_t anfang = i;
+            while (i < n && bytes[i] != ',' && !istZeilenende(i)) ++i;
+            item.assign(bytes.substr(anfang, i - anfang));
+        }
+        if (i < n) {
+            if (bytes[i] == ',') {
+                ++i;
+                nachKomma = true;
+            } else {
+                zeilenendeUeberspringen();
+            }
+        }
+        werte[anzahl++] = Cp1252NachUtf8(item);
+    }
+    return werte;
+}
+
+void GeoDekodieren(const Werte& werte, std::string_view textStabopt, Geometrie& g, GeoKennung& kennung) {
+    kennung.Modell = werte[4 - 1];
+    g.TF.B = EinfachAusText(werte[6 - 1]);
+    const double code = ZahlAusText(werte[8 - 1]);
+    // The code is a whole number; anything that does not round into the small-integer
+    // range counts as no code at all.
+    kennung.DateiTyp = std::fabs(code) < 32767.5 ? static_cast<int>(GeradeRunden(code)) : 0;
+    if (kennung.DateiTyp < 1 || kennung.DateiTyp > 5) return;
+
+    const std::vector<Zeile> zeilen = zeilenFuer(kennung.DateiTyp);
+    for (std::size_t zeile = 0; zeile < zeilen.size(); ++zeile) {
+        const std::string& item = werte[2 * (zeile + 1) - 1];
+        const Feld f = zeilen[zeile].feld;
+        if (f == Feld::B) continue;
+        if (float* einfach = einfachFeld(g, f)) *einfach = EinfachAusText(item);
+        else if (double* doppelt = doppelFeld(g, f)) *doppelt = ZahlAusText(item);
+    }
+    g.Stabopt = ZahlAusText(textStabopt);
+    static constexpr std::int16_t ladeTF[] = {1, 2, 3, 2, 3};
+    static constexpr std::int16_t ladeHLW[] = {1, 1, 1, 2, 2};
+    kennung.LadeTypTF = ladeTF[kennung.DateiTyp - 1];
+    kennung.LadeTypHLW = ladeHLW[kennung.DateiTyp - 1];
+}
+
+int DateiTypFuer(const Geometrie& g) {
+    const bool doppelLeitwerk = g.HLW.Typ == 2;
+    int fluegel = std::clamp<int>(g.TF.Typ, 1, 3);
+    // There is no code for a one-trapezoid wing with a double-trapezoid tail; such a
+    // wing is stored as a double trapezoid whose kink lies on the tip.
+    if (doppelLeitwerk && fluegel == 1) fluegel = 2;
+    return fluegel + (doppelLeitwerk ? 2 : 0);
+}
+
+std::string GeoZiffern(double wert, int signifikant) {
+    if (wert == 0.0 || !std::isfinite(wert)) return "0";
+    char puffer[48];
+    std::snprintf(puffer, sizeof puffer, "%.*e", signifikant - 1, std::fabs(wert));
+    const std::string_view p(puffer);
+    const std::size_t e = p.find('e');
+    std::string ziffern;
+    for (std::size_t k = 0; k < e; ++k)
+        if (p[k] != '.') ziffern.push_back(p[k]);
+    while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
+    const int exponent = std::atoi(puffer + e + 1);
+    const int stellen = static_cast<int>(ziffern.size());
+
+    std::string text = wert < 0 ? "-" : "";
+    if (exponent >= signifikant || exponent < -4) {
+        text += ziffern.substr(0, 1);
+        if (stellen > 1) text += "." + ziffern.substr(1);
+        char exp[16];
+        std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        text += exp;
+    } else if (exponent < 0) {
+        text += "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + ziffern;
+    } else if (stellen <= exponent + 1) {
+        text += ziffern + std::string(static_cast<std::size_t>(exponent + 1 - stellen), '0');
+    } else {
+        text += ziffern.substr(0, exponent + 1) + "." + ziffern.substr(exponent + 1);
+    }
+    return text;
+}
+
+GeoText GeoSchreiben(const Geometrie& eingabe, std::string_view modell) {
+    GeoText ergebnis;
+    Geometrie g = eingabe;
+    rechteckAlsTrapez(g.TF);
+    rechteckAlsTrapez(g.HLW);
+    ergebnis.DateiTyp = DateiTypFuer(g);
+    if (g.TF.Typ < 2 && ergebnis.DateiTyp >= 4) {
+        g.TF.s[Knick1] = g.TF.B / 2;
+        g.TF.t[Knick1] = g.TF.t[Aussen];
+        g.TF.x[Knick1] = g.TF.x[Aussen];
+    }
+
+    std::optional<std::string> name = Utf8NachCp1252(modell);
+    if (!name) {
+        ergebnis.fehler = "Der Modellname enthält Zeichen, die eine .GEO-Datei nicht speichern kann.";
+        return ergebnis;
+    }
+    if (brauchtAnfuehrung(*name)) {
+        if (name->find('"') != std::string::npos) {
+            ergebnis.fehler = "Der Modellname kann mit Anführungszeichen zusammen mit Komma, "
+                              "Zeilenumbruch oder führenden Leerzeichen nicht gespeichert werden.";
+            return ergebnis;
+        }
+        *name = '"' + *name + '"';
+    }
+
+    auto druckform = [](double wert, int signifikant) {
+        return (wert < 0 ? "" : " ") + GeoZiffern(wert, signifikant) + " ";
+    };
+    std::string text;
+    for (const Zeile& zeile : zeilenFuer(ergebnis.DateiTyp)) {
+        text += *Utf8NachCp1252(zeile.label);
+        switch (zeile.feld) {
+            case Feld::Leer: break;
+            case Feld::Modell: text += *name; break;
+            case Feld::B: {
+                const std::string form = druckform(g.TF.B, 7);
+                text += form.substr(0, form.size() - 1);  // the span carries no trailing blank
+                break;
+            }
+            case Feld::DateiTyp: text += druckform(ergebnis.DateiTyp, 7); break;
+            default:
+                if (float* einfach = einfachFeld(g, zeile.feld)) text += druckform(*einfach, 7);
+                else text += druckform(*doppelFeld(g, zeile.feld), 15);
+        }
+        text += "\r\n";
+    }
+    ergebnis.bytes = std::move(text);
+    return ergebnis;
+}
+
+}  // namespace cgplan

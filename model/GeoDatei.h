@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Geometrie.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cgplan {
+
+/// Items of a ".GEO" file, entry 1 in [0]. Entries beyond the end of a file are empty.
+inline constexpr std::size_t WerteAnzahl = 80;
+using Werte = std::array<std::string, WerteAnzahl>;
+
+/// A ".GEO" file is a few hundred bytes; nothing past this many bytes is looked at,
+/// so a huge or binary file is never read in full.
+inline constexpr std::size_t GeoLeseGrenze = 64 * 1024;
+
+/// Splits Windows-1252 file bytes into at most 80 items (UTF-8): an item ends at a
+/// comma or a line end (CR LF, LF or CR), leading blanks are skipped, an item that
+/// starts with a double quote runs to the next one. Items past the 80th are ignored.
+Werte GeoItemsLesen(std::string_view bytes);
+
+/// What decoding hands on besides the record.
+struct GeoKennung {
+    std::string Modell;            ///< text for the model-name field
+    int DateiTyp = 0;              ///< combined type code of the file, 1..5 when valid
+    std::int16_t LadeTypTF = 0;    ///< wing option to select (kept when the code is invalid)
+    std::int16_t LadeTypHLW = 0;   ///< tail option to select (kept when the code is invalid)
+};
+
+/// Decodes items into `g` by the type code in item 8. With a code other than 1..5 only
+/// the model name, `B` and the code change. `textStabopt` is the text of the static
+/// margin field, whose number becomes `Stabopt` with a valid code.
+void GeoDekodieren(const Werte& werte, std::string_view textStabopt, Geometrie& g, GeoKennung& kennung);
+
+/// The combined type code under which `g` is written.
+int DateiTypFuer(const Geometrie& g);
+
+struct GeoText {
+    std::string bytes;                 ///< the whole file, Windows-1252, CR LF after every line
+    int DateiTyp = 0;
+    std::optional<std::string> fehler; ///< set when the model name cannot be stored; bytes empty then
+};
+
+/// Writes `g` with the model name `modell` (UTF-8) as the lines of a ".GEO" file.
+GeoText GeoSchreiben(const Geometrie& g, std::string_view modell);
+
+/// Digits of a stored number: `signifikant` significant digits, no trailing zeros,
+/// no "0" before the point of a magnitude below 1, exponent form "1.5E+07" where a
+/// plain form would need more digits than that.
+std::string GeoZiffern(double wert, int signifikant);
+
+}  // namespace cgplan

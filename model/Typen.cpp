@@ -1,0 +1,32 @@
+#include "Typen.h"
+
+namespace cgplan {
+
+void MaskeDatenAnpassen(Grundriss& f, std::int16_t typ, int knicke) {
+    f.Typ = typ;
+    const float halbeSpannweite = f.B / 2;
+    for (int k = 0; k < knicke; ++k)
+        if (f.s[Knick1 + k] == 0) f.s[Knick1 + k] = halbeSpannweite;
+    if (typ == 0) f.x[Innen] = 0;
+}
+
+void KnickeAufSpitze(Grundriss& f, std::int16_t typ, int knicke) {
+    // Outer kink first: with one trapezoid both kinks end up on the tip.
+    for (int k = knicke - 1; k >= 0; --k) {
+        if (typ < 2 + k) {
+            f.t[Knick1 + k] = f.t[Aussen];
+            f.x[Knick1 + k] = f.x[Aussen];
+            f.s[Knick1 + k] = f.B / 2;
+        }
+    }
+}
+
+void TypenAnwenden(Geometrie& g, std::int16_t ladeTypTF, std::int16_t ladeTypHLW) {
+    g.TF.F = 0;
+    MaskeDatenAnpassen(g.TF, ladeTypTF, 2);
+    MaskeDatenAnpassen(g.HLW, ladeTypHLW, 1);
+    KnickeAufSpitze(g.TF, ladeTypTF, 2);
+    KnickeAufSpitze(g.HLW, ladeTypHLW, 1);
+}
+
+}  // namespace cgplan

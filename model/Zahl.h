@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cgplan {
+
+/// The number of a text: leading blanks skipped, then the longest leading part that
+/// reads as a decimal number with the point as separator (sign, digits, fraction,
+/// exponent "E+07"); 0 when there is none. Never depends on the C locale.
+double ZahlAusText(std::string_view text);
+
+/// The same, for a 32-bit field: values beyond the float range saturate at its limit
+/// instead of turning into infinity.
+float EinfachAusText(std::string_view text);
+
+/// Double to float with IEEE overflow to ±infinity made explicit.
+float Einfach(double wert);
+
+/// Formats with a number pattern such as "###0.0", "#0.00" or "####0": all integer
+/// digits, the pattern's decimals, half away from zero, no grouping. The value is
+/// first taken to 15 significant digits, so 0.15 shows as "0.2" with one decimal.
+/// `dezimal` is the separator shown for the pattern's point.
+std::string Muster(double wert, std::string_view muster, char dezimal = '.');
+
+/// Rounds half to even to a whole number, as the CG line wants.
+double GeradeRunden(double wert);
+
+}  // namespace cgplan

@@ -1,0 +1,28 @@
+# Shared by scripts/run and scripts/test: Debian packages and the CMake build.
+set -euo pipefail
+
+CGPLAN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+CGPLAN_PAKETE=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev)
+
+pakete_installieren() {
+    local fehlend=()
+    for p in "${CGPLAN_PAKETE[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
+    done
+    [ ${#fehlend[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Fehlende Pakete: ${fehlend[*]}" >&2
+        echo "Bitte als root ausführen oder: sudo apt-get install ${fehlend[*]}" >&2
+        exit 1
+    fi
+    echo "Installiere: ${fehlend[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+}
+
+# bauen BUILDDIR [cmake options...]
+bauen() {
+    local dir="$1"; shift
+    cmake -S "$CGPLAN_ROOT" -B "$dir" "$@"
+    cmake --build "$dir" -j "$(nproc)"
+}
