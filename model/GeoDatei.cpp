@@ -215,16 +215,16 @@ std::string GeoZiffern(double wert, int signifikant) {
     std::string text = wert < 0 ? "-" : "";
     if (exponent >= signifikant || exponent < -4) {
         text += ziffern.substr(0, 1);
-        if (stellen > 1) text += "." + ziffern.substr(1);
+        if (stellen > 1) text.append(1, '.').append(ziffern, 1);
         char exp[16];
         std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         text += exp;
     } else if (exponent < 0) {
-        text += "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + ziffern;
+        text.append(1, '.').append(static_cast<std::size_t>(-exponent - 1), '0').append(ziffern);
     } else if (stellen <= exponent + 1) {
-        text += ziffern + std::string(static_cast<std::size_t>(exponent + 1 - stellen), '0');
+        text.append(ziffern).append(static_cast<std::size_t>(exponent + 1 - stellen), '0');
     } else {
-        text += ziffern.substr(0, exponent + 1) + "." + ziffern.substr(exponent + 1);
+        text.append(ziffern, 0, static_cast<std::size_t>(exponent + 1)).append(1, '.').append(ziffern, exponent + 1);
     }
     return text;
 }
@@ -256,7 +256,8 @@ GeoText GeoSchreiben(const Geometrie& eingabe, std::string_view modell) {
     }
 
     auto druckform = [](double wert, int signifikant) {
-        return (wert < 0 ? "" : " ") + GeoZiffern(wert, signifikant) + " ";
+        std::string form(wert < 0 ? 0 : 1, ' ');
+        return form.append(GeoZiffern(wert, signifikant)).append(1, ' ');
     };
     std::string text;
     for (const Zeile& zeile : zeilenFuer(ergebnis.DateiTyp)) {

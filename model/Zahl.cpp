@@ -135,7 +135,7 @@ std::string Muster(double wert, std::string_view muster, char dezimal) {
         gerundet = ziffern.substr(0, std::min<std::size_t>(ziffern.size(), static_cast<std::size_t>(behalten)));
         while (static_cast<int>(gerundet.size()) < behalten) gerundet.push_back('0');
         const bool aufrunden = static_cast<std::size_t>(behalten) < ziffern.size() && ziffern[behalten] >= '5';
-        if (gerundet.empty()) gerundet = "0";
+        if (gerundet.empty()) gerundet.assign(1, '0');
         if (aufrunden) {
             int i = static_cast<int>(gerundet.size()) - 1;
             while (i >= 0 && gerundet[i] == '9') gerundet[i--] = '0';

@@ -1,0 +1,56 @@
+// Core throughput: one calculation per type, reading and decoding a 52-item file, writing.
+#include "Berechnung.h"
+#include "GeoDatei.h"
+#include "Typen.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace cgplan;
+
+namespace {
+
+Geometrie dreifach() {
+    Geometrie g;
+    g.TF = {3000, 0, {280, 120, 260, 220}, 0, 0, 0, {0, 200, 30, 90}, {0, 0, 500, 1000}, 0, 0, 0, 3};
+    g.HLW = {700, 0, {140, 80, 130, 0}, 0, 0, 0, {0, 50, 10, 0}, {0, 0, 200, 0}, 0, 0, 0, 2};
+    g.RH = 1000;
+    g.Gew = 2200;
+    g.Dmax = 55;
+    g.NA = 300;
+    g.lR = 1400;
+    return g;
+}
+
+void BM_Berechnung(benchmark::State& state) {
+    const auto typ = static_cast<std::int16_t>(state.range(0));
+    Geometrie g = dreifach();
+    for (auto _ : state) {
+        Geometrie h = g;
+        Rechenlauf lauf = Berechnung(h, "8", typ, typ > 2 ? 2 : typ);
+        benchmark::DoNotOptimize(lauf);
+    }
+}
+BENCHMARK(BM_Berechnung)->DenseRange(0, 3);
+
+void BM_LesenUndDekodieren(benchmark::State& state) {
+    const std::string datei = GeoSchreiben(dreifach(), "Dreifachtrapez-Segler").bytes;  // code 5, 52 items
+    for (auto _ : state) {
+        Geometrie g;
+        GeoKennung k;
+        GeoDekodieren(GeoItemsLesen(datei), "8", g, k);
+        TypenAnwenden(g, k.LadeTypTF, k.LadeTypHLW);
+        benchmark::DoNotOptimize(g);
+    }
+}
+BENCHMARK(BM_LesenUndDekodieren);
+
+void BM_Schreiben(benchmark::State& state) {
+    const Geometrie g = dreifach();
+    for (auto _ : state) {
+        GeoText text = GeoSchreiben(g, "Dreifachtrapez-Segler");
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_Schreiben);
+
+}  // namespace
