@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <random>
+#include <vector>
+
 using namespace cgplan;
 
 namespace {
@@ -150,6 +155,97 @@ TEST(Cli, ConvertRefusesAndNeverLeavesAPartFile) {
     EXPECT_EQ(cli({"convert", json, dir.filePath("x.txt")}).status, 2);
     schreiben(json, R"({"model": "x", "geometry": {"TF": {"B": 1000, "Typ": 1}}})");
     EXPECT_EQ(cli({"convert", json, dir.filePath("fehlt/ziel.GEO")}).status, 2);
+}
+
+// An independent reckoning in double precision: each panel's own mean aerodynamic chord
+// and its position, combined by area, then the textbook neutral-point shift by the tail.
+namespace {
+
+struct Mac {
+    double F, te, xe;
+};
+
+Mac macVonPanelen(const std::vector<std::array<double, 3>>& st) {  // (y, chord, leading edge)
+    double flaeche = 0, moment = 0, lage = 0;
+    for (std::size_t i = 0; i + 1 < st.size(); ++i) {
+        const double b = st[i + 1][0] - st[i][0], ci = st[i][1], ca = st[i + 1][1];
+        const double s = b * (ci + ca) / 2;
+        if (s == 0) continue;
+        const double lambda = ca / ci;
+        const double mac = 2.0 / 3 * ci * (1 + lambda + lambda * lambda) / (1 + lambda);
+        const double yMac = b / 3 * (1 + 2 * lambda) / (1 + lambda);
+        const double xMac = st[i][2] + (st[i + 1][2] - st[i][2]) * yMac / b;
+        flaeche += s;
+        moment += s * mac;
+        lage += s * xMac;
+    }
+    return {2 * flaeche, moment / flaeche, lage / flaeche};
+}
+
+}  // namespace
+
+TEST(Cli, CalcAgreesWithAnIndependentReckoning) {
+    QTemporaryDir dir;
+    std::mt19937 zufall(20261212);
+    std::uniform_real_distribution<double> tiefe(60, 350), pfeil(0, 150), anteil(0.2, 0.8);
+    for (int fall = 0; fall < 20; ++fall) {
+        SCOPED_TRACE(fall);
+        const int typTF = 1 + fall % 3, typHLW = 1 + (fall / 3) % 2;
+        const double B = 1200 + 100 * fall, BH = 300 + 20 * fall, RH = 500 + 30 * fall, gew = 800 + 50 * fall;
+        auto runde = [](double v) { return std::round(v * 10) / 10; };  // stays exact in seven digits
+        double t[4], x[4], s[4] = {0, 0, 0, 0}, tH[3], xH[3], sH2 = runde(anteil(zufall) * BH / 2);
+        for (double& v : t) v = runde(tiefe(zufall));
+        for (double& v : x) v = runde(pfeil(zufall));
+        for (double& v : tH) v = runde(tiefe(zufall) / 2);
+        for (double& v : xH) v = runde(pfeil(zufall) / 3);
+        x[0] = xH[0] = 0;
+        s[2] = runde(0.3 * B / 2);
+        s[3] = runde(0.7 * B / 2);
+        const QJsonObject geometrie{
+            {"TF", QJsonObject{{"Typ", typTF}, {"B", B}, {"t", QJsonArray{t[0], t[1], t[2], t[3]}},
+                               {"x", QJsonArray{x[0], x[1], x[2], x[3]}}, {"s", QJsonArray{0, 0, s[2], s[3]}}}},
+            {"HLW", QJsonObject{{"Typ", typHLW}, {"B", BH}, {"t", QJsonArray{tH[0], tH[1], tH[2], 0}},
+                                {"x", QJsonArray{xH[0], xH[1], xH[2], 0}}, {"s", QJsonArray{0, 0, sH2, 0}}}},
+            {"RH", RH}, {"Gew", gew}};
+        const QString json = dir.filePath("g.json"), geo = dir.filePath("g.GEO");
+        schreiben(json, QJsonDocument(QJsonObject{{"model", "Zufall"}, {"geometry", geometrie}}).toJson());
+        ASSERT_EQ(cli({"convert", json, geo}).status, 0);
+        const Aufruf a = cli({"calc", "--json", "--margin", "12", geo});
+        ASSERT_EQ(a.status, 0) << a.err.toStdString();
+        const QJsonObject o = QJsonDocument::fromJson(a.out.toUtf8()).object();
+
+        std::vector<std::array<double, 3>> fluegel = {{0, t[0], 0}};
+        if (typTF >= 2) fluegel.push_back({s[2], t[2], x[2]});
+        if (typTF >= 3) fluegel.push_back({s[3], t[3], x[3]});
+        fluegel.push_back({B / 2, t[1], x[1]});
+        std::vector<std::array<double, 3>> leitwerk = {{0, tH[0], 0}};
+        if (typHLW == 2) leitwerk.push_back({sH2, tH[2], xH[2]});
+        leitwerk.push_back({BH / 2, tH[1], xH[1]});
+        const Mac w = macVonPanelen(fluegel), h = macVonPanelen(leitwerk);
+        auto anstieg = [](double A) { return M_PI * A / (1 + std::sqrt(1 + A * A / 4)); };
+        const double Aw = w.F / (w.te * w.te), Ah = h.F / (h.te * h.te);
+        const double caW = anstieg(Aw), caH = anstieg(Ah);
+        const double npW = w.xe + w.te / 4, npH = h.xe + h.te / 4;
+        const double R = RH + npH - npW;
+        const double root = std::sqrt(1 + Aw * Aw / 4);
+        const double abwind = (root - 1 - std::pow(B / (4 * R), 2)) / (root + 1);
+        const double q = h.F / w.F;
+        const double caGes = caW + q * caH * abwind;
+        const double np = npW + q * caH * abwind * R / caGes;
+
+        auto nahe = [](double ist, double soll, double relativ) {
+            return std::fabs(ist - soll) <= relativ * std::max(1.0, std::fabs(soll));
+        };
+        EXPECT_TRUE(nahe(o["wing"].toObject()["te"].toDouble(), w.te, 1e-5));
+        EXPECT_TRUE(nahe(o["wing"].toObject()["xe"].toDouble(), w.xe, 1e-5));
+        EXPECT_TRUE(nahe(o["tail"].toObject()["te"].toDouble(), h.te, 1e-5));
+        EXPECT_TRUE(nahe(o["caGes"].toDouble(), caGes, 1e-5)) << o["caGes"].toDouble() << " " << caGes;
+        EXPECT_TRUE(nahe(o["RNPGes"].toDouble(), np, 1e-5)) << o["RNPGes"].toDouble() << " " << np;
+        EXPECT_TRUE(nahe(o["RSP"].toDouble(), np - 0.12 * w.te, 1e-5));
+        EXPECT_TRUE(nahe(o["RSP1"].toDouble(), np - 0.08 * w.te, 1e-5));
+        EXPECT_TRUE(nahe(o["RSP2"].toDouble(), np - 0.16 * w.te, 1e-5));
+        EXPECT_TRUE(nahe(o["GzuF"].toDouble(), gew / w.F * 10000, 1e-5));
+    }
 }
 
 int main(int argc, char** argv) {
