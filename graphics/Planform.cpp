@@ -1,0 +1,114 @@
+#include "Planform.h"
+
+namespace cgplan {
+
+namespace {
+
+// One surface's outline corners, columns from the root outwards.
+struct Kontur {
+    double xVorn[4], xHinten[4], y[4];
+};
+
+Kontur kontur(double xWurzel, double Y0, const float* t, const float* x, const float* s, int spalten) {
+    Kontur k{};
+    for (int i = 0; i < 4; ++i) {
+        // The tail has three columns; its fourth point repeats the last leading edge with no chord.
+        const int spalte = i < spalten ? i : spalten - 1;
+        k.xVorn[i] = xWurzel + (spalte == 0 ? 0.0 : x[spalte]);
+        k.y[i] = Y0 + (spalte == 0 ? 0.0 : s[spalte]);
+        k.xHinten[i] = k.xVorn[i] + (i < spalten ? t[spalte] : 0.0);
+    }
+    return k;
+}
+
+void umriss(Bildliste& bild, const Kontur& k, double spiegel) {
+    bild.punkt(k.xVorn[0], k.y[0]);
+    for (int i = 1; i < 4; ++i) bild.linieNach(k.xVorn[i], spiegel * k.y[i]);
+    for (int i = 3; i >= 0; --i) bild.linieNach(k.xHinten[i], spiegel * k.y[i]);
+    bild.linieNach(k.xVorn[0], k.y[0]);
+}
+
+void knicklinien(Bildliste& bild, const Kontur& k, int typ, double spiegel) {
+    if (typ > 2) bild.linie(k.xVorn[2], spiegel * k.y[2], k.xHinten[2], spiegel * k.y[2], Grautext);
+    if (typ > 1) bild.linie(k.xVorn[1], spiegel * k.y[1], k.xHinten[1], spiegel * k.y[1], Grautext);
+}
+
+}  // namespace
+
+bool GrundrissZeichnen(std::int16_t modus, const GrundrissDaten& d, Bildliste& bild, Zeichenlage& lage) {
+    if (!d.grafikAn) return false;
+    bild.setzeFuellart(Fuellart::Voll);
+    bild.setzeFuellfarbe(Gelb);
+    bild.loeschen();
+    const float r = static_cast<float>(d.bildHoehe / d.bildBreite);
+    lage.X0 = 100;
+    if (modus == 1) {
+        float W = d.lR + 150;
+        float H = r * W;
+        if (H < 0.55f * d.B) {
+            H = 0.55f * d.B;
+            W = H / r;
+        }
+        bild.setzeMassstab(0, 0, W, H);
+        lage.Y0 = 50;
+    } else if (modus == 2) {
+        float H = d.B / 2 * 1.1f;
+        if (H < 900 * r) H = 900 * r;
+        bild.setzeMassstab(0, -H, 2 * H / r, H);
+        lage.Y0 = 0;
+    }
+    const double X0 = lage.X0, Y0 = lage.Y0;
+
+    bild.setzeLinienbreite(1);
+    bild.setzeLinienart(Linienart::StrichPunktPunkt);
+    bild.linie(X0, Y0, X0 + d.lR, Y0, Rot);
+    bild.setzeLinienart(Linienart::Durchgezogen);
+
+    const Kontur fluegel = kontur(X0 + d.NA, Y0, d.tTF, d.xTF, d.sTF, 4);
+    const Kontur leitwerk = kontur(X0 + d.NA + d.RH, Y0, d.tHLW, d.xHLW, d.sHLW, 3);
+    for (const auto& [k, typ] : {std::pair{fluegel, d.typTF}, std::pair{leitwerk, d.typHLW}}) {
+        umriss(bild, k, 1);
+        knicklinien(bild, k, typ, 1);
+        if (modus == 2) {
+            umriss(bild, k, -1);
+            knicklinien(bild, k, typ, -1);
+        }
+    }
+    return true;
+}
+
+bool RumpfErsatzZeichnen(std::int16_t modus, const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage) {
+    if (!d.grafikAn) return false;
+    const double X0 = lage.X0, Y0 = lage.Y0;
+    bild.setzeFuellart(Fuellart::Durchsichtig);
+    bild.setzeFuellfarbe(Rot);
+    bild.setzeLinienbreite(1);
+    bild.setzeLinienart(Linienart::StrichPunktPunkt);
+    if (d.ersatzAn) {
+        struct Ersatz {
+            double wurzel;
+            float be, te, xe;
+        };
+        for (const Ersatz& e : {Ersatz{X0 + d.NA, d.beTF, d.teTF, d.xeTF},
+                                Ersatz{X0 + d.NA + d.RH, d.beHLW, d.teHLW, d.xeHLW}}) {
+            const double x1 = e.wurzel + e.xe;
+            const double x2 = x1 + e.te;
+            const double y2 = Y0 + e.be / 2.0;
+            const double y1 = modus == 2 ? -y2 : Y0;
+            bild.rechteck(x1, y1, x2, y2, Rot);
+        }
+    }
+    bild.setzeFuellart(Fuellart::Voll);
+    bild.setzeLinienbreite(2);
+    bild.setzeLinienart(Linienart::Durchgezogen);
+    if (d.FTF != 0) bild.kreis(X0 + d.NA + d.RSP, Y0, 12);
+    bild.setzeLinienbreite(1);
+    if (d.NA != 0) bild.bogen(X0 + d.NA, Y0, d.NA, d.Pi / 2.0, 1.5 * d.Pi, d.Dmax / 2 / d.NA);
+    for (double seite : {d.Dmax / 2, -d.Dmax / 2}) {
+        bild.linieUm(X0 + d.NA, Y0 + seite, d.RSP, 0);
+        bild.linieNach(X0 + d.lR, Y0);
+    }
+    return true;
+}
+
+}  // namespace cgplan

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Bildliste.h"
+
+#include <cstdint>
+
+namespace cgplan {
+
+/// Origin of the drawing, kept between calls: nose at X0, fuselage axis at Y0 (mm).
+struct Zeichenlage {
+    double X0 = 0;
+    double Y0 = 0;
+};
+
+/// What the planform drawing reads: the switch, the stored span and fuselage values and
+/// the planform as it stands in the input columns (root, kinks, tip; unused columns repeat
+/// the tip). Column 0 is the root with offset and station 0.
+struct GrundrissDaten {
+    bool grafikAn = false;
+    float B = 0, lR = 0, NA = 0, RH = 0;
+    std::int16_t typTF = 0, typHLW = 0;
+    float tTF[4] = {}, xTF[4] = {}, sTF[4] = {};
+    float tHLW[3] = {}, xHLW[3] = {}, sHLW[3] = {};
+    double bildBreite = 5532, bildHoehe = 7092;  ///< outer size of the picture, twips
+};
+
+/// Draws axis and outlines in half view (mode 1) or overall view (mode 2); any other
+/// mode keeps the previous scale and Y0. Returns false when the graphics switch is off:
+/// then nothing is drawn and the picture is to be hidden.
+bool GrundrissZeichnen(std::int16_t modus, const GrundrissDaten& d, Bildliste& bild, Zeichenlage& lage);
+
+/// What the overlay reads besides the drawing's origin.
+struct UeberlagerungDaten {
+    bool grafikAn = false;
+    bool ersatzAn = false;
+    float beTF = 0, teTF = 0, xeTF = 0, FTF = 0;
+    float beHLW = 0, teHLW = 0, xeHLW = 0;
+    double RSP = 0;
+    double NA = 0, Dmax = 0, lR = 0, RH = 0;
+    float Pi = 3.14159265f;
+};
+
+/// Equivalent rectangles (with the switch), CG marker (after a calculation), nose arc and
+/// fuselage sides on top of the planform; mode 2 draws the rectangles over both halves.
+/// Returns false when the graphics switch is off and nothing was drawn.
+bool RumpfErsatzZeichnen(std::int16_t modus, const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage);
+
+}  // namespace cgplan

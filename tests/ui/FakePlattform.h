@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Plattform.h"
+
+#include <QPrinter>
+#include <QStringList>
+
+/// Records what the window asks of the desktop and answers as a test tells it.
+class FakePlattform : public cgplan::Plattform {
+public:
+    QString antwortOeffnen, antwortSpeichern;  // empty = cancelled
+    QString pdfZiel;                             // empty = printer dialog cancelled
+    int pieptoene = 0;
+    bool beendet = false;
+    QStringList meldungen, fehlermeldungen, dialogTitel, dialogFilter, dialogOrdner;
+
+    QString dateiOeffnen(QWidget*, const QString& titel, const QString& filter, const QString& ordner) override {
+        dialogTitel << titel;
+        dialogFilter << filter;
+        dialogOrdner << ordner;
+        return antwortOeffnen;
+    }
+    QString dateiSpeichern(QWidget*, const QString& titel, const QString& filter, const QString& ordner) override {
+        dialogTitel << titel;
+        dialogFilter << filter;
+        dialogOrdner << ordner;
+        return antwortSpeichern;
+    }
+    bool druckerWaehlen(QWidget*, QPrinter& drucker) override {
+        if (pdfZiel.isEmpty()) return false;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdfZiel);
+        return true;
+    }
+    void meldung(QWidget*, const QString& titel, const QString& text) override { meldungen << titel << text; }
+    void fehler(QWidget*, const QString& titel, const QString& text) override { fehlermeldungen << titel << text; }
+    void piepen() override { ++pieptoene; }
+    void beenden() override { beendet = true; }
+};

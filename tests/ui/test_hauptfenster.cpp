@@ -1,0 +1,293 @@
+// The window shell: start screen, shared show/hide, menu commands, calculation button.
+#include "FakePlattform.h"
+#include "Hauptfenster.h"
+#include "Texte.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace cgplan;
+
+class HauptfensterTest : public QObject {
+    Q_OBJECT
+
+    FakePlattform* plattform = nullptr;
+    Hauptfenster* fenster = nullptr;
+
+    QWidget* w(const char* name) { return fenster->element(QString::fromLatin1(name)); }
+    QLineEdit* feld(const char* name) { return qobject_cast<QLineEdit*>(w(name)); }
+    QCheckBox* kaestchen(const char* name) { return qobject_cast<QCheckBox*>(w(name)); }
+    void menue(const char* name) { fenster->findChild<QAction*>(QString::fromLatin1(name))->trigger(); }
+
+    // Every top-level control of the client area that is visible.
+    QStringList sichtbar() {
+        QStringList namen;
+        for (QWidget* kind : fenster->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (kind->isVisible()) namen << kind->objectName();
+        namen.sort();
+        return namen;
+    }
+
+    // The worked example of the calculation, as if just put on screen.
+    void beispielEinrichten() {
+        Geometrie& g = fenster->geometrie();
+        g = Geometrie{};
+        g.TF.Typ = g.HLW.Typ = 1;
+        g.TF.B = 2000;
+        g.TF.t[0] = 250;
+        g.TF.t[1] = 150;
+        g.TF.x[1] = 100;
+        g.HLW.B = 600;
+        g.HLW.t[0] = 150;
+        g.HLW.t[1] = 100;
+        g.HLW.x[1] = 50;
+        g.RH = 800;
+        g.Gew = 2000;
+        qobject_cast<QRadioButton*>(w("Trap_1"))->setChecked(true);
+        qobject_cast<QRadioButton*>(w("HTrap_1"))->setChecked(true);
+        feld("Text_Stabopt")->setText("10");
+    }
+
+    void berechnen() { QTest::mouseClick(qobject_cast<QPushButton*>(w("Bef_Berechnung")), Qt::LeftButton); }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void init() {
+        plattform = new FakePlattform;
+        fenster = new Hauptfenster(*plattform);
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    }
+
+    void cleanup() {
+        delete fenster;
+        delete plattform;
+    }
+
+    void startScreen() {
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Schwerpunktsermittlung von Flugmodellen"));
+        QCOMPARE(sichtbar(), (QStringList{"cmdAbout", "lblAbout"}));
+        QCOMPARE(qobject_cast<QLabel*>(w("lblAbout"))->text(), Starttext());
+        QVERIFY(Starttext().startsWith("\nDas Programm ermittelt"));
+        QVERIFY(Starttext().endsWith("(Endung .GEO)\n"));
+        QCOMPARE(Starttext().count('\n'), 11);
+        // "OK" sits centred on the label's lower edge.
+        const QRect label = w("lblAbout")->geometry(), ok = w("cmdAbout")->geometry();
+        QCOMPARE(ok.center().x() / 2, label.center().x() / 2);
+        QVERIFY(std::abs(ok.center().y() - label.bottom()) <= 1);
+
+        const QStringList menues = {" &Datei     ", "&Bearbeiten", "&Hilfe  "};
+        const QList<QAction*> bar = fenster->menuBar()->actions();
+        QCOMPARE(bar.size(), 3);
+        for (int i = 0; i < 3; ++i) QCOMPARE(bar[i]->text(), menues[i]);
+        const QList<QPair<const char*, QString>> eintraege = {
+            {"MDateiLaden", "Geometrie &laden"},       {"MSaveas", "Geometrie &speichern unter ..."},
+            {"MDruck", "&Drucken"},                    {"MEnde", "&Beenden"},
+            {"MGeoEditor", "Geometrie-&Neueingabe"},   {"MCls", QStringLiteral("Bilds&chirm löschen")},
+            {"MAnleitung", "&Anleitung"},              {"MInfo", "In&fo...        "}};
+        for (const auto& [name, text] : eintraege) {
+            QAction* aktion = fenster->findChild<QAction*>(name);
+            QVERIFY2(aktion, name);
+            QCOMPARE(aktion->text(), text);
+            QVERIFY(aktion->isEnabled());
+        }
+        // Every grid box reads "0", both message lines are empty.
+        QCOMPARE(feld("Text_F_1")->text(), QStringLiteral("0"));
+        QCOMPARE(feld("Text_GzuF")->text(), QStringLiteral("0"));
+        QCOMPARE(feld("Text1")->text(), QString());
+        QCOMPARE(feld("Text_Stabopt")->text(), QStringLiteral("8"));
+        QCOMPARE(feld("Text_Modell")->text(), QStringLiteral("MÜ 28"));
+        QVERIFY(!kaestchen("chkErsatz")->isEnabled());
+        QCOMPARE(fenster->geometrie().TF.Typ, 0);
+    }
+
+    void okHidesOnlyTheButton() {
+        QTest::mouseClick(qobject_cast<QPushButton*>(w("cmdAbout")), Qt::LeftButton);
+        QCOMPARE(sichtbar(), QStringList{"lblAbout"});
+    }
+
+    void bereicheEinblenden_data() {
+        QTest::addColumn<int>("maske");
+        QTest::addColumn<QStringList>("gezeigt");
+        QTest::addColumn<int>("rest");
+        const QStringList gruppe32 = {"SHP_Modell", "Text_Modell", "Bez_Gewicht", "Text_Gew"};
+        QStringList alle = gruppe32 + QStringList{"fra_TF", "fra_HLW", "fra_Rumpf", "Bez_Ergebnis", "ChkGrafik"};
+        QTest::newRow("63") << 63 << alle << 1;
+        alle.removeAll("ChkGrafik");
+        QTest::newRow("62") << 62 << alle << 0;
+        QTest::newRow("3") << 3 << QStringList{"Bez_Ergebnis", "ChkGrafik"} << 1;
+        QTest::newRow("0") << 0 << QStringList{} << 0;
+    }
+
+    void bereicheEinblenden() {
+        QFETCH(int, maske);
+        QFETCH(QStringList, gezeigt);
+        QFETCH(int, rest);
+        fenster->BildschirmReset();
+        std::int16_t m = static_cast<std::int16_t>(maske);
+        fenster->BereicheEinblenden(m);
+        QCOMPARE(int{m}, rest);
+        gezeigt.sort();
+        QCOMPARE(sichtbar(), gezeigt);
+    }
+
+    void clearScreenRightAfterStart() {
+        menue("MCls");
+        QCOMPARE(sichtbar(), QStringList{});
+        QVERIFY(!fenster->geoAktiv());
+    }
+
+    void infoOnStartScreenAndTwice() {
+        QTest::mouseClick(qobject_cast<QPushButton*>(w("cmdAbout")), Qt::LeftButton);
+        menue("MInfo");
+        QCOMPARE(sichtbar(), (QStringList{"cmdAbout", "lblAbout"}));
+        QCOMPARE(qobject_cast<QLabel*>(w("lblAbout"))->text(), Infotext());
+        menue("MInfo");
+        QCOMPARE(qobject_cast<QLabel*>(w("lblAbout"))->text(), Infotext());
+        const QStringList zeilen = Infotext().split('\n');
+        QCOMPARE(zeilen.size(), 16);
+        QCOMPARE(zeilen[1], QStringLiteral("Schwerpunktsberechnung von Flugmodellen"));
+        QCOMPARE(zeilen[5], QStringLiteral("MS Windows 95/98 + NT 4.0"));
+        QCOMPARE(zeilen[6], QStringLiteral("Bildschirmauflösung mind. 800 x 600 Punkte"));
+        QVERIFY(zeilen[4].startsWith("Version "));
+        QTest::mouseClick(qobject_cast<QPushButton*>(w("cmdAbout")), Qt::LeftButton);
+        QCOMPARE(sichtbar(), QStringList{"lblAbout"});
+    }
+
+    void instructionsText() {
+        menue("MAnleitung");
+        QCOMPARE(plattform->meldungen.size(), 2);
+        QCOMPARE(plattform->meldungen[0], QStringLiteral("Programm-Bedienung"));
+        const QString text = plattform->meldungen[1];
+        const QString trenner = QStringLiteral("\n\r\n\r");
+        QCOMPARE(text.count(trenner), 2);
+        QVERIFY(!text.startsWith(trenner) && !text.endsWith(trenner));
+        QCOMPARE(text.split(trenner),
+                 (QStringList{
+                     QStringLiteral("Das Koordinatensystem für die Eingabe befindet sich jeweils im vordersten Punkt der "
+                                    "Tragflügel- bzw. Höhenleitwerks-Geometrie"),
+                     QStringLiteral("Die x-Achse liegt in der Rumpf-Längsachse. Die s-Achse erstreckt sich in "
+                                    "Spannweitenrichtung."),
+                     QStringLiteral("Die Trapezform kann durch Optionsfelder vorgewählt werden. Dabei werden die "
+                                    "Grunddaten auf die eingelesenen Ausgangswerte zurückgesetzt.")}));
+        QCOMPARE(sichtbar(), (QStringList{"cmdAbout", "lblAbout"}));
+    }
+
+    void exitAsksNothing() {
+        menue("MEnde");
+        QVERIFY(plattform->beendet);
+        QVERIFY(plattform->meldungen.isEmpty());
+    }
+
+    void calculationFillsTheGrid() {
+        std::int16_t alle = 63;
+        fenster->BereicheEinblenden(alle);
+        kaestchen("ChkGrafik")->setChecked(true);
+        QVERIFY(w("picGrafik")->isVisible());
+        beispielEinrichten();
+        berechnen();
+        // The graphics switch went off through its handler: results instead of the picture.
+        QVERIFY(!kaestchen("ChkGrafik")->isChecked());
+        QVERIFY(!w("picGrafik")->isVisible());
+        QVERIFY(w("fra_Ergebnis")->isVisible());
+        const QList<QPair<const char*, const char*>> soll = {
+            {"Text_F_1", "40.00"},   {"Text_F_2", "7.50"},     {"Text_F_3", "47.50"},    {"Text_be_1", "   1959"},
+            {"Text_be_2", "    592"}, {"Text_te_1", "    204"}, {"Text_te_2", "    127"}, {"Text_xe_1", "    46"},
+            {"Text_xe_2", "    23"},  {"Text_la_1", "9.60"},    {"Text_la_2", "4.67"},    {"Text_ca_1", "5.11"},
+            {"Text_ca_2", "4.15"},    {"Text_ca_3", "5.57"},    {"Text_RNP_1", "    97"}, {"Text_RNP_2", "    55"},
+            {"Text_RNP_3", "    159"}, {"Text_RNPP_1", " 25.0"}, {"Text_RNPP_2", " 25.0"}, {"Text_RNPP_3", " 55.5"},
+            {"Text_R", "758"},        {"Text_deda", "0.6"},     {"Text_RSP_1", "143"},    {"Text_RSP_2", "126"},
+            {"Text_Stab_1", "8"},     {"Text_Stab_2", "16"},    {"Text_GzuF", "50"}};
+        for (const auto& [name, text] : soll) QCOMPARE(feld(name)->text(), QString::fromLatin1(text));
+        QCOMPARE(feld("Text1")->text(), QStringLiteral("  Schwerpunktlage (Stabilitätsmaß 10.0 % ) :      139 mm"));
+        QCOMPARE(feld("Text2")->text(), QString());
+        QVERIFY(kaestchen("chkErsatz")->isEnabled());
+        QCOMPARE(plattform->pieptoene, 0);
+        QVERIFY(std::abs(fenster->rsp() - 138.657) < 5e-4);
+
+        // Ticking the graphics switch brings the picture back over the results.
+        kaestchen("ChkGrafik")->setChecked(true);
+        QVERIFY(w("picGrafik")->isVisible());
+        kaestchen("ChkGrafik")->setChecked(false);
+        QVERIFY(!w("picGrafik")->isVisible());
+        QVERIFY(w("fra_Ergebnis")->isVisible());
+    }
+
+    void gridFollowsRegionalSettings() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        beispielEinrichten();
+        berechnen();
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(feld("Text_F_3")->text(), QStringLiteral("47,50"));
+        QCOMPARE(feld("Text1")->text(), QStringLiteral("  Schwerpunktlage (Stabilitätsmaß 10,0 % ) :      139 mm"));
+    }
+
+    void withoutTailWarns() {
+        beispielEinrichten();
+        fenster->geometrie().HLW.B = 0;
+        berechnen();
+        QCOMPARE(feld("Text2")->text(), QStringLiteral("    Rechnung evtl. ungenau wegen zu kleiner Streckung"));
+        QCOMPARE(feld("Text_Stab_1")->text(), QStringLiteral("4"));
+        QCOMPARE(feld("Text_RNPP_2")->text(), QStringLiteral(" 25.0"));
+        // A later calculation without the warning leaves the line as it is.
+        fenster->geometrie().HLW.B = 600;
+        fenster->geometrie().HLW.t[0] = 150;
+        fenster->geometrie().HLW.t[1] = 100;
+        berechnen();
+        QCOMPARE(feld("Text2")->text(), QStringLiteral("    Rechnung evtl. ungenau wegen zu kleiner Streckung"));
+    }
+
+    void zeroWingLeavesTheGrid() {
+        beispielEinrichten();
+        berechnen();
+        const QString vorher = feld("Text_RNP_3")->text();
+        Geometrie& g = fenster->geometrie();
+        g.TF.t[0] = g.TF.t[1] = 0;
+        berechnen();
+        QCOMPARE(feld("Text1")->text(), QStringLiteral("  FEHLER : Fläche ist Null ! "));
+        QCOMPARE(feld("Text_RNP_3")->text(), vorher);
+        QCOMPARE(plattform->pieptoene, 1);
+
+        // Zero margin: the warning beeps, the CG line follows.
+        g.TF.t[0] = 250;
+        g.TF.t[1] = 150;
+        feld("Text_Stabopt")->setText("0");
+        berechnen();
+        QCOMPARE(plattform->pieptoene, 2);
+        QVERIFY(feld("Text1")->text().startsWith(QStringLiteral("  Schwerpunktlage (Stabilitätsmaß 0.0 % )")));
+    }
+
+    void printWritesOnePagePdf() {
+        QTemporaryDir dir;
+        beispielEinrichten();
+        std::int16_t alle = 63;
+        fenster->BereicheEinblenden(alle);
+        berechnen();
+        // Cancelled: nothing printed.
+        menue("MDruck");
+        plattform->pdfZiel = dir.filePath("fenster.pdf");
+        QVERIFY(!QFile::exists(plattform->pdfZiel));
+        menue("MDruck");
+        QFile pdf(plattform->pdfZiel);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = pdf.readAll();
+        QVERIFY(inhalt.startsWith("%PDF"));
+        QVERIFY(inhalt.contains("/Count 1"));
+        QVERIFY(inhalt.size() > 20000);  // an image of the window, not an empty page
+        QVERIFY(plattform->fehlermeldungen.isEmpty());
+    }
+};
+
+QTEST_MAIN(HauptfensterTest)
+#include "test_hauptfenster.moc"

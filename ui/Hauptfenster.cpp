@@ -1,0 +1,226 @@
+#include "Hauptfenster.h"
+
+#include "Bildflaeche.h"
+#include "Steuertabelle.h"
+#include "Texte.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <cmath>
+
+namespace cgplan {
+
+namespace {
+
+// The client area holds the layout's right edge (11415) and bottom (7632) with a margin.
+constexpr int clientBreite = 11700;
+constexpr int clientHoehe = 7900;
+
+void farbenSetzen(QWidget* w, const Steuerelement& s) {
+    QPalette p = w->palette();
+    if (s.hinten.isValid()) {
+        p.setColor(QPalette::Window, s.hinten);
+        p.setColor(QPalette::Base, s.hinten);
+        p.setColor(QPalette::Button, s.hinten);
+        w->setAutoFillBackground(true);
+    }
+    if (s.vorne.isValid()) {
+        p.setColor(QPalette::WindowText, s.vorne);
+        p.setColor(QPalette::Text, s.vorne);
+    }
+    w->setPalette(p);
+}
+
+}  // namespace
+
+Hauptfenster::Hauptfenster(Plattform& plattform, QWidget* eltern) : QMainWindow(eltern), plattform_(plattform) {
+    setWindowTitle(QStringLiteral("Schwerpunktsermittlung von Flugmodellen"));
+    QFont schrift = font();
+    schrift.setPixelSize(11);
+    setFont(schrift);
+    steuerelementeAnlegen();
+    menueAnlegen();
+    Form_Load();
+}
+
+void Hauptfenster::steuerelementeAnlegen() {
+    auto* flaeche = new QWidget(this);
+    flaeche->setObjectName(QStringLiteral("Form"));
+    flaeche->setFixedSize(Pixel(clientBreite), Pixel(clientHoehe));
+    setCentralWidget(flaeche);
+
+    for (const Steuerelement& s : Steuertabelle()) {
+        QWidget* eltern = s.eltern.isEmpty() ? flaeche : elemente_.value(s.eltern);
+        QWidget* w = nullptr;
+        switch (s.art) {
+            case Art::Rahmen: w = new QGroupBox(s.text, eltern); break;
+            case Art::Bezeichnung: w = new QLabel(s.text, eltern); break;
+            case Art::Feld:
+            case Art::Ausgabe: {
+                auto* f = new QLineEdit(s.text, eltern);
+                f->setFrame(true);
+                if (s.name == "Text1" || s.name == "Text2") f->setReadOnly(true);
+                w = f;
+                break;
+            }
+            case Art::Knopf: w = new QPushButton(s.text, eltern); break;
+            case Art::Kaestchen: w = new QCheckBox(s.text, eltern); break;
+            case Art::Option: w = new QRadioButton(s.text, eltern); break;
+            case Art::Form: {
+                auto* f = new QFrame(eltern);
+                f->setFrameShape(s.hinten.isValid() ? QFrame::NoFrame : QFrame::Box);
+                w = f;
+                break;
+            }
+            case Art::Bild: w = new Bildflaeche(bild_, eltern); break;
+            case Art::Linie:
+                w = new Musterlinie(s.vorne, s.name.endsWith("_1") ? Qt::DashDotDotLine : Qt::SolidLine, eltern);
+                break;
+        }
+        w->setObjectName(s.name);
+        w->setGeometry(Pixel(s.links), Pixel(s.oben), Pixel(s.breite), std::max(Pixel(s.hoehe), 3));
+        farbenSetzen(w, s);
+        w->setVisible(s.sichtbar);
+        elemente_.insert(s.name, w);
+    }
+
+    QFont fett = element("cmdAbout")->font();
+    fett.setBold(true);
+    element("cmdAbout")->setFont(fett);
+    bezeichnung("lblAbout")->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    option("Trap", 0)->setChecked(true);
+    option("HTrap", 0)->setChecked(true);
+    kaestchen("chkErsatz")->setEnabled(false);
+
+    connect(qobject_cast<QPushButton*>(element("cmdAbout")), &QPushButton::clicked, this, [this] { cmdAbout_Click(); });
+    connect(qobject_cast<QPushButton*>(element("Bef_Berechnung")), &QPushButton::clicked, this,
+            [this] { Bef_Berechnung_Click(); });
+    // toggled, not clicked: a change made by the program runs the handler as well.
+    connect(kaestchen("ChkGrafik"), &QCheckBox::toggled, this, [this] { ChkGrafik_Click(); });
+    connect(kaestchen("chkErsatz"), &QCheckBox::toggled, this, [this] { chkErsatz_Click(); });
+    connect(kaestchen("ChkGesAns"), &QCheckBox::toggled, this, [this] { ChkGesAns_Click(); });
+}
+
+void Hauptfenster::menueAnlegen() {
+    struct Eintrag {
+        const char* name;
+        const char* text;
+        void (Hauptfenster::*handler)();
+    };
+    struct Menue {
+        const char* name;
+        const char* text;
+        std::vector<Eintrag> eintraege;
+    };
+    const Menue menues[] = {
+        {"DateiTeil", " &Datei     ",
+         {{"MDateiLaden", "Geometrie &laden", nullptr},
+          {"MSaveas", "Geometrie &speichern unter ...", nullptr},
+          {"MDruck", "&Drucken", &Hauptfenster::MDruck_Click},
+          {"MEnde", "&Beenden", &Hauptfenster::MEnde_Click}}},
+        {"BearbeitenTeil", "&Bearbeiten",
+         {{"MGeoEditor", "Geometrie-&Neueingabe", nullptr}, {"MCls", "Bilds&chirm löschen", &Hauptfenster::MCls_Click}}},
+        {"HilfeTeil", "&Hilfe  ",
+         {{"MAnleitung", "&Anleitung", &Hauptfenster::MAnleitung_Click},
+          {"MInfo", "In&fo...        ", &Hauptfenster::MInfo_Click}}},
+    };
+    for (const Menue& m : menues) {
+        QMenu* menue = menuBar()->addMenu(QString::fromUtf8(m.text));
+        menue->setObjectName(m.name);
+        for (const Eintrag& e : m.eintraege) {
+            QAction* aktion = menue->addAction(QString::fromUtf8(e.text));
+            aktion->setObjectName(e.name);
+            if (e.handler) connect(aktion, &QAction::triggered, this, [this, h = e.handler] { (this->*h)(); });
+        }
+    }
+}
+
+void Hauptfenster::Form_Load() {
+    adjustSize();
+    if (const QScreen* schirm = screen()) {
+        const QRect verfuegbar = schirm->availableGeometry();
+        move(verfuegbar.left() + (verfuegbar.width() - frameGeometry().width()) / 2,
+             verfuegbar.top() + (verfuegbar.height() - frameGeometry().height()) / 2);
+    }
+    Pi_ = static_cast<float>(4.0 * std::atan(1.0));
+    QApplication::restoreOverrideCursor();
+    textMittigZeigen(Starttext());
+}
+
+// The start text and the info text sit centred in the window with "OK" on their lower edge.
+void Hauptfenster::textMittigZeigen(const QString& text) {
+    QLabel* label = bezeichnung("lblAbout");
+    QWidget* ok = element("cmdAbout");
+    label->setText(text);
+    const QWidget* flaeche = centralWidget();
+    label->move(flaeche->width() / 2 - label->width() / 2, flaeche->height() / 2 - label->height() / 2);
+    ok->move(flaeche->width() / 2 - ok->width() / 2, label->y() + label->height() - ok->height() / 2);
+    label->show();
+    ok->show();
+    ok->raise();
+}
+
+void Hauptfenster::cmdAbout_Click() { element("cmdAbout")->hide(); }
+
+void Hauptfenster::BildschirmReset() {
+    for (const char* name : {"fra_TF", "fra_HLW", "fra_Rumpf", "Text_Modell", "SHP_Modell", "Bez_Gewicht", "Text_Gew",
+                             "Bez_Ergebnis", "ChkGrafik", "fra_Ergebnis", "picGrafik", "Bef_Berechnung", "cmdAbout",
+                             "lblAbout"})
+        element(name)->hide();
+}
+
+void Hauptfenster::BereicheEinblenden(std::int16_t& m) {
+    if (m >= 32) {
+        for (const char* name : {"Text_Modell", "SHP_Modell", "Bez_Gewicht", "Text_Gew"}) element(name)->show();
+        element("Text_Modell")->raise();
+        m -= 32;
+    }
+    if (m >= 16) {
+        element("fra_TF")->show();
+        m -= 16;
+    }
+    if (m >= 8) {
+        element("fra_HLW")->show();
+        m -= 8;
+    }
+    if (m >= 4) {
+        element("fra_Rumpf")->show();
+        m -= 4;
+    }
+    if (m >= 2) {
+        element("Bez_Ergebnis")->show();
+        m -= 2;
+    }
+    if (m == 1) element("ChkGrafik")->show();
+}
+
+QLineEdit* Hauptfenster::feld(const QString& name) const { return qobject_cast<QLineEdit*>(element(name)); }
+
+QLineEdit* Hauptfenster::feld(const char* name, int index) const {
+    return feld(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
+}
+
+QLabel* Hauptfenster::bezeichnung(const QString& name) const { return qobject_cast<QLabel*>(element(name)); }
+
+QCheckBox* Hauptfenster::kaestchen(const QString& name) const { return qobject_cast<QCheckBox*>(element(name)); }
+
+QRadioButton* Hauptfenster::option(const char* name, int index) const {
+    return qobject_cast<QRadioButton*>(element(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index)));
+}
+
+std::int16_t Hauptfenster::gewaehlt(const char* name, int anzahl) const {
+    for (int i = 0; i < anzahl; ++i)
+        if (option(name, i)->isChecked()) return static_cast<std::int16_t>(i);
+    return 0;
+}
+
+}  // namespace cgplan

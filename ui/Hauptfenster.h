@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Berechnung.h"
+#include "Bildliste.h"
+#include "GeoDatei.h"
+#include "Geometrie.h"
+#include "Planform.h"
+#include "Plattform.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace cgplan {
+
+/// The one window of the program. It owns the geometry, the results and the display
+/// state for the whole run and hands them explicitly to the core and the drawing.
+class Hauptfenster : public QMainWindow {
+public:
+    explicit Hauptfenster(Plattform& plattform, QWidget* eltern = nullptr);
+
+    /// Hides everything the user works with; changes no data.
+    void BildschirmReset();
+    /// Shows the panel groups whose bits are set in `maske` (32 name and weight, 16 wing,
+    /// 8 tail, 4 fuselage, 2 results caption, 1 graphics switch); leaves only bit 1 in it.
+    void BereicheEinblenden(std::int16_t& maske);
+
+    Geometrie& geometrie() { return geo_; }
+    const Bildliste& bild() const { return bild_; }
+    const Zeichenlage& zeichenlage() const { return lage_; }
+    std::int16_t ansichtsmodus() const { return Ansichtsmodus_; }
+    bool geoAktiv() const { return GeoAktiv_; }
+    double rsp() const { return RSP_; }
+
+    /// The control with this objectName ("Text_B", "Text_s_2", ...).
+    QWidget* element(const QString& name) const { return elemente_.value(name); }
+
+private:
+    // Start-up and shell
+    void steuerelementeAnlegen();
+    void menueAnlegen();
+    void Form_Load();
+    void cmdAbout_Click();
+    void textMittigZeigen(const QString& text);
+
+    // Calculation and results
+    void Bef_Berechnung_Click();
+    void ErgebnisAnzeigen(const Ergebnis& e);
+    void ErgebnisLoeschen();
+    char dezimaltrenner() const;
+
+    // Drawing and display switches
+    void GrundrissZeichnen(const std::int16_t& modus);
+    void RumpfErsatzZeichnen(const std::int16_t& modus);
+    void ChkGrafik_Click();
+    void chkErsatz_Click();
+    void ChkGesAns_Click();
+    GrundrissDaten grundrissDaten() const;
+    void bildZeigen();
+
+    // Menu commands
+    void MDruck_Click();
+    void MEnde_Click();
+    void MCls_Click();
+    void MAnleitung_Click();
+    void MInfo_Click();
+
+    QLineEdit* feld(const QString& name) const;
+    QLineEdit* feld(const char* name, int index) const;
+    QLabel* bezeichnung(const QString& name) const;
+    QCheckBox* kaestchen(const QString& name) const;
+    QRadioButton* option(const char* name, int index) const;
+    std::int16_t gewaehlt(const char* name, int anzahl) const;
+
+    Plattform& plattform_;
+    QHash<QString, QWidget*> elemente_;
+
+    // Program state
+    Geometrie geo_;
+    GeoKennung kennung_;     // DateiTyp, LadeTypTF, LadeTypHLW of the last decoding
+    Werte werte_;
+    double RSP_ = 0;
+    float GzuF_ = 0;
+    std::int16_t Ansichtsmodus_ = 0;
+    bool GeoAktiv_ = false;
+    float Pi_ = 0;
+    Zeichenlage lage_;
+    Bildliste bild_;
+    QString DateiName_;
+};
+
+}  // namespace cgplan

@@ -1,0 +1,46 @@
+// Print, exit, clear screen, instructions and info.
+#include "Hauptfenster.h"
+
+#include "Texte.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace cgplan {
+
+void Hauptfenster::MDruck_Click() {
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setPageOrientation(QPageLayout::Landscape);
+    // A cancelled dialog prints nothing.
+    if (!plattform_.druckerWaehlen(this, drucker)) return;
+    const QPixmap abbild = centralWidget()->grab();
+    QPainter maler;
+    if (!maler.begin(&drucker)) {
+        plattform_.fehler(this, QStringLiteral("Drucken"), QStringLiteral("Der Drucker lässt sich nicht ansprechen."));
+        return;
+    }
+    const QRect seite = maler.viewport();
+    QSize groesse = abbild.size();
+    groesse.scale(seite.size(), Qt::KeepAspectRatio);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    maler.drawPixmap(QRect(seite.topLeft(), groesse), abbild);
+    maler.end();
+}
+
+void Hauptfenster::MEnde_Click() { plattform_.beenden(); }
+
+void Hauptfenster::MCls_Click() {
+    BildschirmReset();
+    GeoAktiv_ = false;
+}
+
+void Hauptfenster::MAnleitung_Click() {
+    plattform_.meldung(this, QStringLiteral("Programm-Bedienung"), Anleitungstext());
+}
+
+void Hauptfenster::MInfo_Click() {
+    if (GeoAktiv_) BildschirmReset();
+    textMittigZeigen(Infotext());
+}
+
+}  // namespace cgplan

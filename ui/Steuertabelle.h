@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+namespace cgplan {
+
+/// Screen units of the layout: twips, 1/1440 inch; 15 twips make one pixel at 96 dpi.
+inline int Pixel(int twips) { return (twips + 7) / 15; }
+
+enum class Art { Rahmen, Bezeichnung, Feld, Ausgabe, Knopf, Kaestchen, Option, Form, Bild, Linie };
+
+/// One control of the main window: position and size in twips relative to its container.
+struct Steuerelement {
+    Art art;
+    QString name;    ///< objectName; array elements carry "_k"
+    QString eltern;  ///< container's name, empty for the window itself
+    QString text;    ///< caption or start text
+    int links, oben, breite, hoehe;
+    QColor hinten = {};  ///< background, invalid = the style's own
+    QColor vorne = {};   ///< text colour, invalid = the style's own
+    bool sichtbar = true;  ///< within its container, at start
+};
+
+/// Every control of the main window, containers before their children, in stacking order.
+const std::vector<Steuerelement>& Steuertabelle();
+
+}  // namespace cgplan
