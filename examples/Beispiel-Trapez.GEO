@@ -14,4 +14,4 @@ Abstand VKTF-VKHLW, 800
 max. Rumpfbreite, 70 
 Seitenleitwerksfläche,
 Vordere Rumpflänge, 200 
-Rumpflänge, 1000 
+Rumpflänge, 1250 

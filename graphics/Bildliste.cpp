@@ -48,7 +48,7 @@ namespace {
 
 std::string zahl(double v) {
     char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.4g", v);
+    std::snprintf(puffer, sizeof puffer, "%.4g", v + 0.0);  // no "-0"
     return puffer;
 }
 

@@ -1,5 +1,8 @@
 #include "Planform.h"
 
+#include "Typen.h"
+#include "Zahl.h"
+
 namespace cgplan {
 
 namespace {
@@ -34,6 +37,31 @@ void knicklinien(Bildliste& bild, const Kontur& k, int typ, double spiegel) {
 }
 
 }  // namespace
+
+GrundrissDaten GrundrissWieAngezeigt(const Geometrie& g) {
+    // A field shows its value with one decimal; the drawing reads that text back.
+    auto angezeigt = [](double wert) { return EinfachAusText(Muster(wert, "###0.0")); };
+    auto spalten = [&](const Grundriss& f, int anzahl, float* t, float* x, float* s) {
+        for (int k = 0; k < anzahl; ++k) {
+            const int station = StationDerSpalte(f.Typ, k);
+            // A rectangle's columns all carry the root chord and no sweep.
+            t[k] = angezeigt(f.Typ == 0 ? f.t[Innen] : f.t[station]);
+            x[k] = k == 0 || f.Typ == 0 ? 0.0f : angezeigt(f.x[station]);
+            s[k] = k == 0 ? 0.0f : angezeigt(station == Aussen ? f.B / 2 : f.s[station]);
+        }
+    };
+    GrundrissDaten d;
+    d.grafikAn = true;
+    d.B = g.TF.B;
+    d.lR = Einfach(g.lR);
+    d.NA = Einfach(g.NA);
+    d.RH = Einfach(g.RH);
+    d.typTF = g.TF.Typ;
+    d.typHLW = g.HLW.Typ;
+    spalten(g.TF, 4, d.tTF, d.xTF, d.sTF);
+    spalten(g.HLW, 3, d.tHLW, d.xHLW, d.sHLW);
+    return d;
+}
 
 bool GrundrissZeichnen(std::int16_t modus, const GrundrissDaten& d, Bildliste& bild, Zeichenlage& lage) {
     if (!d.grafikAn) return false;

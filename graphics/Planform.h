@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bildliste.h"
+#include "Geometrie.h"
 
 #include <cstdint>
 
@@ -23,6 +24,10 @@ struct GrundrissDaten {
     float tHLW[3] = {}, xHLW[3] = {}, sHLW[3] = {};
     double bildBreite = 5532, bildHoehe = 7092;  ///< outer size of the picture, twips
 };
+
+/// The planform as the input columns show it right after a geometry is put on screen:
+/// every value as its field displays it (one decimal), unused columns repeating the tip.
+GrundrissDaten GrundrissWieAngezeigt(const Geometrie& g);
 
 /// Draws axis and outlines in half view (mode 1) or overall view (mode 2); any other
 /// mode keeps the previous scale and Y0. Returns false when the graphics switch is off:

@@ -21,6 +21,12 @@ void KnickeAufSpitze(Grundriss& f, std::int16_t typ, int knicke) {
     }
 }
 
+int StationDerSpalte(std::int16_t typ, int spalte) {
+    if (spalte == 0) return Innen;
+    if (spalte < typ) return Knick1 + spalte - 1;
+    return Aussen;
+}
+
 void TypenAnwenden(Geometrie& g, std::int16_t ladeTypTF, std::int16_t ladeTypHLW) {
     g.TF.F = 0;
     MaskeDatenAnpassen(g.TF, ladeTypTF, 2);

@@ -14,6 +14,10 @@ void MaskeDatenAnpassen(Grundriss& f, std::int16_t typ, int knicke);
 /// Puts the stations a surface of `typ` does not use onto its tip.
 void KnickeAufSpitze(Grundriss& f, std::int16_t typ, int knicke);
 
+/// Which record station an input column shows for a surface of `typ`: column 0 the root,
+/// columns 1 .. typ-1 the kinks in order, the tip column and every column beyond it the tip.
+int StationDerSpalte(std::int16_t typ, int spalte);
+
 /// The record side of putting a decoded geometry on screen: no calculation yet
 /// (wing area 0), both panels laid out for the types to select, unused kinks on the tip.
 void TypenAnwenden(Geometrie& g, std::int16_t ladeTypTF, std::int16_t ladeTypHLW);

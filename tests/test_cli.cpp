@@ -1,13 +1,15 @@
 #include "Cli.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QImage>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -248,8 +250,45 @@ TEST(Cli, CalcAgreesWithAnIndependentReckoning) {
     }
 }
 
+TEST(Cli, DrawWritesSvgPngAndPdfForEveryExample) {
+    QTemporaryDir dir;
+    const QStringList beispiele = QDir(QStringLiteral(CGPLAN_EXAMPLES)).entryList({"*.GEO"}, QDir::Files);
+    for (const QString& b : beispiele) {
+        for (const QStringList& schalter : {QStringList{}, QStringList{"--overall", "--equivalent"}}) {
+            SCOPED_TRACE(b.toStdString());
+            const QString svg = dir.filePath("b.svg"), png = dir.filePath("b.png"), pdf = dir.filePath("b.pdf");
+            for (const QString& ziel : {svg, png, pdf}) {
+                const Aufruf a = cli(QStringList{"draw"} + schalter + QStringList{beispiel(b.toUtf8().constData()), ziel});
+                ASSERT_EQ(a.status, 0) << a.err.toStdString();
+            }
+            QSvgRenderer renderer(svg);
+            EXPECT_TRUE(renderer.isValid());
+            EXPECT_TRUE(lesen(svg).contains("<polyline") || lesen(svg).contains("<path"));
+            QImage bild(png);
+            EXPECT_EQ(bild.size(), QSize(738, 946));
+            EXPECT_EQ(bild.pixelColor(2, 2), QColor(255, 255, 224));
+            const QByteArray p = lesen(pdf);
+            EXPECT_TRUE(p.startsWith("%PDF"));
+            EXPECT_TRUE(p.contains("/Count 1"));
+        }
+    }
+    // The CG marker is drawn red where the calculation puts it (half view: y 50, x 100 + NA + RSP).
+    const QString png = dir.filePath("m.png");
+    ASSERT_EQ(cli({"draw", "--margin", "10", beispiel("Beispiel-Trapez.GEO"), png}).status, 0);
+    const QImage bild(png);
+    const double massstab = 738.0 / 1400.0;  // W = lR + 150 = 1400 mm over 738 pixels
+    const QColor mitte = bild.pixelColor(static_cast<int>((100 + 200 + 138.657) * massstab),
+                                         static_cast<int>(50 * massstab));
+    EXPECT_EQ(mitte, QColor(255, 0, 0));
+
+    EXPECT_EQ(cli({"draw", beispiel("Beispiel-Trapez.GEO"), dir.filePath("b.bmp")}).status, 2);
+    EXPECT_EQ(cli({"draw", dir.filePath("fehlt.GEO"), png}).status, 2);
+}
+
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Reading SVG back wants fonts, which come with a GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

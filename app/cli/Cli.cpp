@@ -1,10 +1,12 @@
 #include "Cli.h"
 
 #include "Berechnung.h"
+#include "Bildexport.h"
 #include "Dateien.h"
 #include "Ergebnistexte.h"
 #include "GeoDatei.h"
 #include "GeoJson.h"
+#include "Planform.h"
 #include "Typen.h"
 
 #include <QCommandLineParser>
@@ -173,6 +175,52 @@ int calc(const QStringList& dateien, const QString& textStabopt, bool json, QTex
     return status;
 }
 
+// The picture as the window shows it after loading, calculating and ticking the switches:
+// graphics on, then the overall view and the equivalent geometry as asked.
+int draw(const QString& ein, const QString& aus, const QString& textStabopt, bool gesamt, bool ersatz,
+         QTextStream& err) {
+    QString fehler;
+    std::optional<Geladen> l = geoLaden(ein, textStabopt, fehler);
+    if (!l) {
+        err << QStringLiteral("cgplan-cli: %1 kann nicht gelesen werden: %2").arg(ein, fehler) << '\n';
+        return fehlbedienung;
+    }
+    const GrundrissDaten planform = GrundrissWieAngezeigt(l->g);
+    const Rechnung r = rechnen(*l, textStabopt);
+    const std::int16_t modus = gesamt ? 2 : 1;
+    Bildliste bild;
+    Zeichenlage lage;
+    GrundrissZeichnen(modus, planform, bild, lage);
+    UeberlagerungDaten u;
+    u.grafikAn = true;
+    u.ersatzAn = ersatz && r.lauf.ok();  // the switch is enabled by a successful calculation only
+    u.beTF = l->g.TF.be;
+    u.teTF = l->g.TF.te;
+    u.xeTF = l->g.TF.xe;
+    u.FTF = l->g.TF.F;
+    u.beHLW = l->g.HLW.be;
+    u.teHLW = l->g.HLW.te;
+    u.xeHLW = l->g.HLW.xe;
+    u.RSP = r.lauf.ok() ? r.lauf.ergebnis.RSP : 0.0;
+    u.NA = l->g.NA;
+    u.Dmax = l->g.Dmax;
+    u.lR = l->g.lR;
+    u.RH = l->g.RH;
+    u.Pi = PiEinfach();
+    RumpfErsatzZeichnen(modus, u, bild, lage);
+    if (!BildExportieren(bild, aus, fehler)) {
+        err << QStringLiteral("cgplan-cli: %1 kann nicht geschrieben werden: %2").arg(aus, fehler) << '\n';
+        return fehlbedienung;
+    }
+    if (!r.lauf.ok()) {
+        err << QStringLiteral("cgplan-cli: %1: Rechnung abgebrochen: %2")
+                   .arg(ein, utf8(FehlerText(r.lauf.fehler)).trimmed())
+            << '\n';
+        return gestoppt;
+    }
+    return erfolg;
+}
+
 int convert(const QString& ein, const QString& aus, QTextStream& err) {
     if ((!istGeo(ein) && !istJson(ein)) || (!istGeo(aus) && !istJson(aus))) {
         err << QStringLiteral("cgplan-cli: convert kennt nur .GEO und .json") << '\n';
@@ -210,14 +258,18 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     parser.setApplicationDescription(QStringLiteral(
         "cgplan-cli: Neutralpunkt und Schwerpunkt von Flugmodellen aus .GEO-Dateien\n\n"
         "  calc [--margin PCT] [--json] DATEI.GEO...   rechnen wie \"Weiter mit Berechnung\"\n"
-        "  convert EIN AUS                            .GEO und .json ineinander umwandeln"));
+        "  convert EIN AUS                            .GEO und .json ineinander umwandeln\n"
+        "  draw [--margin PCT] [--overall] [--equivalent] DATEI.GEO AUS.svg|.png|.pdf\n"
+        "                                             den Grundriss zeichnen wie das Fenster"));
     const QCommandLineOption hilfe({"h", "help"}, QStringLiteral("Diese Hilfe zeigen."));
     const QCommandLineOption version({"v", "version"}, QStringLiteral("Die Version zeigen."));
     const QCommandLineOption margin("margin", QStringLiteral("Stabilitätsmaß in % (Vorgabe 8)."), "PCT",
                                     standardStabilitaetsmass);
     const QCommandLineOption json("json", QStringLiteral("Ein JSON-Objekt je Datei und Zeile ausgeben."));
-    parser.addOptions({hilfe, version, margin, json});
-    parser.addPositionalArgument("befehl", QStringLiteral("calc oder convert"));
+    const QCommandLineOption gesamt("overall", QStringLiteral("Gesamtansicht statt Halbansicht."));
+    const QCommandLineOption ersatz("equivalent", QStringLiteral("Ersatzgeometrie einzeichnen."));
+    parser.addOptions({hilfe, version, margin, json, gesamt, ersatz});
+    parser.addPositionalArgument("befehl", QStringLiteral("calc, convert oder draw"));
 
     if (!parser.parse(argumente)) {
         err << QStringLiteral("cgplan-cli: ") << parser.errorText() << '\n';
@@ -233,21 +285,21 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     }
     QStringList rest = parser.positionalArguments();
     const QString befehl = rest.isEmpty() ? QString() : rest.takeFirst();
-    if (befehl == "calc" && !rest.isEmpty()) {
-        bool zahl = false;
-        parser.value(margin).trimmed().toDouble(&zahl);
-        if (!zahl) {
-            err << QStringLiteral("cgplan-cli: --margin braucht eine Zahl mit Punkt, nicht \"%1\"")
-                       .arg(parser.value(margin))
-                << '\n';
-            return fehlbedienung;
-        }
-        return calc(rest, parser.value(margin).trimmed(), parser.isSet(json), out, err);
+    bool zahl = false;
+    parser.value(margin).trimmed().toDouble(&zahl);
+    if (!zahl) {
+        err << QStringLiteral("cgplan-cli: --margin braucht eine Zahl mit Punkt, nicht \"%1\"").arg(parser.value(margin))
+            << '\n';
+        return fehlbedienung;
     }
-    if (befehl == "convert" && rest.size() == 2 && !parser.isSet(json) && !parser.isSet(margin))
+    const bool zeichenOptionen = parser.isSet(gesamt) || parser.isSet(ersatz);
+    if (befehl == "calc" && !rest.isEmpty() && !zeichenOptionen)
+        return calc(rest, parser.value(margin).trimmed(), parser.isSet(json), out, err);
+    if (befehl == "convert" && rest.size() == 2 && !parser.isSet(json) && !parser.isSet(margin) && !zeichenOptionen)
         return convert(rest[0], rest[1], err);
-    err << QStringLiteral("cgplan-cli: Aufruf: cgplan-cli calc [--margin PCT] [--json] DATEI.GEO... | "
-                          "cgplan-cli convert EIN AUS (--help zeigt mehr)")
+    if (befehl == "draw" && rest.size() == 2 && !parser.isSet(json))
+        return draw(rest[0], rest[1], parser.value(margin).trimmed(), parser.isSet(gesamt), parser.isSet(ersatz), err);
+    err << QStringLiteral("cgplan-cli: Aufruf: cgplan-cli calc|convert|draw ... (--help zeigt mehr)")
         << '\n';
     return fehlbedienung;
 }

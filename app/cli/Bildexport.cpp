@@ -1,0 +1,62 @@
+#include "Bildexport.h"
+
+#include "Abspielen.h"
+#include "Dateien.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace cgplan {
+
+namespace {
+
+// The picture area of the window: 5532 x 7092 twips, 369 x 473 pixels at 96 dpi.
+const QSize bildPixel(369, 473);
+const QColor hintergrund(255, 255, 224);
+
+void malen(QPainter& maler, const Bildliste& bild, const QRectF& ziel) {
+    maler.fillRect(ziel, hintergrund);
+    Abspielen(maler, bild, ziel);
+}
+
+}  // namespace
+
+bool BildExportieren(const Bildliste& bild, const QString& pfad, QString& fehler) {
+    const QString endung = QFileInfo(pfad).suffix().toLower();
+    QByteArray inhalt;
+    QBuffer puffer(&inhalt);
+    puffer.open(QIODevice::WriteOnly);
+    if (endung == "png") {
+        QImage bildDatei(bildPixel * 2, QImage::Format_RGB32);
+        QPainter maler(&bildDatei);
+        malen(maler, bild, QRectF(QPointF(0, 0), bildDatei.size()));
+        maler.end();
+        bildDatei.save(&puffer, "PNG");
+    } else if (endung == "svg") {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&puffer);
+        svg.setSize(bildPixel);
+        svg.setViewBox(QRect(QPoint(0, 0), bildPixel));
+        svg.setTitle(QStringLiteral("cgplan"));
+        QPainter maler(&svg);
+        malen(maler, bild, QRectF(QPointF(0, 0), bildPixel));
+    } else if (endung == "pdf") {
+        QPdfWriter pdf(&puffer);
+        pdf.setPageSize(QPageSize(QSizeF(5532.0 / 1440 * 25.4, 7092.0 / 1440 * 25.4), QPageSize::Millimeter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setCreator(QStringLiteral("cgplan"));
+        QPainter maler(&pdf);
+        malen(maler, bild, QRectF(maler.viewport()));
+    } else {
+        fehler = QStringLiteral("nur .svg, .png und .pdf sind möglich");
+        return false;
+    }
+    puffer.close();
+    return DateiSchreiben(pfad, inhalt, fehler);
+}
+
+}  // namespace cgplan

@@ -1,0 +1,292 @@
+#include "Planform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+using namespace cgplan;
+
+namespace {
+
+// Dreifachtrapez wing and Doppeltrapez tail, as the columns would show them.
+GrundrissDaten dreifach() {
+    GrundrissDaten d;
+    d.grafikAn = true;
+    d.B = 3000;
+    d.lR = 1400;
+    d.NA = 300;
+    d.RH = 1000;
+    d.typTF = 3;
+    d.typHLW = 2;
+    const float t[] = {280, 260, 220, 120}, x[] = {0, 30, 90, 200}, s[] = {0, 500, 1000, 1500};
+    for (int k = 0; k < 4; ++k) d.tTF[k] = t[k], d.xTF[k] = x[k], d.sTF[k] = s[k];
+    const float tH[] = {140, 130, 80}, xH[] = {0, 10, 50}, sH[] = {0, 200, 350};
+    for (int k = 0; k < 3; ++k) d.tHLW[k] = tH[k], d.xHLW[k] = xH[k], d.sHLW[k] = sH[k];
+    return d;
+}
+
+std::vector<Linie> linien(const Bildliste& b, Farbe farbe) {
+    std::vector<Linie> l;
+    for (const Befehl& c : b.befehle())
+        if (const auto* linie = std::get_if<Linie>(&c); linie && linie->stift.farbe == farbe) l.push_back(*linie);
+    return l;
+}
+
+template <class T>
+std::vector<T> alle(const Bildliste& b) {
+    std::vector<T> v;
+    for (const Befehl& c : b.befehle())
+        if (const auto* t = std::get_if<T>(&c)) v.push_back(*t);
+    return v;
+}
+
+}  // namespace
+
+TEST(Grundriss, ScaleOfHalfAndOverallView) {
+    struct Fall {
+        std::int16_t modus;
+        float lR, B;
+        Massstab soll;
+    };
+    const Fall faelle[] = {
+        {1, 1000, 2000, {0, 0, 1150, 1474.3}},
+        {1, 800, 3000, {0, 0, 1287.1, 1650}},
+        {2, 1000, 2000, {0, -1153.8, 1800, 1153.8}},
+        {2, 1000, 4000, {0, -2200, 3432.1, 2200}},
+        {1, 1000, 0, {0, 0, 1150, 1474.3}},
+    };
+    for (const Fall& f : faelle) {
+        GrundrissDaten d;
+        d.grafikAn = true;
+        d.lR = f.lR;
+        d.B = f.B;
+        Bildliste bild;
+        Zeichenlage lage;
+        ASSERT_TRUE(GrundrissZeichnen(f.modus, d, bild, lage));
+        const Massstab& m = bild.massstab();
+        EXPECT_NEAR(m.links, f.soll.links, 0.05);
+        EXPECT_NEAR(m.oben, f.soll.oben, 0.05);
+        EXPECT_NEAR(m.rechts, f.soll.rechts, 0.05);
+        EXPECT_NEAR(m.unten, f.soll.unten, 0.05);
+        EXPECT_EQ(lage.X0, 100);
+        EXPECT_EQ(lage.Y0, f.modus == 1 ? 50 : 0);
+        // The axis first: red, dash-dot-dot, from the nose along the fuselage.
+        const Linie achse = std::get<Linie>(bild.befehle().front());
+        EXPECT_EQ(achse, (Linie{100, lage.Y0, 100 + f.lR, lage.Y0, {Rot, 1, Linienart::StrichPunktPunkt}}));
+    }
+}
+
+TEST(Grundriss, OutlineOrderWithDegenerateTailCorner) {
+    Bildliste bild;
+    Zeichenlage lage;
+    ASSERT_TRUE(GrundrissZeichnen(1, dreifach(), bild, lage));
+    const std::vector<Linie> schwarz = linien(bild, Schwarz);
+    ASSERT_EQ(schwarz.size(), 16u);  // two closed outlines of eight segments
+    // Wing: LE0 -> LE1 -> LE2 -> LE3 -> TE3 -> TE2 -> TE1 -> TE0 -> LE0, root LE at X0 + NA.
+    const double wx = 400, y = 50;
+    const double ecken[][2] = {{wx + 30, y + 500}, {wx + 90, y + 1000}, {wx + 200, y + 1500}, {wx + 320, y + 1500},
+                               {wx + 310, y + 1000}, {wx + 290, y + 500}, {wx + 280, y},       {wx, y}};
+    double vonX = wx, vonY = y;
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(schwarz[i], (Linie{vonX, vonY, ecken[i][0], ecken[i][1], {Schwarz, 1, Linienart::Durchgezogen}})) << i;
+        vonX = ecken[i][0];
+        vonY = ecken[i][1];
+    }
+    // Tail: the fourth point repeats column 2's leading edge with no chord.
+    const double hx = 1400;
+    EXPECT_EQ(schwarz[10].x2, hx + 50);  // LE2 -> LE3 = LE2
+    EXPECT_EQ(schwarz[10].x1, hx + 50);
+    EXPECT_EQ(schwarz[11].x2, hx + 50);  // LE3 -> TE3 of zero chord
+    EXPECT_EQ(schwarz[12].x2, hx + 130);
+    EXPECT_EQ(schwarz[15].x2, hx);
+}
+
+TEST(Grundriss, KinkChordLinesByType) {
+    for (std::int16_t modus : {1, 2}) {
+        for (std::int16_t typ = 0; typ <= 3; ++typ) {
+            GrundrissDaten d = dreifach();
+            d.typTF = typ;
+            d.typHLW = typ > 2 ? 2 : typ;
+            Bildliste bild;
+            Zeichenlage lage;
+            ASSERT_TRUE(GrundrissZeichnen(modus, d, bild, lage));
+            const std::vector<Linie> grau = linien(bild, Grautext);
+            const std::size_t erwartet = static_cast<std::size_t>((std::max(typ - 1, 0) + (typ >= 2 ? 1 : 0)) * modus);
+            EXPECT_EQ(grau.size(), erwartet) << "Typ " << typ << " Modus " << modus;
+            EXPECT_EQ(linien(bild, Schwarz).size(), 16u * static_cast<std::size_t>(modus));
+            if (typ == 3) {
+                EXPECT_EQ(grau[0].y1, lage.Y0 + 1000);  // column 2 first, then column 1
+                EXPECT_EQ(grau[1].y1, lage.Y0 + 500);
+                EXPECT_EQ(grau[0].x2 - grau[0].x1, 220);
+            }
+            if (modus == 2 && typ == 3) {
+                EXPECT_EQ(grau[2].y1, -1000);  // mirrored
+            }
+        }
+    }
+}
+
+TEST(Grundriss, ModeZeroKeepsScaleAndOrigin) {
+    Bildliste bild;
+    Zeichenlage lage;
+    ASSERT_TRUE(GrundrissZeichnen(0, dreifach(), bild, lage));
+    EXPECT_EQ(bild.massstab(), Massstab{});
+    EXPECT_EQ(lage.Y0, 0);
+    EXPECT_EQ(lage.X0, 100);
+    for (const Linie& l : linien(bild, Schwarz)) EXPECT_GE(l.y2, 0);  // only the half below the axis
+
+    // With the switch off nothing changes.
+    const std::string vorher = bild.alsText();
+    GrundrissDaten aus = dreifach();
+    aus.grafikAn = false;
+    EXPECT_FALSE(GrundrissZeichnen(1, aus, bild, lage));
+    EXPECT_EQ(bild.alsText(), vorher);
+    EXPECT_EQ(lage.Y0, 0);
+}
+
+namespace {
+
+UeberlagerungDaten ueberlagerung() {
+    UeberlagerungDaten u;
+    u.grafikAn = true;
+    u.ersatzAn = true;
+    u.beTF = 2882.793f;
+    u.teTF = 235.88f;
+    u.xeTF = 61.67f;
+    u.FTF = 680000;
+    u.beHLW = 686;
+    u.teHLW = 125;
+    u.xeHLW = 14;
+    u.RSP = 80;
+    u.NA = 200;
+    u.Dmax = 60;
+    u.lR = 1000;
+    u.RH = 1000;
+    return u;
+}
+
+}  // namespace
+
+TEST(Ueberlagerung, RectanglesInHalfAndOverallView) {
+    for (std::int16_t modus : {1, 2}) {
+        Bildliste bild;
+        const Zeichenlage lage{100, modus == 2 ? 0.0 : 50.0};
+        ASSERT_TRUE(RumpfErsatzZeichnen(modus, ueberlagerung(), bild, lage));
+        const auto rechtecke = alle<Rechteck>(bild);
+        ASSERT_EQ(rechtecke.size(), 2u);
+        const Rechteck& w = rechtecke[0];
+        EXPECT_FLOAT_EQ(w.x1, 100 + 200 + 61.67f);
+        EXPECT_FLOAT_EQ(w.x2 - w.x1, 235.88f);
+        EXPECT_FLOAT_EQ(w.y2, lage.Y0 + 2882.793f / 2);
+        EXPECT_FLOAT_EQ(w.y1, modus == 2 ? -w.y2 : lage.Y0);
+        EXPECT_FALSE(w.gefuellt);
+        EXPECT_EQ(w.stift, (Stift{Rot, 1, Linienart::StrichPunktPunkt}));
+        EXPECT_FLOAT_EQ(rechtecke[1].x1, 100 + 200 + 1000 + 14);
+    }
+    UeberlagerungDaten ohne = ueberlagerung();
+    ohne.ersatzAn = false;
+    Bildliste bild;
+    ASSERT_TRUE(RumpfErsatzZeichnen(1, ohne, bild, Zeichenlage{100, 50}));
+    EXPECT_TRUE(alle<Rechteck>(bild).empty());
+    EXPECT_EQ(alle<Kreis>(bild).size(), 1u);
+}
+
+TEST(Ueberlagerung, FuselageAndCgMarker) {
+    Bildliste bild;
+    ASSERT_TRUE(RumpfErsatzZeichnen(1, ueberlagerung(), bild, Zeichenlage{100, 50}));
+    const auto kreise = alle<Kreis>(bild);
+    ASSERT_EQ(kreise.size(), 1u);
+    EXPECT_EQ(kreise[0], (Kreis{380, 50, 12, {Schwarz, 2, Linienart::Durchgezogen}, true, Rot}));
+    const auto seiten = linien(bild, Schwarz);
+    ASSERT_EQ(seiten.size(), 4u);
+    EXPECT_EQ(seiten[0], (Linie{300, 80, 380, 80, {Schwarz, 1, Linienart::Durchgezogen}}));
+    EXPECT_EQ(seiten[1], (Linie{380, 80, 1100, 50, {Schwarz, 1, Linienart::Durchgezogen}}));
+    EXPECT_EQ(seiten[2], (Linie{300, 20, 380, 20, {Schwarz, 1, Linienart::Durchgezogen}}));
+    EXPECT_EQ(seiten[3], (Linie{380, 20, 1100, 50, {Schwarz, 1, Linienart::Durchgezogen}}));
+
+    // Before a calculation: no marker, the sides run straight from the wing to the tail end.
+    UeberlagerungDaten vorher = ueberlagerung();
+    vorher.FTF = 0;
+    vorher.RSP = 0;
+    vorher.ersatzAn = false;
+    Bildliste b2;
+    ASSERT_TRUE(RumpfErsatzZeichnen(1, vorher, b2, Zeichenlage{100, 50}));
+    EXPECT_TRUE(alle<Kreis>(b2).empty());
+    EXPECT_EQ(linien(b2, Schwarz)[0].x2, 300);
+}
+
+TEST(Ueberlagerung, NoseArcBranches) {
+    struct Fall {
+        double NA, Dmax, hx, hy;
+    };
+    // Ratio (Dmax/2)/NA at most 1: semi-axes NA and Dmax/2; above 1: NA vertical, NA²/(Dmax/2) horizontal.
+    const Fall faelle[] = {{200, 60, 200, 30}, {40, 100, 32, 40}, {50, 100, 50, 50}};
+    for (const Fall& f : faelle) {
+        UeberlagerungDaten u = ueberlagerung();
+        u.NA = f.NA;
+        u.Dmax = f.Dmax;
+        u.Pi = 3.1415927f;
+        Bildliste bild;
+        ASSERT_TRUE(RumpfErsatzZeichnen(1, u, bild, Zeichenlage{100, 50}));
+        const auto boegen = alle<Bogen>(bild);
+        ASSERT_EQ(boegen.size(), 1u);
+        EXPECT_DOUBLE_EQ(boegen[0].x, 100 + f.NA);
+        EXPECT_DOUBLE_EQ(boegen[0].halbachseX, f.hx);
+        EXPECT_DOUBLE_EQ(boegen[0].halbachseY, f.hy);
+        EXPECT_NEAR(boegen[0].start, 3.1415927 / 2, 1e-6);
+        EXPECT_NEAR(boegen[0].ende, 1.5 * 3.1415927, 1e-6);
+    }
+    UeberlagerungDaten ohneNase = ueberlagerung();
+    ohneNase.NA = 0;
+    Bildliste bild;
+    ASSERT_TRUE(RumpfErsatzZeichnen(1, ohneNase, bild, Zeichenlage{100, 50}));
+    EXPECT_TRUE(alle<Bogen>(bild).empty());
+    EXPECT_EQ(linien(bild, Schwarz)[0].x1, 100);
+
+    UeberlagerungDaten aus = ueberlagerung();
+    aus.grafikAn = false;
+    Bildliste leer;
+    EXPECT_FALSE(RumpfErsatzZeichnen(1, aus, leer, Zeichenlage{}));
+    EXPECT_TRUE(leer.befehle().empty());
+}
+
+TEST(Grundriss, GoldenOverallViewWithOverlay) {
+    Bildliste bild;
+    Zeichenlage lage;
+    ASSERT_TRUE(GrundrissZeichnen(2, dreifach(), bild, lage));
+    ASSERT_TRUE(RumpfErsatzZeichnen(2, ueberlagerung(), bild, lage));
+    std::ifstream datei(CGPLAN_TESTDATA "/dreifach_gesamtansicht.txt");
+    ASSERT_TRUE(datei) << "golden file missing";
+    std::stringstream soll;
+    soll << datei.rdbuf();
+    EXPECT_EQ(bild.alsText(), soll.str());
+}
+
+TEST(Grundriss, AsShownAfterLoading) {
+    Geometrie g;
+    g.TF.Typ = 2;
+    g.TF.B = 2400;
+    g.TF.t[Innen] = 260.04f;
+    g.TF.t[Aussen] = 140;
+    g.TF.t[Knick1] = 240;
+    g.TF.x[Aussen] = 120;
+    g.TF.x[Knick1] = 40;
+    g.TF.s[Knick1] = 500;
+    g.HLW.Typ = 1;
+    g.HLW.B = 600;
+    g.HLW.t[Innen] = 150;
+    g.HLW.t[Aussen] = 100;
+    g.HLW.x[Aussen] = 50;
+    const GrundrissDaten d = GrundrissWieAngezeigt(g);
+    const float t[] = {260, 240, 140, 140}, x[] = {0, 40, 120, 120}, s[] = {0, 500, 1200, 1200};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(d.tTF[k], t[k]) << k;
+        EXPECT_EQ(d.xTF[k], x[k]) << k;
+        EXPECT_EQ(d.sTF[k], s[k]) << k;
+    }
+    EXPECT_EQ(d.sHLW[1], 300);
+    EXPECT_EQ(d.sHLW[2], 300);
+    EXPECT_EQ(d.tHLW[2], 100);
+}
