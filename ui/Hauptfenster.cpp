@@ -108,6 +108,13 @@ void Hauptfenster::steuerelementeAnlegen() {
     connect(kaestchen("ChkGrafik"), &QCheckBox::toggled, this, [this] { ChkGrafik_Click(); });
     connect(kaestchen("chkErsatz"), &QCheckBox::toggled, this, [this] { chkErsatz_Click(); });
     connect(kaestchen("ChkGesAns"), &QCheckBox::toggled, this, [this] { ChkGesAns_Click(); });
+    for (int i = 0; i < 4; ++i)
+        connect(option("Trap", i), &QRadioButton::toggled, this, [this, i](bool an) { if (an) Trap_Click(i); });
+    for (int i = 0; i < 3; ++i)
+        connect(option("HTrap", i), &QRadioButton::toggled, this, [this, i](bool an) { if (an) HTrap_Click(i); });
+    for (QLineEdit* f : flaeche->findChildren<QLineEdit*>()) f->installEventFilter(this);
+    // The root offsets and stations are never typed into.
+    for (const char* name : {"Text_s_0", "Text_x_0", "Text_sH_0", "Text_xH_0"}) element(name)->setCursor(Qt::ForbiddenCursor);
 }
 
 void Hauptfenster::menueAnlegen() {
@@ -123,12 +130,12 @@ void Hauptfenster::menueAnlegen() {
     };
     const Menue menues[] = {
         {"DateiTeil", " &Datei     ",
-         {{"MDateiLaden", "Geometrie &laden", nullptr},
-          {"MSaveas", "Geometrie &speichern unter ...", nullptr},
+         {{"MDateiLaden", "Geometrie &laden", &Hauptfenster::MDateiLaden_Click},
+          {"MSaveas", "Geometrie &speichern unter ...", &Hauptfenster::MSaveas_Click},
           {"MDruck", "&Drucken", &Hauptfenster::MDruck_Click},
           {"MEnde", "&Beenden", &Hauptfenster::MEnde_Click}}},
         {"BearbeitenTeil", "&Bearbeiten",
-         {{"MGeoEditor", "Geometrie-&Neueingabe", nullptr}, {"MCls", "Bilds&chirm löschen", &Hauptfenster::MCls_Click}}},
+         {{"MGeoEditor", "Geometrie-&Neueingabe", &Hauptfenster::MGeoEditor_Click}, {"MCls", "Bilds&chirm löschen", &Hauptfenster::MCls_Click}}},
         {"HilfeTeil", "&Hilfe  ",
          {{"MAnleitung", "&Anleitung", &Hauptfenster::MAnleitung_Click},
           {"MInfo", "In&fo...        ", &Hauptfenster::MInfo_Click}}},
@@ -139,7 +146,7 @@ void Hauptfenster::menueAnlegen() {
         for (const Eintrag& e : m.eintraege) {
             QAction* aktion = menue->addAction(QString::fromUtf8(e.text));
             aktion->setObjectName(e.name);
-            if (e.handler) connect(aktion, &QAction::triggered, this, [this, h = e.handler] { (this->*h)(); });
+            connect(aktion, &QAction::triggered, this, [this, h = e.handler] { (this->*h)(); });
         }
     }
 }

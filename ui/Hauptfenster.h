@@ -39,6 +39,9 @@ public:
     bool geoAktiv() const { return GeoAktiv_; }
     double rsp() const { return RSP_; }
 
+    /// The fields' check on focus loss, the read-only fields' key filter.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
     /// The control with this objectName ("Text_B", "Text_s_2", ...).
     QWidget* element(const QString& name) const { return elemente_.value(name); }
 
@@ -64,6 +67,42 @@ private:
     void ChkGesAns_Click();
     GrundrissDaten grundrissDaten() const;
     void bildZeigen();
+
+    // Input panels and the transfer of the record into the fields
+    struct Panel;
+    static const Panel& tragfluegelPanel();
+    static const Panel& leitwerkPanel();
+    Grundriss& flaeche(const Panel& p);
+    void maskeEinrichten(const Panel& p, std::int16_t n);
+    void spaltenBeschriften(const Panel& p, std::int16_t n);
+    void TFMaskeEinrichten(std::int16_t typ);
+    void HLWMaskeEinrichten(std::int16_t typ);
+    void Trap_Click(int index);
+    void HTrap_Click(int index);
+    void TypenEinstellen();
+    void GeoInFelder();
+
+    // Load, save, new entry
+    void MDateiLaden_Click();
+    void MSaveas_Click();
+    void MGeoEditor_Click();
+    QString dialogOrdner() const;
+
+    // Field checks
+    bool nurLesen(const QString& name) const;
+    void feldVerlassen(const QString& name);
+    float einfach(const char* name, int index) const;
+    double zahl(const QString& name) const;
+    void Text_B_LostFocus();
+    void Text_BH_LostFocus();
+    void Text_s_LostFocus(int k);
+    void Text_sH_LostFocus(int k);
+    void Text_t_LostFocus(int k);
+    void Text_x_LostFocus(int k);
+    void Text_tH_LostFocus(int k);
+    void Text_xH_LostFocus(int k);
+    void Text_Stabopt_GotFocus();
+    void Text_R_LostFocus();
 
     // Menu commands
     void MDruck_Click();
@@ -94,6 +133,7 @@ private:
     Zeichenlage lage_;
     Bildliste bild_;
     QString DateiName_;
+    QString letzterOrdner_;  // where the file dialogs start
 };
 
 }  // namespace cgplan

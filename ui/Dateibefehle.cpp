@@ -1,0 +1,102 @@
+// "Geometrie laden", "Geometrie speichern unter ..." and "Geometrie-Neueingabe".
+#include "Hauptfenster.h"
+
+#include "Dateien.h"
+#include "GeoDatei.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+
+namespace cgplan {
+
+namespace {
+
+const QString dialogTitel = QStringLiteral("Geometrie laden");  // the save dialog shares it
+// ".geo" as well, for file systems that tell the cases apart.
+const QString dialogFilter = QStringLiteral("Geometriedateien *.GEO (*.GEO *.geo)");
+
+// The hourglass for as long as the object lives.
+struct Sanduhr {
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+}  // namespace
+
+QString Hauptfenster::dialogOrdner() const {
+    if (!letzterOrdner_.isEmpty()) return letzterOrdner_;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void Hauptfenster::MDateiLaden_Click() {
+    // A cancelled dialog or an unreadable file leaves everything as it was.
+    const QString pfad = plattform_.dateiOeffnen(this, dialogTitel, dialogFilter, dialogOrdner());
+    if (pfad.isEmpty()) return;
+    QString fehler;
+    std::optional<QByteArray> bytes;
+    {
+        Sanduhr sanduhr;
+        bytes = DateiLesen(pfad, static_cast<qint64>(GeoLeseGrenze), fehler);
+    }
+    if (!bytes) {
+        plattform_.fehler(this, dialogTitel,
+                          QStringLiteral("Die Datei %1 kann nicht gelesen werden:\n%2").arg(QDir::toNativeSeparators(pfad), fehler));
+        return;
+    }
+    letzterOrdner_ = QFileInfo(pfad).absolutePath();
+
+    element("lblAbout")->hide();
+    GeoAktiv_ = true;
+    Sanduhr sanduhr;
+    werte_ = GeoItemsLesen(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    std::int16_t alle = 63;
+    BereicheEinblenden(alle);
+    GeoDekodieren(werte_, feld("Text_Stabopt")->text().toStdString(), geo_, kennung_);
+    feld("Text_Modell")->setText(QString::fromStdString(kennung_.Modell));
+    TypenEinstellen();
+    GeoInFelder();
+    ErgebnisLoeschen();
+    element("Bef_Berechnung")->show();
+    element("fra_Ergebnis")->hide();
+}
+
+void Hauptfenster::MSaveas_Click() {
+    QString pfad = plattform_.dateiSpeichern(this, dialogTitel, dialogFilter, dialogOrdner());
+    if (pfad.isEmpty()) return;
+    if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".GEO");
+    DateiName_ = pfad;
+    letzterOrdner_ = QFileInfo(pfad).absolutePath();
+
+    const GeoText text = GeoSchreiben(geo_, feld("Text_Modell")->text().toStdString());
+    QString fehler;
+    if (text.fehler) fehler = QString::fromStdString(*text.fehler);
+    else if (DateiSchreiben(DateiName_, QByteArray::fromStdString(text.bytes), fehler)) return;
+    plattform_.fehler(this, QStringLiteral("Geometrie speichern"),
+                      QStringLiteral("Die Datei %1 wurde nicht gespeichert:\n%2").arg(QDir::toNativeSeparators(DateiName_), fehler));
+}
+
+void Hauptfenster::MGeoEditor_Click() {
+    werte_ = Werte{};
+    werte_[8 - 1] = "5";  // code 5: every input column on show
+    GeoAktiv_ = true;
+    {
+        Sanduhr sanduhr;
+        GeoDekodieren(werte_, feld("Text_Stabopt")->text().toStdString(), geo_, kennung_);
+        feld("Text_Modell")->setText(QString::fromStdString(kennung_.Modell));
+        TypenEinstellen();
+        GeoInFelder();
+        ErgebnisLoeschen();
+    }
+    std::int16_t alle = 63;
+    BereicheEinblenden(alle);
+    element("Bef_Berechnung")->show();
+    element("fra_Ergebnis")->hide();
+}
+
+}  // namespace cgplan
