@@ -51,7 +51,9 @@ void Hauptfenster::MDateiLaden_Click() {
     }
     letzterOrdner_ = QFileInfo(pfad).absolutePath();
 
+    // The start screen goes as a whole; its "OK" would otherwise stand over the picture.
     element("lblAbout")->hide();
+    element("cmdAbout")->hide();
     GeoAktiv_ = true;
     Sanduhr sanduhr;
     werte_ = GeoItemsLesen(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
@@ -59,6 +61,7 @@ void Hauptfenster::MDateiLaden_Click() {
     BereicheEinblenden(alle);
     GeoDekodieren(werte_, feld("Text_Stabopt")->text().toStdString(), geo_, kennung_);
     feld("Text_Modell")->setText(QString::fromStdString(kennung_.Modell));
+    feld("Text_Modell")->setCursorPosition(0);
     TypenEinstellen();
     GeoInFelder();
     ErgebnisLoeschen();

@@ -122,6 +122,7 @@ private slots:
         QCOMPARE(feld("Text_GzuF")->text(), QString());
         QCOMPARE(feld("Text1")->text(), QStringLiteral("alte Meldung"));
         QVERIFY(!w("lblAbout")->isVisible());
+        QVERIFY(!w("cmdAbout")->isVisible());
         QVERIFY(w("Bef_Berechnung")->isVisible());
         QVERIFY(!w("fra_Ergebnis")->isVisible());
         QVERIFY(w("picGrafik")->isVisible());
