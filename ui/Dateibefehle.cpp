@@ -86,7 +86,7 @@ void Hauptfenster::MSaveas_Click() {
 
 void Hauptfenster::MGeoEditor_Click() {
     werte_ = Werte{};
-    werte_[8 - 1] = "5";  // code 5: every input column on show
+    werte_[8 - 1].assign(1, '5');  // code 5: every input column on show
     GeoAktiv_ = true;
     {
         Sanduhr sanduhr;
