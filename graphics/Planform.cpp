@@ -38,6 +38,35 @@ void knicklinien(Bildliste& bild, const Kontur& k, int typ, double spiegel) {
 
 }  // namespace
 
+GrundrissDaten GrundrissKopf(const Geometrie& g) {
+    GrundrissDaten d;
+    d.B = g.TF.B;
+    d.lR = Einfach(g.lR);
+    d.NA = Einfach(g.NA);
+    d.RH = Einfach(g.RH);
+    d.typTF = g.TF.Typ;
+    d.typHLW = g.HLW.Typ;
+    return d;
+}
+
+UeberlagerungDaten UeberlagerungAus(const Geometrie& g, double RSP, float pi) {
+    UeberlagerungDaten u;
+    u.beTF = g.TF.be;
+    u.teTF = g.TF.te;
+    u.xeTF = g.TF.xe;
+    u.FTF = g.TF.F;
+    u.beHLW = g.HLW.be;
+    u.teHLW = g.HLW.te;
+    u.xeHLW = g.HLW.xe;
+    u.RSP = RSP;
+    u.NA = g.NA;
+    u.Dmax = g.Dmax;
+    u.lR = g.lR;
+    u.RH = g.RH;
+    u.Pi = pi;
+    return u;
+}
+
 GrundrissDaten GrundrissWieAngezeigt(const Geometrie& g) {
     // A field shows its value with one decimal; the drawing reads that text back.
     auto angezeigt = [](double wert) { return EinfachAusText(Muster(wert, "###0.0")); };
@@ -50,14 +79,8 @@ GrundrissDaten GrundrissWieAngezeigt(const Geometrie& g) {
             s[k] = k == 0 ? 0.0f : angezeigt(station == Aussen ? f.B / 2 : f.s[station]);
         }
     };
-    GrundrissDaten d;
+    GrundrissDaten d = GrundrissKopf(g);
     d.grafikAn = true;
-    d.B = g.TF.B;
-    d.lR = Einfach(g.lR);
-    d.NA = Einfach(g.NA);
-    d.RH = Einfach(g.RH);
-    d.typTF = g.TF.Typ;
-    d.typHLW = g.HLW.Typ;
     spalten(g.TF, 4, d.tTF, d.xTF, d.sTF);
     spalten(g.HLW, 3, d.tHLW, d.xHLW, d.sHLW);
     return d;

@@ -25,6 +25,9 @@ struct GrundrissDaten {
     double bildBreite = 5532, bildHoehe = 7092;  ///< outer size of the picture, twips
 };
 
+/// The values the drawing takes from the record (span, fuselage, types); no columns yet.
+GrundrissDaten GrundrissKopf(const Geometrie& g);
+
 /// The planform as the input columns show it right after a geometry is put on screen:
 /// every value as its field displays it (one decimal), unused columns repeating the tip.
 GrundrissDaten GrundrissWieAngezeigt(const Geometrie& g);
@@ -44,6 +47,9 @@ struct UeberlagerungDaten {
     double NA = 0, Dmax = 0, lR = 0, RH = 0;
     float Pi = 3.14159265f;
 };
+
+/// The overlay's values from the record, the CG position and π; both switches off.
+UeberlagerungDaten UeberlagerungAus(const Geometrie& g, double RSP, float pi);
 
 /// Equivalent rectangles (with the switch), CG marker (after a calculation), nose arc and
 /// fuselage sides on top of the planform; mode 2 draws the rectangles over both halves.

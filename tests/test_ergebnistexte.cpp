@@ -1,3 +1,4 @@
+#include "Beispiele.h"
 #include "Berechnung.h"
 #include "Ergebnistexte.h"
 
@@ -9,20 +10,7 @@ using namespace cgplan;
 
 namespace {
 
-Geometrie beispiel() {
-    Geometrie g;
-    g.TF.B = 2000;
-    g.TF.t[0] = 250;
-    g.TF.t[1] = 150;
-    g.TF.x[1] = 100;
-    g.HLW.B = 600;
-    g.HLW.t[0] = 150;
-    g.HLW.t[1] = 100;
-    g.HLW.x[1] = 50;
-    g.RH = 800;
-    g.Gew = 2000;
-    return g;
-}
+Geometrie beispiel() { return beispiele::Rechenbeispiel(); }
 
 std::map<std::string, std::string> gitter(const Geometrie& g, const Ergebnis& e, char dezimal = '.') {
     std::map<std::string, std::string> m;

@@ -1,3 +1,4 @@
+#include "Beispiele.h"
 #include "Planform.h"
 
 #include <gtest/gtest.h>
@@ -10,22 +11,7 @@ using namespace cgplan;
 
 namespace {
 
-// Dreifachtrapez wing and Doppeltrapez tail, as the columns would show them.
-GrundrissDaten dreifach() {
-    GrundrissDaten d;
-    d.grafikAn = true;
-    d.B = 3000;
-    d.lR = 1400;
-    d.NA = 300;
-    d.RH = 1000;
-    d.typTF = 3;
-    d.typHLW = 2;
-    const float t[] = {280, 260, 220, 120}, x[] = {0, 30, 90, 200}, s[] = {0, 500, 1000, 1500};
-    for (int k = 0; k < 4; ++k) d.tTF[k] = t[k], d.xTF[k] = x[k], d.sTF[k] = s[k];
-    const float tH[] = {140, 130, 80}, xH[] = {0, 10, 50}, sH[] = {0, 200, 350};
-    for (int k = 0; k < 3; ++k) d.tHLW[k] = tH[k], d.xHLW[k] = xH[k], d.sHLW[k] = sH[k];
-    return d;
-}
+GrundrissDaten dreifach() { return beispiele::DreifachPlanform(); }
 
 std::vector<Linie> linien(const Bildliste& b, Farbe farbe) {
     std::vector<Linie> l;
@@ -148,24 +134,7 @@ TEST(Grundriss, ModeZeroKeepsScaleAndOrigin) {
 
 namespace {
 
-UeberlagerungDaten ueberlagerung() {
-    UeberlagerungDaten u;
-    u.grafikAn = true;
-    u.ersatzAn = true;
-    u.beTF = 2882.793f;
-    u.teTF = 235.88f;
-    u.xeTF = 61.67f;
-    u.FTF = 680000;
-    u.beHLW = 686;
-    u.teHLW = 125;
-    u.xeHLW = 14;
-    u.RSP = 80;
-    u.NA = 200;
-    u.Dmax = 60;
-    u.lR = 1000;
-    u.RH = 1000;
-    return u;
-}
+UeberlagerungDaten ueberlagerung() { return beispiele::Ueberlagerung(); }
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "Beispiele.h"
 #include "Berechnung.h"
 #include "ErsatzRechteck.h"
 
@@ -24,15 +25,7 @@ Grundriss flaeche(std::int16_t typ, float B, std::initializer_list<float> t, std
     return f;
 }
 
-// Worked example: Einfachtrapez wing and tail, RH 800, weight 2000 p.
-Geometrie beispiel() {
-    Geometrie g;
-    g.TF = flaeche(1, 2000, {250, 150}, {0, 100}, {});
-    g.HLW = flaeche(1, 600, {150, 100}, {0, 50}, {});
-    g.RH = 800;
-    g.Gew = 2000;
-    return g;
-}
+Geometrie beispiel() { return beispiele::Rechenbeispiel(); }
 
 }  // namespace
 

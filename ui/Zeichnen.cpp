@@ -22,14 +22,8 @@ const Steuerelement& bildZeile() {
 // The drawing shows what stands in the fields, which may differ from the record.
 GrundrissDaten Hauptfenster::grundrissDaten() const {
     auto zahl = [this](const char* name, int index) { return EinfachAusText(feld(name, index)->text().toStdString()); };
-    GrundrissDaten d;
+    GrundrissDaten d = GrundrissKopf(geo_);
     d.grafikAn = kaestchen("ChkGrafik")->isChecked();
-    d.B = geo_.TF.B;
-    d.lR = Einfach(geo_.lR);
-    d.NA = Einfach(geo_.NA);
-    d.RH = Einfach(geo_.RH);
-    d.typTF = geo_.TF.Typ;
-    d.typHLW = geo_.HLW.Typ;
     for (int k = 0; k < 4; ++k) {
         d.tTF[k] = zahl("Text_t", k);
         if (k > 0) d.xTF[k] = zahl("Text_x", k), d.sTF[k] = zahl("Text_s", k);
@@ -56,22 +50,9 @@ void Hauptfenster::GrundrissZeichnen(const std::int16_t& modus) {
 }
 
 void Hauptfenster::RumpfErsatzZeichnen(const std::int16_t& modus) {
-    UeberlagerungDaten d;
+    UeberlagerungDaten d = UeberlagerungAus(geo_, RSP_, Pi_);
     d.grafikAn = kaestchen("ChkGrafik")->isChecked();
     d.ersatzAn = kaestchen("chkErsatz")->isChecked();
-    d.beTF = geo_.TF.be;
-    d.teTF = geo_.TF.te;
-    d.xeTF = geo_.TF.xe;
-    d.FTF = geo_.TF.F;
-    d.beHLW = geo_.HLW.be;
-    d.teHLW = geo_.HLW.te;
-    d.xeHLW = geo_.HLW.xe;
-    d.RSP = RSP_;
-    d.NA = geo_.NA;
-    d.Dmax = geo_.Dmax;
-    d.lR = geo_.lR;
-    d.RH = geo_.RH;
-    d.Pi = Pi_;
     if (cgplan::RumpfErsatzZeichnen(modus, d, bild_, lage_)) bildZeigen();
 }
 

@@ -191,22 +191,9 @@ int draw(const QString& ein, const QString& aus, const QString& textStabopt, boo
     Bildliste bild;
     Zeichenlage lage;
     GrundrissZeichnen(modus, planform, bild, lage);
-    UeberlagerungDaten u;
+    UeberlagerungDaten u = UeberlagerungAus(l->g, r.lauf.ok() ? r.lauf.ergebnis.RSP : 0.0, PiEinfach());
     u.grafikAn = true;
     u.ersatzAn = ersatz && r.lauf.ok();  // the switch is enabled by a successful calculation only
-    u.beTF = l->g.TF.be;
-    u.teTF = l->g.TF.te;
-    u.xeTF = l->g.TF.xe;
-    u.FTF = l->g.TF.F;
-    u.beHLW = l->g.HLW.be;
-    u.teHLW = l->g.HLW.te;
-    u.xeHLW = l->g.HLW.xe;
-    u.RSP = r.lauf.ok() ? r.lauf.ergebnis.RSP : 0.0;
-    u.NA = l->g.NA;
-    u.Dmax = l->g.Dmax;
-    u.lR = l->g.lR;
-    u.RH = l->g.RH;
-    u.Pi = PiEinfach();
     RumpfErsatzZeichnen(modus, u, bild, lage);
     if (!BildExportieren(bild, aus, fehler)) {
         err << QStringLiteral("cgplan-cli: %1 kann nicht geschrieben werden: %2").arg(aus, fehler) << '\n';

@@ -404,6 +404,13 @@ private slots:
                                    static_cast<int>((y - m.oben) / (m.unten - m.oben) * bild.height()));
         };
         QCOMPARE(pixel(100 + 200 + fenster->rsp(), 50), QColor(255, 0, 0));
+        // The wing's tip chord (y 50 + 1000, x 400 to 550) is drawn dark.
+        int dunkelste = 3 * 255;
+        for (double dy : {-2.0, 0.0, 2.0}) {
+            const QColor c = pixel(475, 1050 + dy);
+            dunkelste = std::min(dunkelste, c.red() + c.green() + c.blue());
+        }
+        QVERIFY2(dunkelste < 400, qPrintable(QString::number(dunkelste)));
         const QColor achse = pixel(105, 50);
         QVERIFY2(achse.red() > 200 && achse.green() < 120, qPrintable(achse.name()));
 

@@ -1,4 +1,5 @@
 // The window shell: start screen, shared show/hide, menu commands, calculation button.
+#include "Beispiele.h"
 #include "FakePlattform.h"
 #include "Hauptfenster.h"
 #include "Texte.h"
@@ -40,19 +41,7 @@ class HauptfensterTest : public QObject {
 
     // The worked example of the calculation, as if just put on screen.
     void beispielEinrichten() {
-        Geometrie& g = fenster->geometrie();
-        g = Geometrie{};
-        g.TF.Typ = g.HLW.Typ = 1;
-        g.TF.B = 2000;
-        g.TF.t[0] = 250;
-        g.TF.t[1] = 150;
-        g.TF.x[1] = 100;
-        g.HLW.B = 600;
-        g.HLW.t[0] = 150;
-        g.HLW.t[1] = 100;
-        g.HLW.x[1] = 50;
-        g.RH = 800;
-        g.Gew = 2000;
+        fenster->geometrie() = beispiele::Rechenbeispiel();
         qobject_cast<QRadioButton*>(w("Trap_1"))->setChecked(true);
         qobject_cast<QRadioButton*>(w("HTrap_1"))->setChecked(true);
         feld("Text_Stabopt")->setText("10");
