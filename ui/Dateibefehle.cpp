@@ -70,6 +70,7 @@ void Hauptfenster::MDateiLaden_Click() {
 }
 
 void Hauptfenster::MSaveas_Click() {
+    eingabeUebernehmen();  // what the user sees is what gets saved
     QString pfad = plattform_.dateiSpeichern(this, dialogTitel, dialogFilter, dialogOrdner());
     if (pfad.isEmpty()) return;
     if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".GEO");

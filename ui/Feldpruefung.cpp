@@ -3,6 +3,7 @@
 
 #include "Zahl.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -74,6 +75,12 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
         default: break;
     }
     return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+// A menu takes no focus, so a field being edited would not yet have stored its value.
+void Hauptfenster::eingabeUebernehmen() {
+    if (auto* f = qobject_cast<QLineEdit*>(QApplication::focusWidget()); f && f->window() == this)
+        feldVerlassen(f->objectName());
 }
 
 void Hauptfenster::feldVerlassen(const QString& name) {

@@ -52,6 +52,12 @@ Hauptfenster::Hauptfenster(Plattform& plattform, QWidget* eltern) : QMainWindow(
     Form_Load();
 }
 
+Hauptfenster::~Hauptfenster() {
+    // The controls go first: the picture refers to the drawing, the fields to their checks.
+    for (QLineEdit* f : findChildren<QLineEdit*>()) f->removeEventFilter(this);
+    delete takeCentralWidget();
+}
+
 void Hauptfenster::steuerelementeAnlegen() {
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("Form"));

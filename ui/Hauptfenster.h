@@ -25,6 +25,7 @@ namespace cgplan {
 class Hauptfenster : public QMainWindow {
 public:
     explicit Hauptfenster(Plattform& plattform, QWidget* eltern = nullptr);
+    ~Hauptfenster() override;
 
     /// Hides everything the user works with; changes no data.
     void BildschirmReset();
@@ -90,6 +91,7 @@ private:
 
     // Field checks
     bool nurLesen(const QString& name) const;
+    void eingabeUebernehmen();
     void feldVerlassen(const QString& name);
     float einfach(const char* name, int index) const;
     double zahl(const QString& name) const;

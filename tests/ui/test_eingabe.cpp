@@ -328,6 +328,17 @@ private slots:
         QVERIFY(plattform->fehlermeldungen.isEmpty());
     }
 
+    void saveTakesTheFieldBeingEdited() {
+        laden(mue28);
+        QLineEdit* f = feld("Text_t_0");
+        f->setFocus(Qt::MouseFocusReason);
+        f->selectAll();
+        QTest::keyClicks(f, "260");
+        plattform->antwortSpeichern = dir.filePath("bearbeitet.GEO");
+        menue("MSaveas");  // chosen from the menu while the field still has the focus
+        QVERIFY(lesen(dir.filePath("bearbeitet.GEO")).contains("innen, 260 \r\n"));
+    }
+
     void cancelledOrFailingFileCommandsChangeNothing() {
         // Cancelled load on the start screen.
         menue("MDateiLaden");
