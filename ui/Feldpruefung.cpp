@@ -49,14 +49,28 @@ bool Hauptfenster::nurLesen(const QString& name) const {
     return name == "Text_x_0" || name == "Text_xH_0";
 }
 
+// The key filters: a key that would put a character into a read-only field beeps instead.
+bool Hauptfenster::Text_s_KeyPress(int k) { return tasteVerwerfen(k == 0 || k == geo_.TF.Typ); }
+bool Hauptfenster::Text_sH_KeyPress(int k) { return tasteVerwerfen(k == 0 || k == geo_.HLW.Typ); }
+bool Hauptfenster::Text_x_KeyPress(int k) { return tasteVerwerfen(k == 0); }
+bool Hauptfenster::Text_xH_KeyPress(int k) { return tasteVerwerfen(k == 0); }
+
+bool Hauptfenster::tasteVerwerfen(bool verwerfen) {
+    if (verwerfen) plattform_.piepen();
+    return verwerfen;
+}
+
 bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
     auto* f = qobject_cast<QLineEdit*>(objekt);
     if (!f) return QMainWindow::eventFilter(objekt, ereignis);
     switch (ereignis->type()) {
         case QEvent::KeyPress:
-            if (nurLesen(f->objectName()) && erzeugtZeichen(static_cast<QKeyEvent*>(ereignis))) {
-                plattform_.piepen();
-                return true;
+            if (erzeugtZeichen(static_cast<QKeyEvent*>(ereignis))) {
+                const auto [basis, k] = nameUndIndex(f->objectName());
+                if (basis == "Text_s") return Text_s_KeyPress(k);
+                if (basis == "Text_sH") return Text_sH_KeyPress(k);
+                if (basis == "Text_x") return Text_x_KeyPress(k);
+                if (basis == "Text_xH") return Text_xH_KeyPress(k);
             }
             break;
         case QEvent::ContextMenu:
@@ -94,12 +108,11 @@ void Hauptfenster::feldVerlassen(const QString& name) {
     else if (name == "Text_B") Text_B_LostFocus();
     else if (name == "Text_BH") Text_BH_LostFocus();
     else if (name == "Text_R") Text_R_LostFocus();
-    else if (name == "Text_Gew") geo_.Gew = zahl(name);
-    else if (name == "Text_lR" || name == "Text_Dmax" || name == "Text_NA" || name == "Text_RH") {
-        double& ziel = name == "Text_lR" ? geo_.lR : name == "Text_Dmax" ? geo_.Dmax : name == "Text_NA" ? geo_.NA : geo_.RH;
-        ziel = zahl(name);
-        GrundrissZeichnen(1);
-    }
+    else if (name == "Text_Gew") Text_Gew_LostFocus();
+    else if (name == "Text_lR") Text_lR_LostFocus();
+    else if (name == "Text_Dmax") Text_Dmax_LostFocus();
+    else if (name == "Text_NA") Text_NA_LostFocus();
+    else if (name == "Text_RH") Text_RH_LostFocus();
 }
 
 float Hauptfenster::einfach(const char* name, int index) const {
@@ -196,6 +209,17 @@ void Hauptfenster::Text_xH_LostFocus(int k) {
     x[Aussen] = einfach("Text_xH", 2);
     GrundrissZeichnen(1);
 }
+
+void Hauptfenster::rumpfmassUebernehmen(const char* name, double& ziel) {
+    ziel = zahl(name);
+    GrundrissZeichnen(1);
+}
+
+void Hauptfenster::Text_lR_LostFocus() { rumpfmassUebernehmen("Text_lR", geo_.lR); }
+void Hauptfenster::Text_Dmax_LostFocus() { rumpfmassUebernehmen("Text_Dmax", geo_.Dmax); }
+void Hauptfenster::Text_NA_LostFocus() { rumpfmassUebernehmen("Text_NA", geo_.NA); }
+void Hauptfenster::Text_RH_LostFocus() { rumpfmassUebernehmen("Text_RH", geo_.RH); }
+void Hauptfenster::Text_Gew_LostFocus() { geo_.Gew = zahl("Text_Gew"); }
 
 void Hauptfenster::Text_Stabopt_GotFocus() { geo_.Stabopt = zahl("Text_Stabopt"); }
 

@@ -103,6 +103,17 @@ private:
     void Text_x_LostFocus(int k);
     void Text_tH_LostFocus(int k);
     void Text_xH_LostFocus(int k);
+    void rumpfmassUebernehmen(const char* name, double& ziel);
+    void Text_lR_LostFocus();
+    void Text_Dmax_LostFocus();
+    void Text_NA_LostFocus();
+    void Text_RH_LostFocus();
+    void Text_Gew_LostFocus();
+    bool tasteVerwerfen(bool verwerfen);
+    bool Text_s_KeyPress(int k);
+    bool Text_sH_KeyPress(int k);
+    bool Text_x_KeyPress(int k);
+    bool Text_xH_KeyPress(int k);
     void Text_Stabopt_GotFocus();
     void Text_R_LostFocus();
 
