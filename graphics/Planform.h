@@ -7,6 +7,10 @@
 
 namespace cgplan {
 
+/// Outer size of the picture area in twips (1/1440 inch); the half view's proportions follow from it.
+inline constexpr int BildBreiteTwips = 5532;
+inline constexpr int BildHoeheTwips = 7092;
+
 /// Origin of the drawing, kept between calls: nose at X0, fuselage axis at Y0 (mm).
 struct Zeichenlage {
     double X0 = 0;
@@ -22,7 +26,7 @@ struct GrundrissDaten {
     std::int16_t typTF = 0, typHLW = 0;
     float tTF[4] = {}, xTF[4] = {}, sTF[4] = {};
     float tHLW[3] = {}, xHLW[3] = {}, sHLW[3] = {};
-    double bildBreite = 5532, bildHoehe = 7092;  ///< outer size of the picture, twips
+    double bildBreite = BildBreiteTwips, bildHoehe = BildHoeheTwips;  ///< outer size of the picture, twips
 };
 
 /// The values the drawing takes from the record (span, fuselage, types); no columns yet.

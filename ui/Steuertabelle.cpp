@@ -1,12 +1,13 @@
 #include "Steuertabelle.h"
 
+#include "Planform.h"
+
 namespace cgplan {
 
 namespace {
 
 const QColor gelb(255, 255, 0);
 const QColor hellgruen(128, 255, 128);
-const QColor hellgelb(255, 255, 224);
 const QColor blassgelb(255, 255, 224);
 const QColor hellcyan(192, 255, 255);
 const QColor cyan(0, 255, 255);
@@ -32,8 +33,9 @@ void fenster(std::vector<Steuerelement>& t) {
     t.push_back({Art::Rahmen, "fra_Rumpf", "", "Rumpf (Werte in mm)", 240, 5220, 4452, 2052, hellgruen, {}, false});
     t.push_back({Art::Knopf, "Bef_Berechnung", "", "Weiter mit Berechnung", 240, 7320, 2232, 312, {}, {}, false});
     // The results frame first, so that the picture lies above it.
-    t.push_back({Art::Rahmen, "fra_Ergebnis", "", "Ergebnisse", 4920, 540, 5532, 7092, hellcyan, {}, false});
-    t.push_back({Art::Bild, "picGrafik", "", "", 4920, 540, 5532, 7092, hellgelb, {}, false});
+    t.push_back({Art::Rahmen, "fra_Ergebnis", "", "Ergebnisse", 4920, 540, BildBreiteTwips, BildHoeheTwips, hellcyan,
+                 {}, false});
+    t.push_back({Art::Bild, "picGrafik", "", "", 4920, 540, BildBreiteTwips, BildHoeheTwips, blassgelb, {}, false});
 }
 
 void tragfluegel(std::vector<Steuerelement>& t) {

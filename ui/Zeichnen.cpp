@@ -1,39 +1,24 @@
 // The planform picture: gathering what the drawing reads, and the three display switches.
 #include "Hauptfenster.h"
 
-#include "Steuertabelle.h"
-#include "Zahl.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
 namespace cgplan {
 
-namespace {
-
-const Steuerelement& bildZeile() {
-    for (const Steuerelement& s : Steuertabelle())
-        if (s.name == "picGrafik") return s;
-    return Steuertabelle().front();
-}
-
-}  // namespace
-
 // The drawing shows what stands in the fields, which may differ from the record.
 GrundrissDaten Hauptfenster::grundrissDaten() const {
-    auto zahl = [this](const char* name, int index) { return EinfachAusText(feld(name, index)->text().toStdString()); };
     GrundrissDaten d = GrundrissKopf(geo_);
     d.grafikAn = kaestchen("ChkGrafik")->isChecked();
     for (int k = 0; k < 4; ++k) {
-        d.tTF[k] = zahl("Text_t", k);
-        if (k > 0) d.xTF[k] = zahl("Text_x", k), d.sTF[k] = zahl("Text_s", k);
+        d.tTF[k] = einfach("Text_t", k);
+        if (k > 0) d.xTF[k] = einfach("Text_x", k), d.sTF[k] = einfach("Text_s", k);
     }
     for (int k = 0; k < 3; ++k) {
-        d.tHLW[k] = zahl("Text_tH", k);
-        if (k > 0) d.xHLW[k] = zahl("Text_xH", k), d.sHLW[k] = zahl("Text_sH", k);
+        d.tHLW[k] = einfach("Text_tH", k);
+        if (k > 0) d.xHLW[k] = einfach("Text_xH", k), d.sHLW[k] = einfach("Text_sH", k);
     }
-    d.bildBreite = bildZeile().breite;
-    d.bildHoehe = bildZeile().hoehe;
     return d;
 }
 

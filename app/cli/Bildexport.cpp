@@ -2,6 +2,8 @@
 
 #include "Abspielen.h"
 #include "Dateien.h"
+#include "Planform.h"
+#include "Steuertabelle.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -14,8 +16,8 @@ namespace cgplan {
 
 namespace {
 
-// The picture area of the window: 5532 x 7092 twips, 369 x 473 pixels at 96 dpi.
-const QSize bildPixel(369, 473);
+// The picture area of the window at 96 dpi.
+const QSize bildPixel(Pixel(BildBreiteTwips), Pixel(BildHoeheTwips));
 const QColor hintergrund(255, 255, 224);
 
 void malen(QPainter& maler, const Bildliste& bild, const QRectF& ziel) {
@@ -46,7 +48,7 @@ bool BildExportieren(const Bildliste& bild, const QString& pfad, QString& fehler
         malen(maler, bild, QRectF(QPointF(0, 0), bildPixel));
     } else if (endung == "pdf") {
         QPdfWriter pdf(&puffer);
-        pdf.setPageSize(QPageSize(QSizeF(5532.0 / 1440 * 25.4, 7092.0 / 1440 * 25.4), QPageSize::Millimeter));
+        pdf.setPageSize(QPageSize(QSizeF(BildBreiteTwips / 1440.0 * 25.4, BildHoeheTwips / 1440.0 * 25.4), QPageSize::Millimeter));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setCreator(QStringLiteral("cgplan"));
         QPainter maler(&pdf);
