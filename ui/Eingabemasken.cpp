@@ -1,9 +1,9 @@
 // The wing and tail panels: columns by trapezoid type, and the record into the fields.
 #include "Hauptfenster.h"
 
+#include "Feldtext.h"
 #include "Steuertabelle.h"
 #include "Typen.h"
-#include "Zahl.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -44,8 +44,6 @@ Grundriss& Hauptfenster::flaeche(const Panel& p) { return p.istTragfluegel ? geo
 
 namespace {
 
-QString laenge(double wert) { return QString::fromStdString(Muster(wert, "###0.0")); }
-
 void hintergrund(QWidget* w, const QColor& farbe) {
     QPalette palette = w->palette();
     palette.setColor(QPalette::Base, farbe);
@@ -78,8 +76,8 @@ void Hauptfenster::maskeEinrichten(const Panel& p, std::int16_t n) {
     // The record changes first: type, kinks at 0 onto the tip, a rectangle's root offset.
     MaskeDatenAnpassen(f, n, p.spalten - 2);
     const float halb = f.B / 2;
-    feld(p.spannweite)->setText(laenge(f.B));
-    feld(p.t, 0)->setText(laenge(f.t[Innen]));
+    feld(p.spannweite)->setText(Laengentext(f.B));
+    feld(p.t, 0)->setText(Laengentext(f.t[Innen]));
     feld(p.s, 0)->setText(QStringLiteral("0.0"));
     feld(p.x, 0)->setText(QStringLiteral("0.0"));
     for (QWidget* w : {element(QStringLiteral("%1_0").arg(QLatin1String(p.t))), element(p.tTitel)})
@@ -88,15 +86,15 @@ void Hauptfenster::maskeEinrichten(const Panel& p, std::int16_t n) {
                        element(QStringLiteral("%1_0").arg(QLatin1String(p.spalte))), element(p.sTitel), element(p.xTitel)})
         w->show();
     for (int k = 1; k < p.spalten; ++k) {
-        feld(p.s, k)->setText(laenge(halb));
-        feld(p.x, k)->setText(laenge(f.x[Aussen]));
-        feld(p.t, k)->setText(laenge(f.t[Aussen]));
+        feld(p.s, k)->setText(Laengentext(halb));
+        feld(p.x, k)->setText(Laengentext(f.x[Aussen]));
+        feld(p.t, k)->setText(Laengentext(f.t[Aussen]));
     }
 
     if (n == 0) {
         for (int k = 1; k < p.spalten; ++k) {
-            feld(p.x, k)->setText(laenge(f.x[Innen]));
-            feld(p.t, k)->setText(laenge(f.t[Innen]));
+            feld(p.x, k)->setText(Laengentext(f.x[Innen]));
+            feld(p.t, k)->setText(Laengentext(f.t[Innen]));
             for (const char* reihe : {p.spalte, p.s, p.x, p.t})
                 element(QStringLiteral("%1_%2").arg(QLatin1String(reihe)).arg(k))->hide();
         }
@@ -110,9 +108,9 @@ void Hauptfenster::maskeEinrichten(const Panel& p, std::int16_t n) {
         spaltenBeschriften(p, n);
         for (int k = 1; k < n; ++k) {
             const int station = StationDerSpalte(n, k);
-            feld(p.s, k)->setText(laenge(f.s[station]));
-            feld(p.x, k)->setText(laenge(f.x[station]));
-            feld(p.t, k)->setText(laenge(f.t[station]));
+            feld(p.s, k)->setText(Laengentext(f.s[station]));
+            feld(p.x, k)->setText(Laengentext(f.x[station]));
+            feld(p.t, k)->setText(Laengentext(f.t[station]));
         }
     }
     for (int k = 1; k < n && k < p.spalten; ++k) feld(p.s, k)->unsetCursor();
@@ -150,17 +148,17 @@ void Hauptfenster::TypenEinstellen() {
 }
 
 void Hauptfenster::GeoInFelder() {
-    feld("Text_lR")->setText(laenge(geo_.lR));
-    feld("Text_Dmax")->setText(laenge(geo_.Dmax));
-    feld("Text_NA")->setText(laenge(geo_.NA));
-    feld("Text_RH")->setText(laenge(geo_.RH));
-    feld("Text_Stabopt")->setText(laenge(geo_.Stabopt));
+    feld("Text_lR")->setText(Laengentext(geo_.lR));
+    feld("Text_Dmax")->setText(Laengentext(geo_.Dmax));
+    feld("Text_NA")->setText(Laengentext(geo_.NA));
+    feld("Text_RH")->setText(Laengentext(geo_.RH));
+    feld("Text_Stabopt")->setText(Laengentext(geo_.Stabopt));
     feld("Text_Gew")->setText(QString::fromStdString(Muster(geo_.Gew, "#0.00")));
     // The type comes from the selected option, not from the record.
     for (const Panel* p : {&tragfluegelPanel(), &leitwerkPanel()}) {
         const Grundriss& f = flaeche(*p);
-        feld(p->spannweite)->setText(laenge(f.B));
-        feld(p->t, 0)->setText(laenge(f.t[Innen]));
+        feld(p->spannweite)->setText(Laengentext(f.B));
+        feld(p->t, 0)->setText(Laengentext(f.t[Innen]));
         feld(p->s, 0)->setText(QStringLiteral("0"));
         feld(p->x, 0)->setText(QStringLiteral("0"));
         const std::int16_t n = gewaehlt(p->option, p->spalten);
@@ -168,9 +166,9 @@ void Hauptfenster::GeoInFelder() {
         spaltenBeschriften(*p, n);
         for (int k = 1; k <= n; ++k) {
             const int station = StationDerSpalte(n, k);
-            feld(p->s, k)->setText(laenge(station == Aussen ? f.B / 2 : f.s[station]));
-            feld(p->x, k)->setText(laenge(f.x[station]));
-            feld(p->t, k)->setText(laenge(f.t[station]));
+            feld(p->s, k)->setText(Laengentext(station == Aussen ? f.B / 2 : f.s[station]));
+            feld(p->x, k)->setText(Laengentext(f.x[station]));
+            feld(p->t, k)->setText(Laengentext(f.t[station]));
         }
     }
 }

@@ -1,7 +1,7 @@
 // What happens when a field loses the focus, and the key filter of the read-only fields.
 #include "Hauptfenster.h"
 
-#include "Zahl.h"
+#include "Feldtext.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -9,13 +9,9 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-#include <functional>
-
 namespace cgplan {
 
 namespace {
-
-QString laenge(double wert) { return QString::fromStdString(Muster(wert, "###0.0")); }
 
 // Splits "Text_s_2" into "Text_s" and 2; -1 for a name without index.
 std::pair<QString, int> nameUndIndex(const QString& name) {
@@ -42,18 +38,18 @@ bool echterWechsel(const QFocusEvent* fokus) {
 
 }  // namespace
 
-bool Hauptfenster::nurLesen(const QString& name) const {
-    const auto [basis, k] = nameUndIndex(name);
-    if (basis == "Text_s") return k == 0 || k == geo_.TF.Typ;
-    if (basis == "Text_sH") return k == 0 || k == geo_.HLW.Typ;
-    return name == "Text_x_0" || name == "Text_xH_0";
+// The root's s and x and the tip's s are computed, never typed.
+bool Hauptfenster::nurLesen(const QString& reihe, int k) const {
+    if (reihe == "Text_s") return k == 0 || k == geo_.TF.Typ;
+    if (reihe == "Text_sH") return k == 0 || k == geo_.HLW.Typ;
+    return (reihe == "Text_x" || reihe == "Text_xH") && k == 0;
 }
 
 // The key filters: a key that would put a character into a read-only field beeps instead.
-bool Hauptfenster::Text_s_KeyPress(int k) { return tasteVerwerfen(k == 0 || k == geo_.TF.Typ); }
-bool Hauptfenster::Text_sH_KeyPress(int k) { return tasteVerwerfen(k == 0 || k == geo_.HLW.Typ); }
-bool Hauptfenster::Text_x_KeyPress(int k) { return tasteVerwerfen(k == 0); }
-bool Hauptfenster::Text_xH_KeyPress(int k) { return tasteVerwerfen(k == 0); }
+bool Hauptfenster::Text_s_KeyPress(int k) { return tasteVerwerfen(nurLesen("Text_s", k)); }
+bool Hauptfenster::Text_sH_KeyPress(int k) { return tasteVerwerfen(nurLesen("Text_sH", k)); }
+bool Hauptfenster::Text_x_KeyPress(int k) { return tasteVerwerfen(nurLesen("Text_x", k)); }
+bool Hauptfenster::Text_xH_KeyPress(int k) { return tasteVerwerfen(nurLesen("Text_xH", k)); }
 
 bool Hauptfenster::tasteVerwerfen(bool verwerfen) {
     if (verwerfen) plattform_.piepen();
@@ -77,7 +73,7 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
         case QEvent::DragEnter:
         case QEvent::Drop:
             // Neither a paste from the context menu nor a drop gets into a read-only field.
-            if (nurLesen(f->objectName())) return true;
+            if (const auto [reihe, k] = nameUndIndex(f->objectName()); nurLesen(reihe, k)) return true;
             break;
         case QEvent::FocusOut:
             if (echterWechsel(static_cast<QFocusEvent*>(ereignis))) feldVerlassen(f->objectName());
@@ -121,94 +117,63 @@ float Hauptfenster::einfach(const char* name, int index) const {
 
 double Hauptfenster::zahl(const QString& name) const { return ZahlAusText(feld(name)->text().toStdString()); }
 
-void Hauptfenster::Text_B_LostFocus() {
-    geo_.TF.B = EinfachAusText(feld("Text_B")->text().toStdString());
-    const float halb = geo_.TF.B / 2;
-    const int typ = geo_.TF.Typ;
-    for (int k = 3; k >= typ; --k) feld("Text_s", k)->setText(laenge(halb));
-    // Kinks beyond the new half span are pulled back to it on screen only.
-    for (int k = 1; k <= typ; ++k)
-        if (halb < einfach("Text_s", k)) feld("Text_s", k)->setText(laenge(halb));
+// The span's field: the tip column and the hidden ones above it show the new half span,
+// kinks beyond it are pulled back to it on screen only.
+void Hauptfenster::spannweiteVerlassen(const char* spannweite, const char* sReihe, Grundriss& f, int spalten) {
+    f.B = EinfachAusText(feld(spannweite)->text().toStdString());
+    const float halb = f.B / 2;
+    for (int k = spalten - 1; k >= f.Typ; --k) feld(sReihe, k)->setText(Laengentext(halb));
+    for (int k = 1; k <= f.Typ; ++k)
+        if (halb < einfach(sReihe, k)) feld(sReihe, k)->setText(Laengentext(halb));
     GrundrissZeichnen(1);
 }
 
-void Hauptfenster::Text_BH_LostFocus() {
-    geo_.HLW.B = EinfachAusText(feld("Text_BH")->text().toStdString());
-    const float halb = geo_.HLW.B / 2;
-    const int typ = geo_.HLW.Typ;
-    for (int k = 2; k >= typ; --k) feld("Text_sH", k)->setText(laenge(halb));
-    for (int k = 1; k <= typ; ++k)
-        if (halb < einfach("Text_sH", k)) feld("Text_sH", k)->setText(laenge(halb));
-    GrundrissZeichnen(1);
-}
+void Hauptfenster::Text_B_LostFocus() { spannweiteVerlassen("Text_B", "Text_s", geo_.TF, 4); }
 
-namespace {
+void Hauptfenster::Text_BH_LostFocus() { spannweiteVerlassen("Text_BH", "Text_sH", geo_.HLW, 3); }
 
 // Walking inwards from the tip, a station beyond its outer neighbour takes that neighbour's text.
-void stationenOrdnen(const std::function<QLineEdit*(int)>& spalte, int typ) {
+void Hauptfenster::stationenOrdnen(const char* sReihe, int typ) {
     for (int j = typ; j >= 1; --j) {
-        if (ZahlAusText(spalte(j - 1)->text().toStdString()) > ZahlAusText(spalte(j)->text().toStdString()))
-            spalte(j - 1)->setText(spalte(j)->text());
+        QLineEdit* innen = feld(sReihe, j - 1);
+        QLineEdit* aussen = feld(sReihe, j);
+        if (ZahlAusText(innen->text().toStdString()) > ZahlAusText(aussen->text().toStdString()))
+            innen->setText(aussen->text());
     }
 }
-
-}  // namespace
 
 void Hauptfenster::Text_s_LostFocus(int k) {
     if (k == 1) geo_.TF.s[Knick1] = einfach("Text_s", 1);
     if (k == 2) geo_.TF.s[Knick2] = einfach("Text_s", 2);
     GrundrissZeichnen(1);
-    stationenOrdnen([this](int j) { return feld("Text_s", j); }, geo_.TF.Typ);
+    stationenOrdnen("Text_s", geo_.TF.Typ);
 }
 
 void Hauptfenster::Text_sH_LostFocus(int k) {
     if (k == 1) geo_.HLW.s[Knick1] = einfach("Text_sH", 1);
-    stationenOrdnen([this](int j) { return feld("Text_sH", j); }, geo_.HLW.Typ);
+    stationenOrdnen("Text_sH", geo_.HLW.Typ);
     GrundrissZeichnen(1);
 }
 
-void Hauptfenster::Text_t_LostFocus(int k) {
-    float* t = geo_.TF.t;
-    if (k == 0) t[Innen] = einfach("Text_t", 0);
-    if (k == 1) t[Knick1] = einfach("Text_t", 1);
-    if (k == 2) t[Knick2] = einfach("Text_t", 2);
-    // The tip column is copied into the hidden columns above it; the tip is read from the last.
-    const int typ = geo_.TF.Typ;
-    for (int j = 3; j >= typ; --j) feld("Text_t", j)->setText(feld("Text_t", typ)->text());
-    t[Aussen] = einfach("Text_t", 3);
-    t[Knick2] = einfach("Text_t", 2);
+// A chord or offset row: the left column goes to its own slot (column 0 only for the chords),
+// the tip column is copied into the hidden columns above it, and the tip, and on the wing the
+// second kink, are read back from their columns. Kinks a type does not use so stay on the tip.
+void Hauptfenster::reiheVerlassen(const char* reihe, float* werte, int k, int typ, int spalten, bool mitWurzel) {
+    if (k == 0 && mitWurzel) werte[Innen] = einfach(reihe, 0);
+    if (k >= 1 && k <= spalten - 2) werte[Knick1 + k - 1] = einfach(reihe, k);
+    for (int j = spalten - 1; j >= typ; --j) feld(reihe, j)->setText(feld(reihe, typ)->text());
+    werte[Aussen] = einfach(reihe, spalten - 1);
+    if (spalten == 4) werte[Knick2] = einfach(reihe, 2);
     GrundrissZeichnen(1);
 }
 
-void Hauptfenster::Text_x_LostFocus(int k) {
-    float* x = geo_.TF.x;
-    if (k == 1) x[Knick1] = einfach("Text_x", 1);
-    if (k == 2) x[Knick2] = einfach("Text_x", 2);
-    const int typ = geo_.TF.Typ;
-    for (int j = 3; j >= typ; --j) feld("Text_x", j)->setText(feld("Text_x", typ)->text());
-    x[Aussen] = einfach("Text_x", 3);
-    x[Knick2] = einfach("Text_x", 2);
-    GrundrissZeichnen(1);
-}
+void Hauptfenster::Text_t_LostFocus(int k) { reiheVerlassen("Text_t", geo_.TF.t, k, geo_.TF.Typ, 4, true); }
 
-void Hauptfenster::Text_tH_LostFocus(int k) {
-    float* t = geo_.HLW.t;
-    if (k == 0) t[Innen] = einfach("Text_tH", 0);
-    if (k == 1) t[Knick1] = einfach("Text_tH", 1);
-    const int typ = geo_.HLW.Typ;
-    for (int j = 2; j >= typ; --j) feld("Text_tH", j)->setText(feld("Text_tH", typ)->text());
-    t[Aussen] = einfach("Text_tH", 2);
-    GrundrissZeichnen(1);
-}
+void Hauptfenster::Text_x_LostFocus(int k) { reiheVerlassen("Text_x", geo_.TF.x, k, geo_.TF.Typ, 4, false); }
 
-void Hauptfenster::Text_xH_LostFocus(int k) {
-    float* x = geo_.HLW.x;
-    if (k == 1) x[Knick1] = einfach("Text_xH", 1);
-    const int typ = geo_.HLW.Typ;
-    for (int j = 2; j >= typ; --j) feld("Text_xH", j)->setText(feld("Text_xH", typ)->text());
-    x[Aussen] = einfach("Text_xH", 2);
-    GrundrissZeichnen(1);
-}
+void Hauptfenster::Text_tH_LostFocus(int k) { reiheVerlassen("Text_tH", geo_.HLW.t, k, geo_.HLW.Typ, 3, true); }
+
+void Hauptfenster::Text_xH_LostFocus(int k) { reiheVerlassen("Text_xH", geo_.HLW.x, k, geo_.HLW.Typ, 3, false); }
 
 void Hauptfenster::rumpfmassUebernehmen(const char* name, double& ziel) {
     ziel = zahl(name);

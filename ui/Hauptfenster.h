@@ -90,7 +90,10 @@ private:
     QString dialogOrdner() const;
 
     // Field checks
-    bool nurLesen(const QString& name) const;
+    bool nurLesen(const QString& reihe, int k) const;
+    void spannweiteVerlassen(const char* spannweite, const char* sReihe, Grundriss& f, int spalten);
+    void stationenOrdnen(const char* sReihe, int typ);
+    void reiheVerlassen(const char* reihe, float* werte, int k, int typ, int spalten, bool mitWurzel);
     void eingabeUebernehmen();
     void feldVerlassen(const QString& name);
     float einfach(const char* name, int index) const;

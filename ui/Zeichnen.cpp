@@ -41,20 +41,17 @@ void Hauptfenster::RumpfErsatzZeichnen(const std::int16_t& modus) {
     if (cgplan::RumpfErsatzZeichnen(modus, d, bild_, lage_)) bildZeigen();
 }
 
+// Every display switch redraws the planform and then the overlay in the current view.
 void Hauptfenster::ChkGrafik_Click() {
     GrundrissZeichnen(Ansichtsmodus_);
     RumpfErsatzZeichnen(Ansichtsmodus_);
 }
 
-void Hauptfenster::chkErsatz_Click() {
-    GrundrissZeichnen(Ansichtsmodus_);
-    RumpfErsatzZeichnen(Ansichtsmodus_);
-}
+void Hauptfenster::chkErsatz_Click() { ChkGrafik_Click(); }
 
 void Hauptfenster::ChkGesAns_Click() {
     Ansichtsmodus_ = kaestchen("ChkGesAns")->isChecked() ? 2 : 1;
-    GrundrissZeichnen(Ansichtsmodus_);
-    RumpfErsatzZeichnen(Ansichtsmodus_);
+    ChkGrafik_Click();
 }
 
 }  // namespace cgplan

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Zahl.h"
+
+#include <QString>
+
+namespace cgplan {
+
+/// A length as the input fields show it: one decimal, the point as separator, so that the
+/// number rule reads it back unchanged.
+inline QString Laengentext(double wert) { return QString::fromStdString(Muster(wert, "###0.0")); }
+
+}  // namespace cgplan
