@@ -27,6 +27,22 @@ constexpr int fehlbedienung = 2;
 // The static margin field holds this text when the window opens.
 const QString standardStabilitaetsmass = QStringLiteral("8");
 
+int nichtLesbar(QTextStream& err, const QString& pfad, const QString& grund) {
+    err << QStringLiteral("cgplan-cli: %1 kann nicht gelesen werden: %2").arg(pfad, grund) << '\n';
+    return fehlbedienung;
+}
+
+int nichtSchreibbar(QTextStream& err, const QString& pfad, const QString& grund) {
+    err << QStringLiteral("cgplan-cli: %1 kann nicht geschrieben werden: %2").arg(pfad, grund) << '\n';
+    return fehlbedienung;
+}
+
+void abbruchMelden(QTextStream& err, const QString& pfad, Rechenfehler fehler) {
+    err << QStringLiteral("cgplan-cli: %1: Rechnung abgebrochen: %2")
+               .arg(pfad, QString::fromUtf8(FehlerText(fehler)).trimmed())
+        << '\n';
+}
+
 struct Geladen {
     Geometrie g;
     GeoKennung kennung;
@@ -151,15 +167,12 @@ int calc(const QStringList& dateien, const QString& textStabopt, bool json, QTex
         QString fehler;
         std::optional<Geladen> l = geoLaden(pfad, textStabopt, fehler);
         if (!l) {
-            err << QStringLiteral("cgplan-cli: %1 kann nicht gelesen werden: %2").arg(pfad, fehler) << '\n';
-            status = fehlbedienung;
+            status = nichtLesbar(err, pfad, fehler);
             continue;
         }
         const Rechnung r = rechnen(*l, textStabopt);
         if (!r.lauf.ok()) {
-            err << QStringLiteral("cgplan-cli: %1: Rechnung abgebrochen:%2")
-                       .arg(pfad, utf8(FehlerText(r.lauf.fehler)).trimmed().prepend(' '))
-                << '\n';
+            abbruchMelden(err, pfad, r.lauf.fehler);
             status = std::max(status, gestoppt);
         }
         if (json) {
@@ -181,10 +194,7 @@ int draw(const QString& ein, const QString& aus, const QString& textStabopt, boo
          QTextStream& err) {
     QString fehler;
     std::optional<Geladen> l = geoLaden(ein, textStabopt, fehler);
-    if (!l) {
-        err << QStringLiteral("cgplan-cli: %1 kann nicht gelesen werden: %2").arg(ein, fehler) << '\n';
-        return fehlbedienung;
-    }
+    if (!l) return nichtLesbar(err, ein, fehler);
     const GrundrissDaten planform = GrundrissWieAngezeigt(l->g);
     const Rechnung r = rechnen(*l, textStabopt);
     const std::int16_t modus = gesamt ? 2 : 1;
@@ -195,14 +205,9 @@ int draw(const QString& ein, const QString& aus, const QString& textStabopt, boo
     u.grafikAn = true;
     u.ersatzAn = ersatz && r.lauf.ok();  // the switch is enabled by a successful calculation only
     RumpfErsatzZeichnen(modus, u, bild, lage);
-    if (!BildExportieren(bild, aus, fehler)) {
-        err << QStringLiteral("cgplan-cli: %1 kann nicht geschrieben werden: %2").arg(aus, fehler) << '\n';
-        return fehlbedienung;
-    }
+    if (!BildExportieren(bild, aus, fehler)) return nichtSchreibbar(err, aus, fehler);
     if (!r.lauf.ok()) {
-        err << QStringLiteral("cgplan-cli: %1: Rechnung abgebrochen: %2")
-                   .arg(ein, utf8(FehlerText(r.lauf.fehler)).trimmed())
-            << '\n';
+        abbruchMelden(err, ein, r.lauf.fehler);
         return gestoppt;
     }
     return erfolg;
@@ -215,26 +220,17 @@ int convert(const QString& ein, const QString& aus, QTextStream& err) {
     }
     QString fehler;
     std::optional<Geladen> l = istGeo(ein) ? geoLaden(ein, standardStabilitaetsmass, fehler) : jsonLaden(ein, fehler);
-    if (!l) {
-        err << QStringLiteral("cgplan-cli: %1 kann nicht gelesen werden: %2").arg(ein, fehler) << '\n';
-        return fehlbedienung;
-    }
+    if (!l) return nichtLesbar(err, ein, fehler);
     QByteArray inhalt;
     if (istGeo(aus)) {
         const GeoText text = GeoSchreiben(l->g, l->modell.toStdString());
-        if (text.fehler) {
-            err << QStringLiteral("cgplan-cli: %1 wird nicht geschrieben: %2").arg(aus, utf8(*text.fehler)) << '\n';
-            return fehlbedienung;
-        }
+        if (text.fehler) return nichtSchreibbar(err, aus, utf8(*text.fehler));
         inhalt = QByteArray::fromStdString(text.bytes);
     } else {
         inhalt = QJsonDocument(QJsonObject{{"model", l->modell}, {"geometry", GeometrieAlsJson(l->g)}})
                      .toJson(QJsonDocument::Indented);
     }
-    if (!DateiSchreiben(aus, inhalt, fehler)) {
-        err << QStringLiteral("cgplan-cli: %1 kann nicht geschrieben werden: %2").arg(aus, fehler) << '\n';
-        return fehlbedienung;
-    }
+    if (!DateiSchreiben(aus, inhalt, fehler)) return nichtSchreibbar(err, aus, fehler);
     return erfolg;
 }
 
