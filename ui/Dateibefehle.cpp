@@ -51,6 +51,7 @@ void Hauptfenster::MDateiLaden_Click() {
     }
     letzterOrdner_ = QFileInfo(pfad).absolutePath();
 
+    Umbau umbau(*this);
     // The start screen goes as a whole; its "OK" would otherwise stand over the picture.
     element("lblAbout")->hide();
     element("cmdAbout")->hide();
@@ -86,6 +87,7 @@ void Hauptfenster::MSaveas_Click() {
 }
 
 void Hauptfenster::MGeoEditor_Click() {
+    Umbau umbau(*this);
     werte_ = Werte{};
     werte_[8 - 1].assign(1, '5');  // code 5: every input column on show
     GeoAktiv_ = true;

@@ -113,8 +113,7 @@ void Hauptfenster::maskeEinrichten(const Panel& p, std::int16_t n) {
             feld(p.t, k)->setText(Laengentext(f.t[station]));
         }
     }
-    for (int k = 1; k < n && k < p.spalten; ++k) feld(p.s, k)->unsetCursor();
-    if (n < p.spalten) feld(p.s, n)->setCursor(Qt::ForbiddenCursor);
+    nurLesenEinrichten();
 }
 
 void Hauptfenster::TFMaskeEinrichten(std::int16_t typ) { maskeEinrichten(tragfluegelPanel(), typ); }

@@ -31,6 +31,13 @@ bool erzeugtZeichen(const QKeyEvent* taste) {
     }
 }
 
+// Keys without a character that still take text away: Delete and the cut and delete shortcuts.
+bool loeschtText(const QKeyEvent* taste) {
+    return taste->key() == Qt::Key_Delete || taste->matches(QKeySequence::Cut) ||
+           taste->matches(QKeySequence::DeleteEndOfWord) || taste->matches(QKeySequence::DeleteStartOfWord) ||
+           taste->matches(QKeySequence::DeleteEndOfLine) || taste->matches(QKeySequence::DeleteCompleteLine);
+}
+
 // Focus that leaves for a menu or another window comes back; it is no leaving of the field.
 bool echterWechsel(const QFocusEvent* fokus) {
     return fokus->reason() != Qt::PopupFocusReason && fokus->reason() != Qt::ActiveWindowFocusReason;
@@ -43,6 +50,20 @@ bool Hauptfenster::nurLesen(const QString& reihe, int k) const {
     if (reihe == "Text_s") return k == 0 || k == geo_.TF.Typ;
     if (reihe == "Text_sH") return k == 0 || k == geo_.HLW.Typ;
     return (reihe == "Text_x" || reihe == "Text_xH") && k == 0;
+}
+
+// The read-only fields are read-only for Qt as well, so that Delete, cut, paste, the context
+// menu and drops leave their text alone; they keep the not-allowed pointer.
+void Hauptfenster::nurLesenEinrichten() {
+    for (const char* reihe : {"Text_s", "Text_x", "Text_sH", "Text_xH"}) {
+        const int spalten = QLatin1String(reihe).endsWith('H') ? 3 : 4;
+        for (int k = 0; k < spalten; ++k) {
+            QLineEdit* f = feld(reihe, k);
+            const bool gesperrt = nurLesen(QLatin1String(reihe), k);
+            f->setReadOnly(gesperrt);
+            f->setCursor(gesperrt ? Qt::ForbiddenCursor : Qt::IBeamCursor);
+        }
+    }
 }
 
 // The key filters: a key that would put a character into a read-only field beeps instead.
@@ -61,7 +82,7 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (!f) return QMainWindow::eventFilter(objekt, ereignis);
     switch (ereignis->type()) {
         case QEvent::KeyPress:
-            if (erzeugtZeichen(static_cast<QKeyEvent*>(ereignis))) {
+            if (const auto* taste = static_cast<QKeyEvent*>(ereignis); erzeugtZeichen(taste) || loeschtText(taste)) {
                 const auto [basis, k] = nameUndIndex(f->objectName());
                 if (basis == "Text_s") return Text_s_KeyPress(k);
                 if (basis == "Text_sH") return Text_sH_KeyPress(k);
@@ -69,17 +90,11 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
                 if (basis == "Text_xH") return Text_xH_KeyPress(k);
             }
             break;
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::Drop:
-            // Neither a paste from the context menu nor a drop gets into a read-only field.
-            if (const auto [reihe, k] = nameUndIndex(f->objectName()); nurLesen(reihe, k)) return true;
-            break;
         case QEvent::FocusOut:
-            if (echterWechsel(static_cast<QFocusEvent*>(ereignis))) feldVerlassen(f->objectName());
+            if (!umbau_ && echterWechsel(static_cast<QFocusEvent*>(ereignis))) feldVerlassen(f->objectName());
             break;
         case QEvent::FocusIn:
-            if (f->objectName() == "Text_Stabopt" && echterWechsel(static_cast<QFocusEvent*>(ereignis)))
+            if (!umbau_ && f->objectName() == "Text_Stabopt" && echterWechsel(static_cast<QFocusEvent*>(ereignis)))
                 Text_Stabopt_GotFocus();
             break;
         default: break;
@@ -87,11 +102,23 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QMainWindow::eventFilter(objekt, ereignis);
 }
 
-// A menu takes no focus, so a field being edited would not yet have stored its value.
+// A menu takes no focus, so a field the user has typed into would not yet have stored its
+// value. A field merely holding the focus stores nothing: its text may be a rounded copy.
 void Hauptfenster::eingabeUebernehmen() {
-    if (auto* f = qobject_cast<QLineEdit*>(QApplication::focusWidget()); f && f->window() == this)
+    if (auto* f = qobject_cast<QLineEdit*>(QApplication::focusWidget()); f && f->window() == this && f->isModified())
         feldVerlassen(f->objectName());
 }
+
+Hauptfenster::Umbau::Umbau(Hauptfenster& fenster) : fenster_(fenster) {
+    fenster_.eingabeUebernehmen();
+    ++fenster_.umbau_;
+    // The focus leaves the window's controls altogether; Qt would otherwise move it on into
+    // whichever field comes next, and leaving that one later would store its shown text.
+    if (QWidget* fokus = QApplication::focusWidget(); fokus && fenster_.centralWidget()->isAncestorOf(fokus))
+        fokus->clearFocus();
+}
+
+Hauptfenster::Umbau::~Umbau() { --fenster_.umbau_; }
 
 void Hauptfenster::feldVerlassen(const QString& name) {
     const auto [basis, k] = nameUndIndex(name);

@@ -15,7 +15,9 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace cgplan {
 
@@ -106,7 +108,13 @@ void Hauptfenster::steuerelementeAnlegen() {
     option("Trap", 0)->setChecked(true);
     option("HTrap", 0)->setChecked(true);
     kaestchen("chkErsatz")->setEnabled(false);
+    stapeln();
+    tabReihenfolge();
 
+    for (const char* name : {"cmdAbout", "Bef_Berechnung"}) {
+        // Enter on the focused button runs it, as Space does.
+        qobject_cast<QPushButton*>(element(name))->setAutoDefault(true);
+    }
     connect(qobject_cast<QPushButton*>(element("cmdAbout")), &QPushButton::clicked, this, [this] { cmdAbout_Click(); });
     connect(qobject_cast<QPushButton*>(element("Bef_Berechnung")), &QPushButton::clicked, this,
             [this] { Bef_Berechnung_Click(); });
@@ -114,13 +122,50 @@ void Hauptfenster::steuerelementeAnlegen() {
     connect(kaestchen("ChkGrafik"), &QCheckBox::toggled, this, [this] { ChkGrafik_Click(); });
     connect(kaestchen("chkErsatz"), &QCheckBox::toggled, this, [this] { chkErsatz_Click(); });
     connect(kaestchen("ChkGesAns"), &QCheckBox::toggled, this, [this] { ChkGesAns_Click(); });
-    for (int i = 0; i < 4; ++i)
-        connect(option("Trap", i), &QRadioButton::toggled, this, [this, i](bool an) { if (an) Trap_Click(i); });
-    for (int i = 0; i < 3; ++i)
-        connect(option("HTrap", i), &QRadioButton::toggled, this, [this, i](bool an) { if (an) HTrap_Click(i); });
+    // clicked, not toggled: a click on the option already selected lays the panel out anew
+    // from the record as well; selecting by program runs nothing (the caller lays out).
+    for (int i = 0; i < 4; ++i) connect(option("Trap", i), &QRadioButton::clicked, this, [this, i] { Trap_Click(i); });
+    for (int i = 0; i < 3; ++i) connect(option("HTrap", i), &QRadioButton::clicked, this, [this, i] { HTrap_Click(i); });
     for (QLineEdit* f : flaeche->findChildren<QLineEdit*>()) f->installEventFilter(this);
-    // The root offsets and stations are never typed into.
-    for (const char* name : {"Text_s_0", "Text_x_0", "Text_sH_0", "Text_xH_0"}) element(name)->setCursor(Qt::ForbiddenCursor);
+    for (QRadioButton* o : flaeche->findChildren<QRadioButton*>()) {
+        // An option group is one stop for Tab, at its selected button; the arrow keys move within.
+        const auto tabstopp = [o](bool an) { o->setFocusPolicy(an ? Qt::StrongFocus : Qt::ClickFocus); };
+        tabstopp(o->isChecked());
+        connect(o, &QRadioButton::toggled, this, tabstopp);
+    }
+    nurLesenEinrichten();
+}
+
+// As on the platform the layout comes from: labels and shapes beneath, the containers above
+// them in table order (so the picture lies over the results frame), and every control that
+// takes input on top, whatever its place in the table. The yellow "Grafikdarstellung" sits
+// on the red results caption and must stay clickable there.
+void Hauptfenster::stapeln() {
+    for (const Steuerelement& s : Steuertabelle())
+        if (s.art == Art::Rahmen || s.art == Art::Bild) element(s.name)->raise();
+    for (const Steuerelement& s : Steuertabelle())
+        if (NimmtEingabe(s.art)) element(s.name)->raise();
+}
+
+// Tab walks the window in reading order, frame by frame: name and weight, wing, tail,
+// fuselage, the calculation button, then the switches and the result boxes. Within a frame
+// the option buttons come first, then the fields row by row. Hidden controls are skipped.
+void Hauptfenster::tabReihenfolge() {
+    const char* kette[] = {"Text_Modell", "Text_Gew", "fra_TF", "fra_HLW", "fra_Rumpf", "Bef_Berechnung",
+                           "ChkGrafik", "picGrafik", "fra_Ergebnis", "cmdAbout"};
+    std::vector<QWidget*> reihe;
+    for (const char* glied : kette) {
+        std::vector<const Steuerelement*> kinder;
+        for (const Steuerelement& s : Steuertabelle())
+            if (NimmtEingabe(s.art) && (s.name == QLatin1String(glied) || s.eltern == QLatin1String(glied)))
+                kinder.push_back(&s);
+        std::stable_sort(kinder.begin(), kinder.end(), [](const Steuerelement* a, const Steuerelement* b) {
+            return std::tuple(a->art != Art::Option, a->oben, a->links) <
+                   std::tuple(b->art != Art::Option, b->oben, b->links);
+        });
+        for (const Steuerelement* s : kinder) reihe.push_back(element(s->name));
+    }
+    for (std::size_t i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
 }
 
 void Hauptfenster::menueAnlegen() {
@@ -179,7 +224,6 @@ void Hauptfenster::textMittigZeigen(const QString& text) {
     ok->move(flaeche->width() / 2 - ok->width() / 2, label->y() + label->height() - ok->height() / 2);
     label->show();
     ok->show();
-    ok->raise();
 }
 
 void Hauptfenster::cmdAbout_Click() { element("cmdAbout")->hide(); }
@@ -194,7 +238,6 @@ void Hauptfenster::BildschirmReset() {
 void Hauptfenster::BereicheEinblenden(std::int16_t& m) {
     if (m >= 32) {
         for (const char* name : {"Text_Modell", "SHP_Modell", "Bez_Gewicht", "Text_Gew"}) element(name)->show();
-        element("Text_Modell")->raise();
         m -= 32;
     }
     if (m >= 16) {

@@ -49,6 +49,8 @@ public:
 private:
     // Start-up and shell
     void steuerelementeAnlegen();
+    void stapeln();
+    void tabReihenfolge();
     void menueAnlegen();
     void Form_Load();
     void cmdAbout_Click();
@@ -91,6 +93,7 @@ private:
 
     // Field checks
     bool nurLesen(const QString& reihe, int k) const;
+    void nurLesenEinrichten();
     void spannweiteVerlassen(const char* spannweite, const char* sReihe, Grundriss& f, int spalten);
     void stationenOrdnen(const char* sReihe, int typ);
     void reiheVerlassen(const char* reihe, float* werte, int k, int typ, int spalten, bool mitWurzel);
@@ -136,6 +139,21 @@ private:
 
     Plattform& plattform_;
     QHash<QString, QWidget*> elemente_;
+
+    /// While the program rearranges the window (load, new entry, clear screen, info): a field
+    /// the user typed into is stored first; then the focus moves Qt reports for hidden
+    /// fields are no leaving of a field.
+    class Umbau {
+    public:
+        explicit Umbau(Hauptfenster& fenster);
+        ~Umbau();
+        Umbau(const Umbau&) = delete;
+        Umbau& operator=(const Umbau&) = delete;
+
+    private:
+        Hauptfenster& fenster_;
+    };
+    int umbau_ = 0;
 
     // Program state
     Geometrie geo_;

@@ -30,6 +30,7 @@ void Hauptfenster::MDruck_Click() {
 void Hauptfenster::MEnde_Click() { plattform_.beenden(); }
 
 void Hauptfenster::MCls_Click() {
+    Umbau umbau(*this);
     BildschirmReset();
     GeoAktiv_ = false;
 }
@@ -39,6 +40,7 @@ void Hauptfenster::MAnleitung_Click() {
 }
 
 void Hauptfenster::MInfo_Click() {
+    Umbau umbau(*this);
     if (GeoAktiv_) BildschirmReset();
     textMittigZeigen(Infotext());
 }

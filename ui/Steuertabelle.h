@@ -12,6 +12,11 @@ inline int Pixel(int twips) { return (twips + 7) / 15; }
 
 enum class Art { Rahmen, Bezeichnung, Feld, Ausgabe, Knopf, Kaestchen, Option, Form, Bild, Linie };
 
+/// Fields, buttons, check boxes and option buttons: what a person clicks, types into or tabs to.
+inline bool NimmtEingabe(Art art) {
+    return art == Art::Feld || art == Art::Ausgabe || art == Art::Knopf || art == Art::Kaestchen || art == Art::Option;
+}
+
 /// One control of the main window: position and size in twips relative to its container.
 struct Steuerelement {
     Art art;
