@@ -66,7 +66,8 @@ std::vector<std::string> ErgebnisFeldNamen() {
 
 std::string SchwerpunktZeile(double StabRSP, double RSP, char dezimal) {
     const double ganz = GeradeRunden(RSP);
-    char zahl[32];
+    // Every digit of a whole number up to the double limit (309 digits).
+    char zahl[320];
     std::snprintf(zahl, sizeof zahl, "%.0f", std::fabs(ganz));
     return "  Schwerpunktlage (Stabilitätsmaß " + Muster(StabRSP, "#0.0", dezimal) + " % ) :     " +
            (ganz < 0 ? "-" : " ") + zahl + " mm";

@@ -1,11 +1,18 @@
 #include "Bildliste.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace cgplan {
 
+double Darstellbar(double wert) {
+    if (std::isnan(wert)) return 0.0;
+    return std::clamp(wert, -Zeichengrenze, Zeichengrenze);
+}
+
 void Bildliste::setzeMassstab(double links, double oben, double rechts, double unten) {
-    massstab_ = {links, oben, rechts, unten};
+    massstab_ = {Darstellbar(links), Darstellbar(oben), Darstellbar(rechts), Darstellbar(unten)};
 }
 
 void Bildliste::loeschen() {
@@ -14,12 +21,18 @@ void Bildliste::loeschen() {
 }
 
 void Bildliste::punkt(double x, double y) {
+    x = Darstellbar(x);
+    y = Darstellbar(y);
     befehle_.emplace_back(Punkt{x, y, vordergrund_});
     aktuellX_ = x;
     aktuellY_ = y;
 }
 
 void Bildliste::linie(double x1, double y1, double x2, double y2, Farbe farbe) {
+    x1 = Darstellbar(x1);
+    y1 = Darstellbar(y1);
+    x2 = Darstellbar(x2);
+    y2 = Darstellbar(y2);
     befehle_.emplace_back(Linie{x1, y1, x2, y2, stiftIn(farbe)});
     aktuellX_ = x2;
     aktuellY_ = y2;
@@ -30,18 +43,19 @@ void Bildliste::linieNach(double x, double y) { linie(aktuellX_, aktuellY_, x, y
 void Bildliste::linieUm(double x, double y, double dx, double dy) { linie(x, y, x + dx, y + dy, vordergrund_); }
 
 void Bildliste::rechteck(double x1, double y1, double x2, double y2, Farbe farbe) {
-    befehle_.emplace_back(Rechteck{x1, y1, x2, y2, stiftIn(farbe), fuellart_ == Fuellart::Voll, fuellfarbe_});
+    befehle_.emplace_back(Rechteck{Darstellbar(x1), Darstellbar(y1), Darstellbar(x2), Darstellbar(y2), stiftIn(farbe), fuellart_ == Fuellart::Voll, fuellfarbe_});
 }
 
 void Bildliste::kreis(double x, double y, double radius) {
-    befehle_.emplace_back(Kreis{x, y, radius, stiftIn(vordergrund_), fuellart_ == Fuellart::Voll, fuellfarbe_});
+    befehle_.emplace_back(Kreis{Darstellbar(x), Darstellbar(y), Darstellbar(radius), stiftIn(vordergrund_), fuellart_ == Fuellart::Voll, fuellfarbe_});
 }
 
 void Bildliste::bogen(double x, double y, double radius, double start, double ende, double verhaeltnis) {
     const bool flach = verhaeltnis <= 1;
     const double hx = flach ? radius : radius / verhaeltnis;
     const double hy = flach ? radius * verhaeltnis : radius;
-    befehle_.emplace_back(Bogen{x, y, hx, hy, start, ende, stiftIn(vordergrund_)});
+    befehle_.emplace_back(Bogen{Darstellbar(x), Darstellbar(y), Darstellbar(hx), Darstellbar(hy), Darstellbar(start),
+                                Darstellbar(ende), stiftIn(vordergrund_)});
 }
 
 namespace {

@@ -63,6 +63,14 @@ struct Bogen {
 
 using Befehl = std::variant<Punkt, Linie, Rechteck, Kreis, Bogen>;
 
+/// Model coordinates beyond this many millimetres (a million kilometres) are drawn at it.
+/// Absurd input values then still give a picture of finite numbers that every replay and
+/// export can take; no model comes near it.
+inline constexpr double Zeichengrenze = 1e12;
+
+/// `wert` limited to ±Zeichengrenze; NaN, which no drawing step should produce, becomes 0.
+double Darstellbar(double wert);
+
 /// User scale: the model coordinates of the picture's top-left and bottom-right corners.
 struct Massstab {
     double links = 0, oben = 0, rechts = 1, unten = 1;

@@ -1,5 +1,6 @@
 #include "Zahl.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +34,27 @@ std::size_t zahlLaenge(std::string_view s) {
     return i;
 }
 
+// The decimal order of magnitude of a normalised number text ("123.4e5" gives 3 + 5): digits
+// before the point without leading zeros, or minus the zeros after the point, plus the exponent.
+// Only its sign matters, so a giant exponent is taken as a large one.
+long long groessenordnung(std::string_view zahl) {
+    const std::size_t e = zahl.find_first_of("eE");
+    const std::string_view mantisse = zahl.substr(0, e);
+    const std::size_t punkt = std::min(mantisse.find('.'), mantisse.size());
+    const std::size_t erste = mantisse.find_first_of("123456789");
+    if (erste == std::string_view::npos) return 0;
+    long long ordnung = erste < punkt ? static_cast<long long>(punkt - erste) : -static_cast<long long>(erste - punkt - 1);
+    if (e != std::string_view::npos) {
+        std::size_t i = e + 1;
+        const bool minus = zahl[i] == '-';
+        if (zahl[i] == '+' || zahl[i] == '-') ++i;
+        long long exponent = 0;
+        for (; i < zahl.size(); ++i) exponent = std::min(exponent * 10 + (zahl[i] - '0'), 1000000000LL);
+        ordnung += minus ? -exponent : exponent;
+    }
+    return ordnung;
+}
+
 }  // namespace
 
 double ZahlAusText(std::string_view text) {
@@ -58,10 +80,9 @@ double ZahlAusText(std::string_view text) {
     auto [ende, fehler] = std::from_chars(puffer.data(), puffer.data() + puffer.size(), wert);
     (void)ende;
     if (fehler == std::errc::result_out_of_range) {
-        // Too large saturates at the double limit, too small is zero.
-        const bool gross = puffer.find_first_of("eE") != std::string::npos &&
-                           puffer[puffer.find_first_of("eE") + 1] != '-';
-        wert = gross ? std::numeric_limits<double>::max() : 0.0;
+        // Too large saturates at the double limit, too small is zero, whether written with
+        // an exponent or as plain digits.
+        wert = groessenordnung(puffer) > 0 ? std::numeric_limits<double>::max() : 0.0;
     } else if (fehler != std::errc()) {
         return 0.0;
     }

@@ -1,9 +1,11 @@
 #include "Cli.h"
+#include "Dateigrenze.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +19,9 @@
 #include <cmath>
 #include <random>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace cgplan;
 
@@ -101,15 +106,21 @@ TEST(Cli, StoppedCalculationAndBadFiles) {
     const QJsonObject o = QJsonDocument::fromJson(a.out.toUtf8()).object();
     EXPECT_FALSE(o["ok"].toBool());
     EXPECT_EQ(o["Text1"].toString(), QStringLiteral("  FEHLER : Fläche ist Null ! "));
-    EXPECT_EQ(o["grid"].toObject()["Text_F_1"].toString(), QString());
+    EXPECT_EQ(o["message"].toString(), QStringLiteral("FEHLER : Fläche ist Null !"));
+    // No half-done results, which need not even be numbers.
+    for (const char* schluessel : {"grid", "wing", "tail", "RSP", "RNPGes", "caGes", "GzuF"})
+        EXPECT_FALSE(o.contains(schluessel)) << schluessel;
 
     a = cli({"calc", dir.filePath("fehlt.GEO")});
     EXPECT_EQ(a.status, 2);
     EXPECT_TRUE(a.err.contains("fehlt.GEO"));
     a = cli({"calc", dir.path()});
     EXPECT_EQ(a.status, 2);
-    a = cli({"calc", "--margin", "zehn", beispiel("Beispiel-Trapez.GEO")});
-    EXPECT_EQ(a.status, 2);
+    for (const char* kein : {"zehn", "nan", "inf", "-inf", "1e400", "8,5"}) {
+        a = cli({"calc", "--margin", kein, beispiel("Beispiel-Trapez.GEO")});
+        EXPECT_EQ(a.status, 2) << kein;
+        EXPECT_TRUE(a.err.contains("--margin")) << kein;
+    }
     EXPECT_EQ(cli({"rechne"}).status, 2);
     EXPECT_EQ(cli({"calc"}).status, 2);
     EXPECT_EQ(cli({"--bogus"}).status, 2);
@@ -283,6 +294,107 @@ TEST(Cli, DrawWritesSvgPngAndPdfForEveryExample) {
 
     EXPECT_EQ(cli({"draw", beispiel("Beispiel-Trapez.GEO"), dir.filePath("b.bmp")}).status, 2);
     EXPECT_EQ(cli({"draw", dir.filePath("fehlt.GEO"), png}).status, 2);
+}
+
+// Every way a write can fail: the message names the file and the reason, the exit status is
+// 2, the old file is left byte for byte and no temporary file stays behind.
+TEST(Cli, FailingWritesLoseNothing) {
+    struct Fall {
+        const char* name;
+        QString ziel;  // relative to the test folder, without its ending
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"voll", "alt", "die Datei wird zu groß"},
+        {"ordner fehlt", "fehlt/neu", "nicht gefunden"},
+        {"ziel ist ein ordner", "ordner", "ist ein Verzeichnis"},
+        {"ziel ist eine fifo", "fifo", "ist keine Datei"},
+        {"schreibgeschuetzter ordner", "zu/neu", "keine Berechtigung"},
+    };
+    for (const QString endung : {".GEO", ".svg"}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(endung.toStdString() + ": " + f.name);
+            if (std::string_view(f.name) == "schreibgeschuetzter ordner" && geteuid() == 0)
+                continue;  // root writes anyway; tests/volle_platte.sh covers it with a read-only mount
+            QTemporaryDir dir;
+            const auto pfad = [&](const QString& name) { return QFile::encodeName(dir.filePath(name)); };
+            schreiben(dir.filePath("alt" + endung), "alt");
+            ASSERT_TRUE(QDir(dir.path()).mkdir("ordner" + endung));
+            ASSERT_EQ(mkfifo(pfad("fifo" + endung).constData(), 0644), 0);
+            ASSERT_TRUE(QDir(dir.path()).mkdir("zu"));
+            ASSERT_EQ(chmod(pfad("zu").constData(), 0555), 0);
+            const QStringList vorher = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+            const QString ziel = dir.filePath(f.ziel + endung);
+            const QStringList aufruf = {endung == ".GEO" ? "convert" : "draw", beispiel("Dreifach-Doppel.GEO"), ziel};
+            Aufruf a;
+            if (std::string_view(f.name) == "voll") {
+                const Dateigrenze platte(100);
+                a = cli(aufruf);
+            } else {
+                a = cli(aufruf);
+            }
+            EXPECT_EQ(a.status, 2);
+            EXPECT_TRUE(a.err.contains(QFileInfo(ziel).fileName())) << a.err.toStdString();
+            EXPECT_TRUE(a.err.contains(QString::fromUtf8(f.grund))) << a.err.toStdString();
+            EXPECT_EQ(lesen(dir.filePath("alt" + endung)), "alt");
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), vorher);
+            EXPECT_TRUE(QDir(dir.filePath("zu")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+            struct stat info {};
+            ASSERT_EQ(lstat(pfad("fifo" + endung).constData(), &info), 0);
+            EXPECT_TRUE(S_ISFIFO(info.st_mode));
+            chmod(pfad("zu").constData(), 0755);
+        }
+    }
+}
+
+// A FIFO or device as input is refused at once instead of waiting for a writer forever.
+TEST(Cli, SpecialFilesAreNoInput) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("f.GEO");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    for (const QString& pfad : {fifo, QStringLiteral("/dev/zero")}) {
+        QList<QStringList> aufrufe = {{"calc", pfad}, {"draw", pfad, dir.filePath("x.svg")}};
+        if (pfad == fifo) aufrufe.append({"convert", pfad, dir.filePath("x.json")});
+        for (const QStringList& aufruf : aufrufe) {
+            const Aufruf a = cli(aufruf);
+            EXPECT_EQ(a.status, 2) << aufruf.join(' ').toStdString();
+            EXPECT_TRUE(a.err.contains(QStringLiteral("ist keine Datei"))) << a.err.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.json")) || QFile::exists(dir.filePath("x.svg")));
+}
+
+// Values far beyond any model: the calculation either stops or gives finite numbers, and
+// the drawing never holds an infinite or undefined coordinate.
+TEST(Cli, AbsurdValuesStayFinite) {
+    QTemporaryDir dir;
+    const QByteArray original = lesen(beispiel("MUE28.GEO"));
+    const QByteArray zeilen[] = {"Rumpfl\xe4nge, 1100 ", "Vordere Rumpfl\xe4nge, 250 ", "Abstand VKTF-VKHLW, 650 ",
+                                 "Spannweite , 2000", "Fl\xfcgeltiefe innen, 250 "};
+    const QByteArray riesig[] = {"1E39", "1E308", "-1E308", "1" + QByteArray(320, '0')};
+    for (const QByteArray& zeile : zeilen) {
+        ASSERT_TRUE(original.contains(zeile)) << zeile.toStdString();
+        for (const QByteArray& wert : riesig) {
+            SCOPED_TRACE((zeile + " -> " + wert.left(8)).toStdString());
+            QByteArray bytes = original;
+            const QByteArray name = zeile.left(zeile.indexOf(','));
+            bytes.replace(zeile, name + ", " + wert + " ");
+            const QString geo = dir.filePath("gross.GEO");
+            schreiben(geo, bytes);
+            const Aufruf json = cli({"calc", "--json", geo});
+            EXPECT_FALSE(json.out.contains("null")) << json.out.toStdString();
+            EXPECT_FALSE(json.out.contains("inf") || json.out.contains("nan")) << json.out.toStdString();
+            for (const QStringList& schalter : {QStringList{}, QStringList{"--overall", "--equivalent"}}) {
+                const QString svg = dir.filePath("gross.svg");
+                QFile::remove(svg);
+                const Aufruf a = cli(QStringList{"draw"} + schalter + QStringList{geo, svg});
+                EXPECT_LE(a.status, 1) << a.err.toStdString();
+                const QByteArray inhalt = lesen(svg).toLower();
+                EXPECT_FALSE(inhalt.isEmpty());
+                EXPECT_FALSE(inhalt.contains("inf") || inhalt.contains("nan"));
+            }
+        }
+    }
 }
 
 int main(int argc, char** argv) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <map>
 
 using namespace cgplan;
@@ -83,6 +85,12 @@ TEST(Ergebnistexte, WingLoadingAndCgLine) {
     EXPECT_EQ(SchwerpunktZeile(10, 139.5, '.'), "  Schwerpunktlage (Stabilitätsmaß 10.0 % ) :      140 mm");
     EXPECT_EQ(SchwerpunktZeile(-5, -12.4, '.'), "  Schwerpunktlage (Stabilitätsmaß -5.0 % ) :     -12 mm");
     EXPECT_EQ(SchwerpunktZeile(0, 0.4, '.'), "  Schwerpunktlage (Stabilitätsmaß 0.0 % ) :      0 mm");
+    // Huge positions keep every digit.
+    EXPECT_EQ(SchwerpunktZeile(8, 1e34, '.'),
+              "  Schwerpunktlage (Stabilitätsmaß 8.0 % ) :      9999999999999999455752309870428160 mm");
+    const std::string groesste = SchwerpunktZeile(8, -std::numeric_limits<double>::max(), '.');
+    EXPECT_EQ(groesste.size(), std::string("  Schwerpunktlage (Stabilitätsmaß 8.0 % ) :     -").size() + 309 + 3);
+    EXPECT_TRUE(groesste.ends_with("858368 mm")) << groesste;
 }
 
 TEST(Ergebnistexte, MessagesAndBeeps) {

@@ -1,10 +1,13 @@
 #include "Beispiele.h"
+#include "Endlich.h"
 #include "Planform.h"
+#include "Zahl.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 using namespace cgplan;
@@ -184,6 +187,31 @@ TEST(Ueberlagerung, FuselageAndCgMarker) {
     ASSERT_TRUE(RumpfErsatzZeichnen(1, vorher, b2, Zeichenlage{100, 50}));
     EXPECT_TRUE(alle<Kreis>(b2).empty());
     EXPECT_EQ(linien(b2, Schwarz)[0].x2, 300);
+}
+
+// Values no model has (infinite, the float and double limits, NaN from a broken field) still
+// give a recording of finite numbers in both views.
+TEST(Grundriss, AbsurdValuesGiveFiniteCoordinates) {
+    const double unendlich = std::numeric_limits<double>::infinity();
+    const double werte[] = {unendlich, -unendlich, std::numeric_limits<float>::max(), 1e308, -1e308,
+                            std::numeric_limits<double>::quiet_NaN(), 1e-300};
+    for (double w : werte) {
+        for (std::int16_t modus : {1, 2}) {
+            SCOPED_TRACE(std::to_string(w) + " mode " + std::to_string(modus));
+            GrundrissDaten d = dreifach();
+            d.lR = d.NA = d.RH = d.B = Einfach(w);
+            d.tTF[1] = d.xHLW[2] = d.sTF[3] = Einfach(w);
+            UeberlagerungDaten u = ueberlagerung();
+            u.RSP = u.NA = u.lR = u.RH = u.Dmax = w;
+            u.beTF = u.teHLW = Einfach(w);
+            u.ersatzAn = true;
+            Bildliste bild;
+            Zeichenlage lage;
+            ASSERT_TRUE(GrundrissZeichnen(modus, d, bild, lage));
+            ASSERT_TRUE(RumpfErsatzZeichnen(modus, u, bild, lage));
+            EXPECT_TRUE(pruefen::BildEndlich(bild)) << bild.alsText();
+        }
+    }
 }
 
 TEST(Ueberlagerung, NoseArcBranches) {

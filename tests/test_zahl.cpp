@@ -25,6 +25,18 @@ TEST(Zahl, OutOfRangeNeverGivesInfinity) {
     EXPECT_EQ(ZahlAusText("1e999"), std::numeric_limits<double>::max());
     EXPECT_EQ(ZahlAusText("-1e999"), -std::numeric_limits<double>::max());
     EXPECT_EQ(ZahlAusText("1e-999"), 0.0);
+    // Plain digits beyond the range saturate like the exponent form.
+    const std::string riesig = "1" + std::string(309, '0');
+    EXPECT_EQ(ZahlAusText(riesig), std::numeric_limits<double>::max());
+    EXPECT_EQ(ZahlAusText("-" + riesig + ".5"), -std::numeric_limits<double>::max());
+    EXPECT_EQ(ZahlAusText("0." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_EQ(ZahlAusText("0.0000001e99999999999999999999"), std::numeric_limits<double>::max());
+    EXPECT_EQ(ZahlAusText("1000e-99999999999999999999"), 0.0);
+    EXPECT_EQ(EinfachAusText(riesig), std::numeric_limits<float>::max());
+    // The largest number a pattern can show reads back as that number.
+    const double groesste = std::numeric_limits<double>::max();
+    EXPECT_EQ(ZahlAusText(Muster(groesste, "####0")), groesste);
+    EXPECT_EQ(ZahlAusText(Muster(-groesste, "###0.0")), -groesste);
     EXPECT_EQ(EinfachAusText("1e39"), std::numeric_limits<float>::max());
     EXPECT_EQ(EinfachAusText("-1e39"), -std::numeric_limits<float>::max());
     EXPECT_EQ(Einfach(1e39), std::numeric_limits<float>::infinity());

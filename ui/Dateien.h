@@ -7,12 +7,14 @@
 
 namespace cgplan {
 
-/// Reads at most `grenze` bytes of `pfad`; nothing, with the reason in `fehler`, when the
-/// file cannot be opened or read.
+/// Reads at most `grenze` bytes of `pfad`; nothing, with the reason in `fehler` (German),
+/// when it cannot be opened or read or is no plain file (a folder, FIFO or device).
 std::optional<QByteArray> DateiLesen(const QString& pfad, qint64 grenze, QString& fehler);
 
-/// Writes `inhalt` to `pfad` through a temporary file that replaces the target only when
-/// every byte is written, so a failed write never leaves a damaged file.
+/// Writes `inhalt` to `pfad` through a temporary file beside it that replaces the target only
+/// when every byte is on the disk, so a failed write (a full disk included) leaves the old
+/// file as it was and no temporary file behind. A target that exists but is no plain file
+/// is refused. The reason of a failure goes to `fehler` (German).
 bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString& fehler);
 
 }  // namespace cgplan

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
 #include <map>
 
 namespace cgplan {
@@ -148,17 +149,26 @@ Rechnung rechnen(Geladen& l, const QString& textStabopt) {
 }
 
 QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
+    QJsonObject o{
+        {"file", pfad}, {"model", l.modell}, {"DateiTyp", l.kennung.DateiTyp}, {"ok", r.lauf.ok()},
+        {"Text1", utf8(r.meldungen.Text1.value_or(""))}, {"Text2", utf8(r.meldungen.Text2.value_or(""))},
+    };
+    // A stopped calculation has no results: what it got to is half-done and may not be finite.
+    if (!r.lauf.ok()) {
+        o.insert("message", QString::fromUtf8(FehlerText(r.lauf.fehler)).trimmed());
+        return o;
+    }
     const Ergebnis& e = r.lauf.ergebnis;
     QJsonObject gitterObjekt;
     for (const auto& [name, text] : r.gitter) gitterObjekt.insert(utf8(name), utf8(text));
-    return QJsonObject{
-        {"file", pfad}, {"model", l.modell}, {"DateiTyp", l.kennung.DateiTyp}, {"ok", r.lauf.ok()},
-        {"Text1", utf8(r.meldungen.Text1.value_or(""))}, {"Text2", utf8(r.meldungen.Text2.value_or(""))},
+    const std::pair<const char*, QJsonValue> werte[] = {
         {"wing", FlaecheAlsJson(l.g.TF)}, {"tail", FlaecheAlsJson(l.g.HLW)},
         {"caGes", e.caGes}, {"RNPGes", e.RNPGes}, {"RNPP", e.RNPP}, {"R", e.R}, {"deda", e.deda},
         {"RSP", e.RSP}, {"StabRSP", e.StabRSP}, {"RSP1", e.RSP1}, {"RSP2", e.RSP2},
         {"Stab1", e.Stab1}, {"Stab2", e.Stab2}, {"GzuF", e.GzuF}, {"grid", gitterObjekt},
     };
+    for (const auto& [name, wert] : werte) o.insert(QLatin1String(name), wert);
+    return o;
 }
 
 int calc(const QStringList& dateien, const QString& textStabopt, bool json, QTextStream& out, QTextStream& err) {
@@ -269,8 +279,8 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     QStringList rest = parser.positionalArguments();
     const QString befehl = rest.isEmpty() ? QString() : rest.takeFirst();
     bool zahl = false;
-    parser.value(margin).trimmed().toDouble(&zahl);
-    if (!zahl) {
+    const double stabilitaetsmass = parser.value(margin).trimmed().toDouble(&zahl);
+    if (!zahl || !std::isfinite(stabilitaetsmass)) {
         err << QStringLiteral("cgplan-cli: --margin braucht eine Zahl mit Punkt, nicht \"%1\"").arg(parser.value(margin))
             << '\n';
         return fehlbedienung;

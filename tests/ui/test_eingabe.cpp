@@ -1,11 +1,13 @@
 // Panels, load / save / new entry, field checks and the display switches, driven as a user would.
 #include "Cli.h"
+#include "Dateigrenze.h"
 #include "FakePlattform.h"
 #include "Hauptfenster.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace cgplan;
 
@@ -377,6 +381,39 @@ private slots:
         QCOMPARE(plattform->fehlermeldungen.size(), 8);
         // The dialogs start where the last file was.
         QCOMPARE(plattform->dialogOrdner.last(), dir.path());
+    }
+
+    // A full disk and a FIFO, met through the menu: a message box with file and reason, and
+    // neither the old file nor the geometry on screen changes.
+    void fullDiskAndSpecialFiles() {
+        QTemporaryDir ordner;
+        laden(mue28);
+        const QString ziel = ordner.filePath("voll.GEO");
+        QFile alt(ziel);
+        QVERIFY(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+        alt.close();
+        plattform->antwortSpeichern = ziel;
+        {
+            const Dateigrenze platte(100);
+            menue("MSaveas");
+        }
+        QCOMPARE(plattform->fehlermeldungen.size(), 2);
+        QVERIFY(plattform->fehlermeldungen[1].contains("voll.GEO"));
+        QVERIFY(plattform->fehlermeldungen[1].contains(QStringLiteral("zu groß")));
+        QCOMPARE(lesen(ziel), QByteArray("alt"));
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"voll.GEO"});
+
+        const QString fifo = ordner.filePath("fifo.GEO");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        laden(fifo);  // returns at once
+        QCOMPARE(plattform->fehlermeldungen.size(), 4);
+        QVERIFY(plattform->fehlermeldungen[3].contains(QStringLiteral("ist keine Datei")));
+        QCOMPARE(g().TF.t[0], 250.f);
+        plattform->antwortSpeichern = fifo;
+        menue("MSaveas");
+        QCOMPARE(plattform->fehlermeldungen.size(), 6);
+        QVERIFY(plattform->fehlermeldungen[5].contains(QStringLiteral("ist keine Datei")));
     }
 
     void infoWhileAGeometryIsShown() {
