@@ -1,0 +1,149 @@
+// The whole road a ".GEO" file takes, under libFuzzer: bytes, items, decoding, types,
+// calculation with a fuzzed static margin, result texts, both drawings, writing and reading
+// back. It checks what the program promises: no crash or undefined behaviour (the
+// sanitizers), no infinite or undefined number in a result or a drawing, every number shown
+// reads back as its value, and write, read, write gives the same bytes.
+//
+// Input: one control byte, then the file. The control byte picks the static margin text:
+// below 0x80 one of a fixed list, otherwise its low nibble counts bytes of the file that are
+// taken as the margin text instead.
+#include "Berechnung.h"
+#include "Endlich.h"
+#include "Ergebnistexte.h"
+#include "GeoDatei.h"
+#include "Planform.h"
+#include "Typen.h"
+#include "Zahl.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+using namespace cgplan;
+
+namespace {
+
+[[noreturn]] void verletzt(const char* was, const std::string& einzelheit) {
+    std::fprintf(stderr, "Zusage verletzt: %s: %s\n", was, einzelheit.c_str());
+    std::abort();
+}
+
+void pruefe(bool gut, const char* was, const std::string& einzelheit = {}) {
+    if (!gut) verletzt(was, einzelheit);
+}
+
+// A shown number reads back as the value it shows: within half a unit of its last decimal
+// (the pattern rounds) and the fifteen significant digits the patterns work with; a value
+// beyond the double range is shown at the double limit.
+void liestZurueck(double wert, const std::string& text, int stellen, const char* was) {
+    pruefe(std::isfinite(wert), was, "Wert nicht endlich");
+    const double gelesen = ZahlAusText(text);
+    const double toleranz = 0.5 * std::pow(10.0, -stellen) * (1 + 1e-9) + std::fabs(wert) * 1e-14;
+    pruefe(std::fabs(gelesen - wert) <= toleranz, was, text + " ist nicht " + std::to_string(wert));
+}
+
+void feldZurueck(double wert, const char* was) { liestZurueck(wert, Muster(wert, "###0.0"), 1, was); }
+
+void zeichnen(const Geometrie& g, double RSP, bool ersatz) {
+    for (std::int16_t modus : {1, 2}) {
+        Bildliste bild;
+        Zeichenlage lage;
+        GrundrissZeichnen(modus, GrundrissWieAngezeigt(g), bild, lage);
+        UeberlagerungDaten u = UeberlagerungAus(g, RSP, PiEinfach());
+        u.grafikAn = true;
+        u.ersatzAn = ersatz;
+        RumpfErsatzZeichnen(modus, u, bild, lage);
+        pruefe(pruefen::BildEndlich(bild), "Zeichnung endlich", bild.alsText().substr(0, 2000));
+    }
+}
+
+struct Geladen {
+    Geometrie g;
+    GeoKennung kennung;
+};
+
+Geladen laden(std::string_view bytes, std::string_view stabopt) {
+    Geladen l;
+    GeoDekodieren(GeoItemsLesen(bytes), stabopt, l.g, l.kennung);
+    TypenAnwenden(l.g, l.kennung.LadeTypTF, l.kennung.LadeTypHLW);
+    return l;
+}
+
+const char* const stabilitaetsmasse[] = {"8", "0", "-5", "12.5", "100", "1e308", "-1e308", "abc", "12,5",
+                                         "1" "0000000000000000000000000000000000000000", "nan", "inf", ""};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    if (groesse < 1) return 0;
+    std::string_view rest(reinterpret_cast<const char*>(daten + 1), groesse - 1);
+    std::string stabopt;
+    if (daten[0] < 0x80) {
+        stabopt = stabilitaetsmasse[daten[0] % std::size(stabilitaetsmasse)];
+    } else {
+        const std::size_t n = std::min<std::size_t>(daten[0] & 0x0f, rest.size());
+        stabopt.assign(rest.substr(0, n));
+        rest.remove_prefix(n);
+    }
+    if (rest.size() > GeoLeseGrenze) rest = rest.substr(0, GeoLeseGrenze);
+
+    Geladen l = laden(rest, stabopt);
+    Geometrie& g = l.g;
+    // What the fields show after loading reads back as the record's values.
+    for (const Grundriss* f : {&g.TF, &g.HLW}) {
+        feldZurueck(f->B, "Spannweite");
+        for (int i = 0; i < 4; ++i) {
+            feldZurueck(f->t[i], "Tiefe");
+            feldZurueck(f->x[i], "Pfeilung");
+            feldZurueck(f->s[i], "Station");
+        }
+    }
+    for (double w : {g.lR, g.Dmax, g.NA, g.RH, g.Stabopt}) feldZurueck(w, "Rumpf");
+    liestZurueck(g.Gew, Muster(g.Gew, "#0.00"), 2, "Gewicht");
+    zeichnen(g, 0, false);
+
+    const Rechenlauf lauf = Berechnung(g, stabopt, l.kennung.LadeTypTF, l.kennung.LadeTypHLW);
+    const Meldungen meldungen = MeldungenFuer(lauf, '.');
+    pruefe(meldungen.Text1.has_value() || lauf.ok(), "Meldung bei Abbruch");
+    if (lauf.ok()) {
+        const Ergebnis& e = lauf.ergebnis;
+        for (double w : {e.caGes, e.RNPGes, e.RNPP, e.R, e.deda, e.RSP, e.StabRSP, e.RSP1, e.RSP2,
+                         static_cast<double>(e.GzuF)})
+            pruefe(std::isfinite(w), "Ergebnis endlich");
+        for (const Grundriss* f : {&g.TF, &g.HLW})
+            for (float w : {f->F, f->be, f->te, f->xe, f->la, f->ca, f->RNP})
+                pruefe(std::isfinite(w), "Ersatzrechteck endlich");
+        for (const auto& [name, text] : ErgebnisTexte(g, e, '.')) {
+            pruefe(text.find_first_not_of(" -0123456789.") == std::string::npos, "Ergebnistext", name + "=" + text);
+            pruefe(std::isfinite(ZahlAusText(text)), "Ergebnistext endlich", name);
+        }
+        for (const auto& [name, text] : ErgebnisTexte(g, e, '.')) {
+            if (name == "Text_RNP_3") liestZurueck(e.RNPGes, text, 0, "Neutralpunkt");
+            if (name == "Text_RSP_1") liestZurueck(e.RSP1, text, 0, "Schwerpunkt hinten");
+            if (name == "Text_RNPP_3") liestZurueck(e.RNPP, text, 1, "Neutralpunkt in %");
+            if (name == "Text_GzuF") liestZurueck(e.GzuF, text, 0, "Flächenbelastung");
+        }
+        if (e.RSP != 0 && !lauf.instabil) {
+            // The CG line ends in every digit of the rounded position.
+            const std::string& zeile = *meldungen.Text1;
+            const std::size_t ende = zeile.rfind(" mm");
+            const std::size_t anfang = zeile.find_last_of(" -", ende - 1);
+            pruefe(ende != std::string::npos && anfang != std::string::npos, "Schwerpunktzeile", zeile);
+            const double gezeigt = ZahlAusText(zeile.substr(anfang, ende - anfang));
+            pruefe(gezeigt == GeradeRunden(e.RSP), "Schwerpunktzeile", zeile);
+        }
+    }
+    zeichnen(g, lauf.ok() ? lauf.ergebnis.RSP : 0, lauf.ok());
+
+    // Saving, loading the saved file and saving again gives the same bytes.
+    const GeoText erst = GeoSchreiben(g, l.kennung.Modell);
+    if (erst.fehler) return 0;
+    const Geladen wieder = laden(erst.bytes, stabopt);
+    const GeoText zweit = GeoSchreiben(wieder.g, wieder.kennung.Modell);
+    pruefe(!zweit.fehler, "zweites Schreiben", zweit.fehler.value_or(""));
+    pruefe(zweit.bytes == erst.bytes, "Schreiben, Lesen, Schreiben", erst.bytes + "\n---\n" + zweit.bytes);
+    return 0;
+}
