@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Throughput of `cgplan-cli calc --json` over 10,000 generated files.
-# Usage: bench/cli_durchsatz.sh [BUILDDIR]   (a Release build: scripts/run builds one in build/)
+# Usage: bench/cli_durchsatz.sh [BUILDDIR]   (a Release build with cgplan-cli, e.g. build-release/ from scripts/run)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cli="${1:-$root/build}/app/cgplan-cli"

@@ -278,7 +278,7 @@ TEST(GeoDatei, RectangleIsStoredAsTheRectangleOnScreen) {
 }
 
 TEST(GeoDatei, OneTrapezoidWingWithDoubleTrapezoidTailReadsBackAsTheSameWing) {
-    for (std::int16_t fluegelTyp : {0, 1}) {
+    for (const std::int16_t fluegelTyp : {std::int16_t{0}, std::int16_t{1}}) {
         SCOPED_TRACE(fluegelTyp);
         Geometrie g = mue28();
         g.TF.Typ = fluegelTyp;

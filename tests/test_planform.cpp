@@ -93,7 +93,7 @@ TEST(Grundriss, OutlineOrderWithDegenerateTailCorner) {
 }
 
 TEST(Grundriss, KinkChordLinesByType) {
-    for (std::int16_t modus : {1, 2}) {
+    for (const std::int16_t modus : {std::int16_t{1}, std::int16_t{2}}) {
         for (std::int16_t typ = 0; typ <= 3; ++typ) {
             GrundrissDaten d = dreifach();
             d.typTF = typ;
@@ -142,20 +142,20 @@ UeberlagerungDaten ueberlagerung() { return beispiele::Ueberlagerung(); }
 }  // namespace
 
 TEST(Ueberlagerung, RectanglesInHalfAndOverallView) {
-    for (std::int16_t modus : {1, 2}) {
+    for (const std::int16_t modus : {std::int16_t{1}, std::int16_t{2}}) {
         Bildliste bild;
         const Zeichenlage lage{100, modus == 2 ? 0.0 : 50.0};
         ASSERT_TRUE(RumpfErsatzZeichnen(modus, ueberlagerung(), bild, lage));
         const auto rechtecke = alle<Rechteck>(bild);
         ASSERT_EQ(rechtecke.size(), 2u);
         const Rechteck& w = rechtecke[0];
-        EXPECT_FLOAT_EQ(w.x1, 100 + 200 + 61.67f);
-        EXPECT_FLOAT_EQ(w.x2 - w.x1, 235.88f);
-        EXPECT_FLOAT_EQ(w.y2, lage.Y0 + 2882.793f / 2);
-        EXPECT_FLOAT_EQ(w.y1, modus == 2 ? -w.y2 : lage.Y0);
+        EXPECT_NEAR(w.x1, 100 + 200 + 61.67, 1e-4);
+        EXPECT_NEAR(w.x2 - w.x1, 235.88, 1e-4);
+        EXPECT_NEAR(w.y2, lage.Y0 + 2882.793 / 2, 1e-3);
+        EXPECT_EQ(w.y1, modus == 2 ? -w.y2 : lage.Y0);
         EXPECT_FALSE(w.gefuellt);
         EXPECT_EQ(w.stift, (Stift{Rot, 1, Linienart::StrichPunktPunkt}));
-        EXPECT_FLOAT_EQ(rechtecke[1].x1, 100 + 200 + 1000 + 14);
+        EXPECT_NEAR(rechtecke[1].x1, 100 + 200 + 1000 + 14, 1e-4);
     }
     UeberlagerungDaten ohne = ueberlagerung();
     ohne.ersatzAn = false;
@@ -196,7 +196,7 @@ TEST(Grundriss, AbsurdValuesGiveFiniteCoordinates) {
     const double werte[] = {unendlich, -unendlich, std::numeric_limits<float>::max(), 1e308, -1e308,
                             std::numeric_limits<double>::quiet_NaN(), 1e-300};
     for (double w : werte) {
-        for (std::int16_t modus : {1, 2}) {
+        for (const std::int16_t modus : {std::int16_t{1}, std::int16_t{2}}) {
             SCOPED_TRACE(std::to_string(w) + " mode " + std::to_string(modus));
             GrundrissDaten d = dreifach();
             d.lR = d.NA = d.RH = d.B = Einfach(w);
