@@ -1,7 +1,7 @@
 // Core throughput: one calculation per type, reading and decoding a 52-item file, writing.
-#include "Berechnung.h"
-#include "GeoDatei.h"
-#include "Typen.h"
+#include "calc/Berechnung.h"
+#include "model/GeoDatei.h"
+#include "model/Typen.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "Berechnung.h"
+#include "calc/Berechnung.h"
 
-#include "Zahl.h"
+#include "model/Zahl.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ErsatzRechteck.h"
-#include "Geometrie.h"
+#include "calc/ErsatzRechteck.h"
+#include "model/Geometrie.h"
 
 #include <cstdint>
 #include <string_view>

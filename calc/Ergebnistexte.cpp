@@ -1,6 +1,6 @@
-#include "Ergebnistexte.h"
+#include "calc/Ergebnistexte.h"
 
-#include "Zahl.h"
+#include "model/Zahl.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "ErsatzRechteck.h"
+#include "calc/ErsatzRechteck.h"
 
-#include "Zahl.h"
+#include "model/Zahl.h"
 
 #include <cmath>
 

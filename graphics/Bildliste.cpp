@@ -1,4 +1,4 @@
-#include "Bildliste.h"
+#include "graphics/Bildliste.h"
 
 #include <algorithm>
 #include <cmath>

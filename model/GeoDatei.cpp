@@ -1,7 +1,7 @@
-#include "GeoDatei.h"
+#include "model/GeoDatei.h"
 
-#include "Cp1252.h"
-#include "Zahl.h"
+#include "model/Cp1252.h"
+#include "model/Zahl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Typen.h"
+#include "model/Typen.h"
 
 namespace cgplan {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Geometrie.h"
+#include "model/Geometrie.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "Zahl.h"
+#include "model/Zahl.h"
 
 #include <algorithm>
 #include <charconv>

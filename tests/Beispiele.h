@@ -1,8 +1,8 @@
 #pragma once
 // Geometries shared by the tests and the benchmarks.
 
-#include "Geometrie.h"
-#include "Planform.h"
+#include "model/Geometrie.h"
+#include "graphics/GrundrissZeichnen.h"
 
 namespace cgplan::beispiele {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bildliste.h"
+#include "graphics/Bildliste.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,5 +1,5 @@
-#include "Cli.h"
-#include "Dateigrenze.h"
+#include "app/cli/Cli.h"
+#include "tests/Dateigrenze.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

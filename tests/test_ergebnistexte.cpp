@@ -1,6 +1,6 @@
-#include "Beispiele.h"
-#include "Berechnung.h"
-#include "Ergebnistexte.h"
+#include "tests/Beispiele.h"
+#include "calc/Berechnung.h"
+#include "calc/Ergebnistexte.h"
 
 #include <gtest/gtest.h>
 

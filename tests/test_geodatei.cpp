@@ -1,7 +1,7 @@
-#include "ErsatzRechteck.h"
-#include "GeoDatei.h"
-#include "Typen.h"
-#include "Zahl.h"
+#include "calc/ErsatzRechteck.h"
+#include "model/GeoDatei.h"
+#include "model/Typen.h"
+#include "model/Zahl.h"
 
 #include <gtest/gtest.h>
 

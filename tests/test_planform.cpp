@@ -1,7 +1,7 @@
-#include "Beispiele.h"
-#include "Endlich.h"
-#include "Planform.h"
-#include "Zahl.h"
+#include "tests/Beispiele.h"
+#include "tests/Endlich.h"
+#include "graphics/GrundrissZeichnen.h"
+#include "model/Zahl.h"
 
 #include <gtest/gtest.h>
 

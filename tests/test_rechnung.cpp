@@ -1,6 +1,6 @@
-#include "Beispiele.h"
-#include "Berechnung.h"
-#include "ErsatzRechteck.h"
+#include "tests/Beispiele.h"
+#include "calc/Berechnung.h"
+#include "calc/ErsatzRechteck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Cp1252.h"
-#include "Zahl.h"
+#include "model/Cp1252.h"
+#include "model/Zahl.h"
 
 #include <gtest/gtest.h>
 

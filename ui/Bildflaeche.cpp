@@ -1,6 +1,6 @@
-#include "Bildflaeche.h"
+#include "ui/Bildflaeche.h"
 
-#include "Abspielen.h"
+#include "adapter/Abspielen.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 // "Geometrie laden", "Geometrie speichern unter ..." and "Geometrie-Neueingabe".
-#include "Hauptfenster.h"
+#include "ui/Hauptfenster.h"
 
-#include "Dateien.h"
-#include "GeoDatei.h"
+#include "adapter/Dateien.h"
+#include "model/GeoDatei.h"
 
 #include <QApplication>
 #include <QDir>

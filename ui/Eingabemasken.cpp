@@ -1,9 +1,9 @@
 // The wing and tail panels: columns by trapezoid type, and the record into the fields.
-#include "Hauptfenster.h"
+#include "ui/Hauptfenster.h"
 
-#include "Feldtext.h"
-#include "Steuertabelle.h"
-#include "Typen.h"
+#include "ui/Feldtext.h"
+#include "ui/Steuertabelle.h"
+#include "model/Typen.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The calculation button and the result grid of the main window.
-#include "Hauptfenster.h"
+#include "ui/Hauptfenster.h"
 
-#include "Ergebnistexte.h"
+#include "calc/Ergebnistexte.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // What happens when a field loses the focus, and the key filter of the read-only fields.
-#include "Hauptfenster.h"
+#include "ui/Hauptfenster.h"
 
-#include "Feldtext.h"
+#include "ui/Feldtext.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Zahl.h"
+#include "model/Zahl.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "Hauptfenster.h"
+#include "ui/Hauptfenster.h"
 
-#include "Bildflaeche.h"
-#include "Steuertabelle.h"
-#include "Texte.h"
+#include "ui/Bildflaeche.h"
+#include "ui/Steuertabelle.h"
+#include "ui/Texte.h"
 
 #include <QAction>
 #include <QApplication>

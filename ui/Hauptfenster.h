@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Berechnung.h"
-#include "Bildliste.h"
-#include "GeoDatei.h"
-#include "Geometrie.h"
-#include "Planform.h"
-#include "Plattform.h"
+#include "calc/Berechnung.h"
+#include "graphics/Bildliste.h"
+#include "model/GeoDatei.h"
+#include "model/Geometrie.h"
+#include "graphics/GrundrissZeichnen.h"
+#include "ui/Plattform.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 // Print, exit, clear screen, instructions and info.
-#include "Hauptfenster.h"
+#include "ui/Hauptfenster.h"
 
-#include "Texte.h"
+#include "ui/Texte.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,4 +1,4 @@
-#include "Plattform.h"
+#include "ui/Plattform.h"
 
 #include <QApplication>
 #include <QFileDialog>

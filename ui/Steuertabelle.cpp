@@ -1,6 +1,6 @@
-#include "Steuertabelle.h"
+#include "ui/Steuertabelle.h"
 
-#include "Planform.h"
+#include "graphics/GrundrissZeichnen.h"
 
 namespace cgplan {
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "adapter/Twips.h"
+
 #include <QColor>
 #include <QString>
 
 #include <vector>
 
 namespace cgplan {
-
-/// Screen units of the layout: twips, 1/1440 inch; 15 twips make one pixel at 96 dpi.
-inline int Pixel(int twips) { return (twips + 7) / 15; }
 
 enum class Art { Rahmen, Bezeichnung, Feld, Ausgabe, Knopf, Kaestchen, Option, Form, Bild, Linie };
 

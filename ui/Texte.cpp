@@ -1,4 +1,4 @@
-#include "Texte.h"
+#include "ui/Texte.h"
 
 namespace cgplan {
 

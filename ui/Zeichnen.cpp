@@ -1,5 +1,5 @@
 // The planform picture: gathering what the drawing reads, and the three display switches.
-#include "Hauptfenster.h"
+#include "ui/Hauptfenster.h"
 
 
 #include <QCheckBox>

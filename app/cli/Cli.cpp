@@ -1,13 +1,13 @@
-#include "Cli.h"
+#include "app/cli/Cli.h"
 
-#include "Berechnung.h"
-#include "Bildexport.h"
-#include "Dateien.h"
-#include "Ergebnistexte.h"
-#include "GeoDatei.h"
-#include "GeoJson.h"
-#include "Planform.h"
-#include "Typen.h"
+#include "calc/Berechnung.h"
+#include "adapter/Bildexport.h"
+#include "adapter/Dateien.h"
+#include "calc/Ergebnistexte.h"
+#include "model/GeoDatei.h"
+#include "app/cli/GeoJson.h"
+#include "graphics/GrundrissZeichnen.h"
+#include "model/Typen.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "GeoJson.h"
+#include "app/cli/GeoJson.h"
 
 #include <QJsonArray>
 

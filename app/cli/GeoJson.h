@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Berechnung.h"
-#include "Geometrie.h"
+#include "calc/Berechnung.h"
+#include "model/Geometrie.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "Hauptfenster.h"
-#include "Plattform.h"
+#include "ui/Hauptfenster.h"
+#include "ui/Plattform.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -7,13 +7,13 @@
 // Input: one control byte, then the file. The control byte picks the static margin text:
 // below 0x80 one of a fixed list, otherwise its low nibble counts bytes of the file that are
 // taken as the margin text instead.
-#include "Berechnung.h"
-#include "Endlich.h"
-#include "Ergebnistexte.h"
-#include "GeoDatei.h"
-#include "Planform.h"
-#include "Typen.h"
-#include "Zahl.h"
+#include "calc/Berechnung.h"
+#include "tests/Endlich.h"
+#include "calc/Ergebnistexte.h"
+#include "model/GeoDatei.h"
+#include "graphics/GrundrissZeichnen.h"
+#include "model/Typen.h"
+#include "model/Zahl.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Plattform.h"
+#include "ui/Plattform.h"
 
 #include <QPrinter>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // The window as a person meets it: clicks and keys through the window, every control
 // reachable in every state, texts that fit their boxes, layout changes that leave the data alone.
-#include "FakePlattform.h"
-#include "Hauptfenster.h"
-#include "Person.h"
+#include "tests/ui/FakePlattform.h"
+#include "ui/Hauptfenster.h"
+#include "tests/ui/Person.h"
 
 #include <QAction>
 #include <QCheckBox>

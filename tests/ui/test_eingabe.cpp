@@ -1,8 +1,8 @@
 // Panels, load / save / new entry, field checks and the display switches, driven as a user would.
-#include "Cli.h"
-#include "Dateigrenze.h"
-#include "FakePlattform.h"
-#include "Hauptfenster.h"
+#include "app/cli/Cli.h"
+#include "tests/Dateigrenze.h"
+#include "tests/ui/FakePlattform.h"
+#include "ui/Hauptfenster.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // The window shell: start screen, shared show/hide, menu commands, calculation button.
-#include "Beispiele.h"
-#include "FakePlattform.h"
-#include "Hauptfenster.h"
-#include "Texte.h"
+#include "tests/Beispiele.h"
+#include "tests/ui/FakePlattform.h"
+#include "ui/Hauptfenster.h"
+#include "ui/Texte.h"
 
 #include <QAction>
 #include <QCheckBox>

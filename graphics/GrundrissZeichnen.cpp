@@ -1,7 +1,7 @@
-#include "Planform.h"
+#include "graphics/GrundrissZeichnen.h"
 
-#include "Typen.h"
-#include "Zahl.h"
+#include "model/Typen.h"
+#include "model/Zahl.h"
 
 namespace cgplan {
 

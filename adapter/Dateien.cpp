@@ -1,4 +1,4 @@
-#include "Dateien.h"
+#include "adapter/Dateien.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "Bildexport.h"
+#include "adapter/Bildexport.h"
 
-#include "Abspielen.h"
-#include "Dateien.h"
-#include "Planform.h"
-#include "Steuertabelle.h"
+#include "adapter/Abspielen.h"
+#include "adapter/Dateien.h"
+#include "graphics/GrundrissZeichnen.h"
+#include "adapter/Twips.h"
 
 #include <QBuffer>
 #include <QFileInfo>

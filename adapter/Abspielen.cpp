@@ -1,4 +1,4 @@
-#include "Abspielen.h"
+#include "adapter/Abspielen.h"
 
 #include <QPainter>
 #include <QPainterPath>

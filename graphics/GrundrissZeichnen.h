@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bildliste.h"
-#include "Geometrie.h"
+#include "graphics/Bildliste.h"
+#include "model/Geometrie.h"
 
 #include <cstdint>
 
