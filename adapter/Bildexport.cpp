@@ -18,10 +18,9 @@ namespace {
 
 // The picture area of the window at 96 dpi.
 const QSize bildPixel(Pixel(BildBreiteTwips), Pixel(BildHoeheTwips));
-const QColor hintergrund(255, 255, 224);
 
 void malen(QPainter& maler, const Bildliste& bild, const QRectF& ziel) {
-    maler.fillRect(ziel, hintergrund);
+    maler.fillRect(ziel, QColor(Bildgrund.r, Bildgrund.g, Bildgrund.b));
     Abspielen(maler, bild, ziel);
 }
 

@@ -3,22 +3,46 @@
 #include "calc/Berechnung.h"
 #include "model/Geometrie.h"
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace cgplan {
 
-/// Box name (objectName, e.g. "Text_F_1") and its text, in the order the grid is written.
+/// Headings of the grid's three columns.
+inline constexpr std::array<const char*, 3> Gitterspalten = {"Tragflügel", "HLW", "Gesamt"};
+
+/// One output box of the result grid: what it shows and how.
+struct Ergebnisbox {
+    const char* name;  ///< objectName, e.g. "Text_F_1"
+    double (*wert)(const Geometrie&, const Ergebnis&);
+    const char* muster;   ///< number pattern, e.g. "####0.00"
+    const char* vorsatz;  ///< blanks written before the number
+};
+
+/// One row of the result grid, as the window lays it out and cgplan-cli prints it.
+struct Gitterzeile {
+    const char* titel;                           ///< caption, exactly as shown; "" for none
+    std::array<const Ergebnisbox*, 3> spalten;   ///< wing, tail, whole aircraft; nullptr = empty
+    const char* einheit;                         ///< unit label
+    const char* zwischen;                        ///< word between the first and the last box, or ""
+};
+
+/// The result grid, row by row from " Fläche" to "Flächenbelastung (ohne HLW)".
+std::span<const Gitterzeile> Ergebnisgitter();
+
+/// Every box of the grid, row by row and left to right.
+std::span<const Ergebnisbox* const> Ergebnisboxen();
+
+/// Box name (objectName, e.g. "Text_F_1") and its text.
 using ErgebnisFeld = std::pair<std::string, std::string>;
 
-/// Every box of the result grid for a successful calculation; `dezimal` is the
-/// separator of the user's regional settings.
+/// Every box's text for a successful calculation, in the order of Ergebnisboxen();
+/// `dezimal` is the separator of the user's regional settings.
 std::vector<ErgebnisFeld> ErgebnisTexte(const Geometrie& g, const Ergebnis& e, char dezimal);
-
-/// Names of the grid's boxes, in the order the grid is written.
-std::vector<std::string> ErgebnisFeldNamen();
 
 /// "  Schwerpunktlage (Stabilitätsmaß 10.0 % ) :      139 mm"; the position is rounded
 /// to a whole number, an exact half to the even neighbour.

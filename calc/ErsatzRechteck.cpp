@@ -1,5 +1,7 @@
 #include "calc/ErsatzRechteck.h"
 
+#include "model/Typen.h"
+
 #include "model/Zahl.h"
 
 #include <cmath>
@@ -29,10 +31,7 @@ struct Punkt {
 }  // namespace
 
 Rechenfehler ErsatzRechteck(Grundriss& f) {
-    if (f.Typ == 0) {
-        f.t[Aussen] = f.t[Innen];
-        f.x[Aussen] = 0;
-    }
+    RechteckAlsTrapez(f);
     // Root, the kinks the type uses, tip. Other types form no panels and so no area.
     Punkt stationen[4];
     int anzahl = 0;

@@ -16,6 +16,8 @@ inline constexpr Farbe Schwarz{0, 0, 0};
 inline constexpr Farbe Rot{255, 0, 0};
 inline constexpr Farbe Gelb{255, 255, 0};
 inline constexpr Farbe Grautext{128, 128, 128};
+/// The light yellow the picture is drawn on, in the window and in every export.
+inline constexpr Farbe Bildgrund{255, 255, 224};
 
 enum class Linienart { Durchgezogen, StrichPunktPunkt };
 enum class Fuellart { Durchsichtig, Voll };

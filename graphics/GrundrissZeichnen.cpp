@@ -38,7 +38,7 @@ void knicklinien(Bildliste& bild, const Kontur& k, int typ, double spiegel) {
 
 }  // namespace
 
-GrundrissDaten GrundrissKopf(const Geometrie& g) {
+GrundrissDaten GrundrissAusSpalten(const Geometrie& g, const Spaltentexte& tf, const Spaltentexte& hlw) {
     GrundrissDaten d;
     d.B = g.TF.B;
     d.lR = Einfach(g.lR);
@@ -46,6 +46,16 @@ GrundrissDaten GrundrissKopf(const Geometrie& g) {
     d.RH = Einfach(g.RH);
     d.typTF = g.TF.Typ;
     d.typHLW = g.HLW.Typ;
+    // The root's station and offset are 0 whatever its fields say.
+    const auto spalten = [](const Spaltentexte& texte, int anzahl, float* t, float* x, float* s) {
+        for (int k = 0; k < anzahl; ++k) {
+            t[k] = EinfachAusText(texte.t[static_cast<std::size_t>(k)]);
+            x[k] = k == 0 ? 0.0f : EinfachAusText(texte.x[static_cast<std::size_t>(k)]);
+            s[k] = k == 0 ? 0.0f : EinfachAusText(texte.s[static_cast<std::size_t>(k)]);
+        }
+    };
+    spalten(tf, 4, d.tTF, d.xTF, d.sTF);
+    spalten(hlw, 3, d.tHLW, d.xHLW, d.sHLW);
     return d;
 }
 
@@ -65,25 +75,6 @@ UeberlagerungDaten UeberlagerungAus(const Geometrie& g, double RSP, float pi) {
     u.RH = g.RH;
     u.Pi = pi;
     return u;
-}
-
-GrundrissDaten GrundrissWieAngezeigt(const Geometrie& g) {
-    // A field shows its value with one decimal; the drawing reads that text back.
-    auto angezeigt = [](double wert) { return EinfachAusText(Muster(wert, "###0.0")); };
-    auto spalten = [&](const Grundriss& f, int anzahl, float* t, float* x, float* s) {
-        for (int k = 0; k < anzahl; ++k) {
-            const int station = StationDerSpalte(f.Typ, k);
-            // A rectangle's columns all carry the root chord and no sweep.
-            t[k] = angezeigt(f.Typ == 0 ? f.t[Innen] : f.t[station]);
-            x[k] = k == 0 || f.Typ == 0 ? 0.0f : angezeigt(f.x[station]);
-            s[k] = k == 0 ? 0.0f : angezeigt(station == Aussen ? f.B / 2 : f.s[station]);
-        }
-    };
-    GrundrissDaten d = GrundrissKopf(g);
-    d.grafikAn = true;
-    spalten(g.TF, 4, d.tTF, d.xTF, d.sTF);
-    spalten(g.HLW, 3, d.tHLW, d.xHLW, d.sHLW);
-    return d;
 }
 
 bool GrundrissZeichnen(std::int16_t modus, const GrundrissDaten& d, Bildliste& bild, Zeichenlage& lage) {

@@ -2,6 +2,7 @@
 
 #include "graphics/Bildliste.h"
 #include "model/Geometrie.h"
+#include "model/Typen.h"
 
 #include <cstdint>
 
@@ -29,12 +30,10 @@ struct GrundrissDaten {
     double bildBreite = BildBreiteTwips, bildHoehe = BildHoeheTwips;  ///< outer size of the picture, twips
 };
 
-/// The values the drawing takes from the record (span, fuselage, types); no columns yet.
-GrundrissDaten GrundrissKopf(const Geometrie& g);
-
-/// The planform as the input columns show it right after a geometry is put on screen:
-/// every value as its field displays it (one decimal), unused columns repeating the tip.
-GrundrissDaten GrundrissWieAngezeigt(const Geometrie& g);
+/// What the drawing reads: span, fuselage and types from the record, the planform from the
+/// texts of the input columns (by the number rule), as they stand on screen. The graphics
+/// switch is left off.
+GrundrissDaten GrundrissAusSpalten(const Geometrie& g, const Spaltentexte& tf, const Spaltentexte& hlw);
 
 /// Draws axis and outlines in half view (mode 1) or overall view (mode 2); any other
 /// mode keeps the previous scale and Y0. Returns false when the graphics switch is off:

@@ -1,5 +1,7 @@
 #include "model/GeoDatei.h"
 
+#include "model/Typen.h"
+
 #include "model/Cp1252.h"
 #include "model/Zahl.h"
 
@@ -114,14 +116,6 @@ bool brauchtAnfuehrung(std::string_view name) {
     return !name.empty() && (istLeer(name.front()) || name.front() == '"');
 }
 
-// A rectangle is stored as the single trapezoid it stands for: equal chords, no sweep.
-void rechteckAlsTrapez(Grundriss& f) {
-    if (f.Typ == 0) {
-        f.t[Aussen] = f.t[Innen];
-        f.x[Aussen] = 0;
-    }
-}
-
 }  // namespace
 
 Werte GeoItemsLesen(std::string_view bytes) {
@@ -232,8 +226,8 @@ std::string GeoZiffern(double wert, int signifikant) {
 GeoText GeoSchreiben(const Geometrie& eingabe, std::string_view modell) {
     GeoText ergebnis;
     Geometrie g = eingabe;
-    rechteckAlsTrapez(g.TF);
-    rechteckAlsTrapez(g.HLW);
+    RechteckAlsTrapez(g.TF);
+    RechteckAlsTrapez(g.HLW);
     ergebnis.DateiTyp = DateiTypFuer(g);
     if (g.TF.Typ < 2 && ergebnis.DateiTyp >= 4) {
         g.TF.s[Knick1] = g.TF.B / 2;

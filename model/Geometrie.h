@@ -36,4 +36,9 @@ struct Geometrie {
     double Stabopt = 0;  ///< desired static margin, per cent of the equivalent wing chord
 };
 
+/// What the static margin field holds when the window opens; cgplan-cli calculates with it too.
+inline constexpr const char* StartStabilitaetsmass = "8";
+/// What the model name field holds when the window opens (UTF-8).
+inline constexpr const char* StartModell = "MÜ 28";
+
 }  // namespace cgplan

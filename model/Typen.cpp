@@ -1,5 +1,7 @@
 #include "model/Typen.h"
 
+#include "model/Zahl.h"
+
 namespace cgplan {
 
 void MaskeDatenAnpassen(Grundriss& f, std::int16_t typ, int knicke) {
@@ -25,6 +27,27 @@ int StationDerSpalte(std::int16_t typ, int spalte) {
     if (spalte == 0) return Innen;
     if (spalte < typ) return Knick1 + spalte - 1;
     return Aussen;
+}
+
+Spaltentexte SpaltenTexte(const Grundriss& f, std::int16_t typ, int spalten, std::string_view wurzel) {
+    const auto laenge = [](double wert) { return Muster(wert, "###0.0"); };
+    Spaltentexte texte;
+    texte.s[0] = texte.x[0] = wurzel;
+    texte.t[0] = laenge(f.t[Innen]);
+    for (int k = 1; k < spalten; ++k) {
+        const int station = typ == 0 ? Innen : StationDerSpalte(typ, k);
+        texte.s[k] = laenge(station == Knick1 || station == Knick2 ? f.s[station] : f.B / 2);
+        texte.x[k] = laenge(f.x[station]);
+        texte.t[k] = laenge(f.t[station]);
+    }
+    return texte;
+}
+
+void RechteckAlsTrapez(Grundriss& f) {
+    if (f.Typ == 0) {
+        f.t[Aussen] = f.t[Innen];
+        f.x[Aussen] = 0;
+    }
 }
 
 void TypenAnwenden(Geometrie& g, std::int16_t ladeTypTF, std::int16_t ladeTypHLW) {

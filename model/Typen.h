@@ -2,7 +2,10 @@
 
 #include "model/Geometrie.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace cgplan {
 
@@ -17,6 +20,25 @@ void KnickeAufSpitze(Grundriss& f, std::int16_t typ, int knicke);
 /// Which record station an input column shows for a surface of `typ`: column 0 the root,
 /// columns 1 .. typ-1 the kinks in order, the tip column and every column beyond it the tip.
 int StationDerSpalte(std::int16_t typ, int spalte);
+
+/// What the input columns of one surface show (s, x and t rows; column 0 the root).
+struct Spaltentexte {
+    std::array<std::string, 4> s, x, t;
+};
+
+/// The texts a surface of `typ` puts into its `spalten` input columns (4 wing, 3 tail): the
+/// root with `wurzel` as its s and x text, the kinks the type uses, the tip with half the span
+/// as its s, and the tip again in every column beyond it; a rectangle repeats the root chord
+/// with no sweep. Lengths are written "###0.0", so that they read back unchanged.
+Spaltentexte SpaltenTexte(const Grundriss& f, std::int16_t typ, int spalten, std::string_view wurzel);
+
+/// The columns as a freshly loaded or newly entered geometry shows them: its own type, "0"
+/// at the root.
+inline Spaltentexte SpaltenNachLaden(const Grundriss& f, int spalten) { return SpaltenTexte(f, f.Typ, spalten, "0"); }
+
+/// A rectangle as the single trapezoid it stands for: equal chords, no sweep. The
+/// calculation and the file both take it so.
+void RechteckAlsTrapez(Grundriss& f);
 
 /// The record side of putting a decoded geometry on screen: no calculation yet
 /// (wing area 0), both panels laid out for the types to select, unused kinks on the tip.

@@ -276,7 +276,10 @@ TEST(Grundriss, AsShownAfterLoading) {
     g.HLW.t[Innen] = 150;
     g.HLW.t[Aussen] = 100;
     g.HLW.x[Aussen] = 50;
-    const GrundrissDaten d = GrundrissWieAngezeigt(g);
+    const Spaltentexte texte = SpaltenNachLaden(g.TF, 4);
+    EXPECT_EQ(texte.t[0], "260.0");
+    EXPECT_EQ(texte.s[0], "0");
+    const GrundrissDaten d = GrundrissAusSpalten(g, texte, SpaltenNachLaden(g.HLW, 3));
     const float t[] = {260, 240, 140, 140}, x[] = {0, 40, 120, 120}, s[] = {0, 500, 1200, 1200};
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(d.tTF[k], t[k]) << k;

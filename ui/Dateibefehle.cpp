@@ -5,6 +5,8 @@
 #include "model/GeoDatei.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -53,21 +55,21 @@ void Hauptfenster::MDateiLaden_Click() {
 
     Umbau umbau(*this);
     // The start screen goes as a whole; its "OK" would otherwise stand over the picture.
-    element("lblAbout")->hide();
-    element("cmdAbout")->hide();
+    ui.lblAbout->hide();
+    ui.cmdAbout->hide();
     GeoAktiv_ = true;
     Sanduhr sanduhr;
     werte_ = GeoItemsLesen(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     std::int16_t alle = 63;
     BereicheEinblenden(alle);
-    GeoDekodieren(werte_, feld("Text_Stabopt")->text().toStdString(), geo_, kennung_);
-    feld("Text_Modell")->setText(QString::fromStdString(kennung_.Modell));
-    feld("Text_Modell")->setCursorPosition(0);
+    GeoDekodieren(werte_, ui.Text_Stabopt->text().toStdString(), geo_, kennung_);
+    ui.Text_Modell->setText(QString::fromStdString(kennung_.Modell));
+    ui.Text_Modell->setCursorPosition(0);
     TypenEinstellen();
     GeoInFelder();
     ErgebnisLoeschen();
-    element("Bef_Berechnung")->show();
-    element("fra_Ergebnis")->hide();
+    ui.Bef_Berechnung->show();
+    ui.fra_Ergebnis->hide();
 }
 
 void Hauptfenster::MSaveas_Click() {
@@ -78,7 +80,7 @@ void Hauptfenster::MSaveas_Click() {
     DateiName_ = pfad;
     letzterOrdner_ = QFileInfo(pfad).absolutePath();
 
-    const GeoText text = GeoSchreiben(geo_, feld("Text_Modell")->text().toStdString());
+    const GeoText text = GeoSchreiben(geo_, ui.Text_Modell->text().toStdString());
     QString fehler;
     if (text.fehler) fehler = QString::fromStdString(*text.fehler);
     else if (DateiSchreiben(DateiName_, QByteArray::fromStdString(text.bytes), fehler)) return;
@@ -93,16 +95,16 @@ void Hauptfenster::MGeoEditor_Click() {
     GeoAktiv_ = true;
     {
         Sanduhr sanduhr;
-        GeoDekodieren(werte_, feld("Text_Stabopt")->text().toStdString(), geo_, kennung_);
-        feld("Text_Modell")->setText(QString::fromStdString(kennung_.Modell));
+        GeoDekodieren(werte_, ui.Text_Stabopt->text().toStdString(), geo_, kennung_);
+        ui.Text_Modell->setText(QString::fromStdString(kennung_.Modell));
         TypenEinstellen();
         GeoInFelder();
         ErgebnisLoeschen();
     }
     std::int16_t alle = 63;
     BereicheEinblenden(alle);
-    element("Bef_Berechnung")->show();
-    element("fra_Ergebnis")->hide();
+    ui.Bef_Berechnung->show();
+    ui.fra_Ergebnis->hide();
 }
 
 }  // namespace cgplan

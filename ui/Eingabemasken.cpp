@@ -1,9 +1,10 @@
 // The wing and tail panels: columns by trapezoid type, and the record into the fields.
 #include "ui/Hauptfenster.h"
 
+#include "model/Typen.h"
+#include "model/Zahl.h"
 #include "ui/Feldtext.h"
 #include "ui/Steuertabelle.h"
-#include "model/Typen.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -12,35 +13,30 @@
 
 namespace cgplan {
 
-// Names and positions of one panel; wing and tail are laid out by the same steps.
+// The controls of one panel; wing and tail are laid out by the same steps.
 struct Hauptfenster::Panel {
-    const char* option;   // Trap, HTrap
-    const char* spalte;   // column captions: Bez_s, Bez_sH
-    const char* s;        // Text_s, Text_sH
-    const char* x;        // Text_x, Text_xH
-    const char* t;        // Text_t, Text_tH
-    const char* spannweite;   // Text_B, Text_BH
-    const char* sTitel;   // row captions shown and hidden with the root column
-    const char* xTitel;
-    const char* tTitel;
-    int spalten;          // 4 wing, 3 tail
+    Grundriss& f;
+    std::span<QRadioButton* const> option;
+    std::span<QLabel* const> spalte;  // column heads
+    std::span<QLineEdit* const> s, x, t;
+    QLineEdit* spannweite;
+    QLabel* sTitel;  // row captions shown and hidden with the root column
+    QLabel* xTitel;
+    QLabel* tTitel;
     int tOben, tObenRechteck;  // t row, twips
-    bool istTragfluegel;
+    int knicke;                // 2 wing, 1 tail
+    int spalten() const { return static_cast<int>(s.size()); }
 };
 
-const Hauptfenster::Panel& Hauptfenster::tragfluegelPanel() {
-    static const Panel p{"Trap", "Bez_s", "Text_s", "Text_x", "Text_t", "Text_B", "Bez_s_4", "Bez_x", "Bez_t",
-                         4, 1920, 720, true};
-    return p;
+Hauptfenster::Panel Hauptfenster::tragfluegelPanel() {
+    return {geo_.TF, ui.Trap, std::span(ui.Bez_s).first<4>(), ui.Text_s, ui.Text_x, ui.Text_t, ui.Text_B,
+            ui.Bez_s[4], ui.Bez_x, ui.Bez_t, 1920, 720, 2};
 }
 
-const Hauptfenster::Panel& Hauptfenster::leitwerkPanel() {
-    static const Panel p{"HTrap", "Bez_sH", "Text_sH", "Text_xH", "Text_tH", "Text_BH", "Bez_sH_3", "Bez_xH", "Bez_tH",
-                         3, 1680, 660, false};
-    return p;
+Hauptfenster::Panel Hauptfenster::leitwerkPanel() {
+    return {geo_.HLW, ui.HTrap, std::span(ui.Bez_sH).first<3>(), ui.Text_sH, ui.Text_xH, ui.Text_tH, ui.Text_BH,
+            ui.Bez_sH[3], ui.Bez_xH, ui.Bez_tH, 1680, 660, 1};
 }
-
-Grundriss& Hauptfenster::flaeche(const Panel& p) { return p.istTragfluegel ? geo_.TF : geo_.HLW; }
 
 namespace {
 
@@ -50,68 +46,57 @@ void hintergrund(QWidget* w, const QColor& farbe) {
     w->setPalette(palette);
 }
 
-const QColor grau(192, 192, 192);
 const QColor fensterfarbe(255, 255, 255);
+
+std::size_t u(int k) { return static_cast<std::size_t>(k); }
 
 }  // namespace
 
 // Visibility, captions and s-field looks of the columns for type n (1 or more): column 0 the
 // root, 1 .. n-1 the kinks, n the tip, the rest hidden.
 void Hauptfenster::spaltenBeschriften(const Panel& p, std::int16_t n) {
-    for (int k = 1; k < p.spalten; ++k) {
+    for (int k = 1; k < p.spalten(); ++k) {
         const bool sichtbar = k <= n;
-        for (const char* reihe : {p.spalte, p.s, p.x, p.t})
-            element(QStringLiteral("%1_%2").arg(QLatin1String(reihe)).arg(k))->setVisible(sichtbar);
+        for (QWidget* w : {static_cast<QWidget*>(p.spalte[u(k)]), static_cast<QWidget*>(p.s[u(k)]),
+                           static_cast<QWidget*>(p.x[u(k)]), static_cast<QWidget*>(p.t[u(k)])})
+            w->setVisible(sichtbar);
     }
-    for (int k = 1; k <= n && k < p.spalten; ++k) {
-        hintergrund(feld(p.s, k), k == n ? grau : fensterfarbe);
+    for (int k = 1; k <= n && k < p.spalten(); ++k) {
+        hintergrund(p.s[u(k)], k == n ? Grau : fensterfarbe);
         QString titel = QStringLiteral("Außen");
         if (k < n) titel = n == 2 ? QStringLiteral("Knick") : QStringLiteral("Knick %1").arg(k);
-        bezeichnung(QStringLiteral("%1_%2").arg(QLatin1String(p.spalte)).arg(k))->setText(titel);
+        p.spalte[u(k)]->setText(titel);
+    }
+}
+
+// Column texts from `ab` on; the layout writes them all, loading the root's "0" as well.
+void Hauptfenster::spaltenFuellen(const Panel& p, const Spaltentexte& texte, int ab) {
+    for (int k = ab; k < p.spalten(); ++k) {
+        p.s[u(k)]->setText(QString::fromStdString(texte.s[u(k)]));
+        p.x[u(k)]->setText(QString::fromStdString(texte.x[u(k)]));
+        p.t[u(k)]->setText(QString::fromStdString(texte.t[u(k)]));
     }
 }
 
 void Hauptfenster::maskeEinrichten(const Panel& p, std::int16_t n) {
-    Grundriss& f = flaeche(p);
     // The record changes first: type, kinks at 0 onto the tip, a rectangle's root offset.
-    MaskeDatenAnpassen(f, n, p.spalten - 2);
-    const float halb = f.B / 2;
-    feld(p.spannweite)->setText(Laengentext(f.B));
-    feld(p.t, 0)->setText(Laengentext(f.t[Innen]));
-    feld(p.s, 0)->setText(QStringLiteral("0.0"));
-    feld(p.x, 0)->setText(QStringLiteral("0.0"));
-    for (QWidget* w : {element(QStringLiteral("%1_0").arg(QLatin1String(p.t))), element(p.tTitel)})
-        w->move(w->x(), Pixel(p.tOben));
-    for (QWidget* w : {static_cast<QWidget*>(feld(p.s, 0)), static_cast<QWidget*>(feld(p.x, 0)),
-                       element(QStringLiteral("%1_0").arg(QLatin1String(p.spalte))), element(p.sTitel), element(p.xTitel)})
-        w->show();
-    for (int k = 1; k < p.spalten; ++k) {
-        feld(p.s, k)->setText(Laengentext(halb));
-        feld(p.x, k)->setText(Laengentext(f.x[Aussen]));
-        feld(p.t, k)->setText(Laengentext(f.t[Aussen]));
-    }
-
-    if (n == 0) {
-        for (int k = 1; k < p.spalten; ++k) {
-            feld(p.x, k)->setText(Laengentext(f.x[Innen]));
-            feld(p.t, k)->setText(Laengentext(f.t[Innen]));
-            for (const char* reihe : {p.spalte, p.s, p.x, p.t})
-                element(QStringLiteral("%1_%2").arg(QLatin1String(reihe)).arg(k))->hide();
-        }
-        for (QWidget* w : {static_cast<QWidget*>(feld(p.s, 0)), static_cast<QWidget*>(feld(p.x, 0)),
-                           element(QStringLiteral("%1_0").arg(QLatin1String(p.spalte))), element(p.sTitel),
-                           element(p.xTitel)})
-            w->hide();
-        for (QWidget* w : {element(QStringLiteral("%1_0").arg(QLatin1String(p.t))), element(p.tTitel)})
-            w->move(w->x(), Pixel(p.tObenRechteck));
+    MaskeDatenAnpassen(p.f, n, p.knicke);
+    p.spannweite->setText(Laengentext(p.f.B));
+    spaltenFuellen(p, SpaltenTexte(p.f, n, p.spalten(), "0.0"), 0);
+    const bool rechteck = n == 0;
+    for (QWidget* w : {static_cast<QWidget*>(p.t[0]), static_cast<QWidget*>(p.tTitel)})
+        w->move(w->x(), Pixel(rechteck ? p.tObenRechteck : p.tOben));
+    for (QWidget* w : {static_cast<QWidget*>(p.s[0]), static_cast<QWidget*>(p.x[0]), static_cast<QWidget*>(p.spalte[0]),
+                       static_cast<QWidget*>(p.sTitel), static_cast<QWidget*>(p.xTitel)})
+        w->setVisible(!rechteck);
+    if (rechteck) {
+        // The chord alone, directly below the span; the hidden columns carry the rectangle.
+        for (int k = 1; k < p.spalten(); ++k)
+            for (QWidget* w : {static_cast<QWidget*>(p.spalte[u(k)]), static_cast<QWidget*>(p.s[u(k)]),
+                               static_cast<QWidget*>(p.x[u(k)]), static_cast<QWidget*>(p.t[u(k)])})
+                w->hide();
     } else {
         spaltenBeschriften(p, n);
-        for (int k = 1; k < n; ++k) {
-            const int station = StationDerSpalte(n, k);
-            feld(p.s, k)->setText(Laengentext(f.s[station]));
-            feld(p.x, k)->setText(Laengentext(f.x[station]));
-            feld(p.t, k)->setText(Laengentext(f.t[station]));
-        }
     }
     nurLesenEinrichten();
 }
@@ -122,53 +107,42 @@ void Hauptfenster::HLWMaskeEinrichten(std::int16_t typ) { maskeEinrichten(leitwe
 
 void Hauptfenster::Trap_Click(int index) {
     TFMaskeEinrichten(static_cast<std::int16_t>(index));
-    GrundrissZeichnen(Ansichtsmodus_);
+    GrundrissZeigen(Ansichtsmodus_);
 }
 
 void Hauptfenster::HTrap_Click(int index) {
     HLWMaskeEinrichten(static_cast<std::int16_t>(index));
-    GrundrissZeichnen(Ansichtsmodus_);
+    GrundrissZeigen(Ansichtsmodus_);
 }
 
+// The record side (no area yet, kinks a type does not use on the tip) is the one cgplan-cli
+// applies too; laying the panels out from the completed record shows the same texts as
+// completing it after the layout.
 void Hauptfenster::TypenEinstellen() {
-    geo_.TF.F = 0;
-    option("Trap", kennung_.LadeTypTF)->setChecked(true);
-    option("HTrap", kennung_.LadeTypHLW)->setChecked(true);
+    TypenAnwenden(geo_, kennung_.LadeTypTF, kennung_.LadeTypHLW);
+    ui.Trap[u(kennung_.LadeTypTF)]->setChecked(true);
+    ui.HTrap[u(kennung_.LadeTypHLW)]->setChecked(true);
     TFMaskeEinrichten(kennung_.LadeTypTF);
     HLWMaskeEinrichten(kennung_.LadeTypHLW);
-    KnickeAufSpitze(geo_.TF, kennung_.LadeTypTF, 2);
-    KnickeAufSpitze(geo_.HLW, kennung_.LadeTypHLW, 1);
-    kaestchen("ChkGrafik")->setChecked(true);
-    kaestchen("ChkGesAns")->setChecked(false);
-    kaestchen("chkErsatz")->setChecked(false);
-    kaestchen("chkErsatz")->setEnabled(false);
+    ui.ChkGrafik->setChecked(true);
+    ui.ChkGesAns->setChecked(false);
+    ui.chkErsatz->setChecked(false);
+    ui.chkErsatz->setEnabled(false);
     Ansichtsmodus_ = 1;
-    GrundrissZeichnen(1);
+    GrundrissZeigen(1);
 }
 
 void Hauptfenster::GeoInFelder() {
-    feld("Text_lR")->setText(Laengentext(geo_.lR));
-    feld("Text_Dmax")->setText(Laengentext(geo_.Dmax));
-    feld("Text_NA")->setText(Laengentext(geo_.NA));
-    feld("Text_RH")->setText(Laengentext(geo_.RH));
-    feld("Text_Stabopt")->setText(Laengentext(geo_.Stabopt));
-    feld("Text_Gew")->setText(QString::fromStdString(Muster(geo_.Gew, "#0.00")));
-    // The type comes from the selected option, not from the record.
-    for (const Panel* p : {&tragfluegelPanel(), &leitwerkPanel()}) {
-        const Grundriss& f = flaeche(*p);
-        feld(p->spannweite)->setText(Laengentext(f.B));
-        feld(p->t, 0)->setText(Laengentext(f.t[Innen]));
-        feld(p->s, 0)->setText(QStringLiteral("0"));
-        feld(p->x, 0)->setText(QStringLiteral("0"));
-        const std::int16_t n = gewaehlt(p->option, p->spalten);
-        if (n == 0) continue;
-        spaltenBeschriften(*p, n);
-        for (int k = 1; k <= n; ++k) {
-            const int station = StationDerSpalte(n, k);
-            feld(p->s, k)->setText(Laengentext(station == Aussen ? f.B / 2 : f.s[station]));
-            feld(p->x, k)->setText(Laengentext(f.x[station]));
-            feld(p->t, k)->setText(Laengentext(f.t[station]));
-        }
+    ui.Text_lR->setText(Laengentext(geo_.lR));
+    ui.Text_Dmax->setText(Laengentext(geo_.Dmax));
+    ui.Text_NA->setText(Laengentext(geo_.NA));
+    ui.Text_RH->setText(Laengentext(geo_.RH));
+    ui.Text_Stabopt->setText(Laengentext(geo_.Stabopt));
+    ui.Text_Gew->setText(QString::fromStdString(Muster(geo_.Gew, "#0.00")));
+    for (const Panel& p : {tragfluegelPanel(), leitwerkPanel()}) {
+        p.spannweite->setText(Laengentext(p.f.B));
+        spaltenFuellen(p, SpaltenNachLaden(p.f, p.spalten()), 0);
+        if (p.f.Typ > 0) spaltenBeschriften(p, p.f.Typ);
     }
 }
 

@@ -1,9 +1,13 @@
 // The calculation button and the result grid of the main window.
 #include "ui/Hauptfenster.h"
 
+#include "ui/Bildflaeche.h"
+
 #include "calc/Ergebnistexte.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -15,31 +19,38 @@ char Hauptfenster::dezimaltrenner() const {
 }
 
 void Hauptfenster::Bef_Berechnung_Click() {
-    kaestchen("ChkGrafik")->setChecked(false);
-    element("picGrafik")->hide();
-    element("fra_Ergebnis")->show();
+    ui.ChkGrafik->setChecked(false);
+    ui.picGrafik->hide();
+    ui.fra_Ergebnis->show();
 
-    const Rechenlauf lauf = Berechnung(geo_, feld("Text_Stabopt")->text().toStdString(), gewaehlt("Trap", 4),
-                                       gewaehlt("HTrap", 3));
+    const auto gewaehlt = [](const auto& optionen) {
+        for (std::size_t i = 0; i < optionen.size(); ++i)
+            if (optionen[i]->isChecked()) return static_cast<std::int16_t>(i);
+        return std::int16_t{0};
+    };
+    const Rechenlauf lauf =
+        Berechnung(geo_, ui.Text_Stabopt->text().toStdString(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
     const Meldungen meldungen = MeldungenFuer(lauf, dezimaltrenner());
     for (int i = 0; i < meldungen.pieptoene; ++i) plattform_.piepen();
     if (lauf.ok()) ErgebnisAnzeigen(lauf.ergebnis);
-    if (meldungen.Text1) feld("Text1")->setText(QString::fromStdString(*meldungen.Text1));
-    if (meldungen.Text2) feld("Text2")->setText(QString::fromStdString(*meldungen.Text2));
-    if (lauf.ok()) kaestchen("chkErsatz")->setEnabled(true);
+    if (meldungen.Text1) ui.Text1->setText(QString::fromStdString(*meldungen.Text1));
+    if (meldungen.Text2) ui.Text2->setText(QString::fromStdString(*meldungen.Text2));
+    if (lauf.ok()) ui.chkErsatz->setEnabled(true);
 }
 
 void Hauptfenster::ErgebnisAnzeigen(const Ergebnis& e) {
     RSP_ = e.RSP;
     GzuF_ = e.GzuF;
-    for (const auto& [name, text] : ErgebnisTexte(geo_, e, dezimaltrenner()))
-        feld(QString::fromStdString(name))->setText(QString::fromStdString(text));
+    // The boxes were created in the order the texts come.
+    const std::vector<ErgebnisFeld> texte = ErgebnisTexte(geo_, e, dezimaltrenner());
+    for (std::size_t i = 0; i < texte.size(); ++i) ui.Ergebnis[i]->setText(QString::fromStdString(texte[i].second));
 }
 
+// The CG position stays: the fuselage outline narrows at it until the next calculation.
 void Hauptfenster::ErgebnisLoeschen() {
     for (Grundriss* f : {&geo_.TF, &geo_.HLW}) f->F = f->be = f->te = f->xe = f->la = f->ca = f->RNP = 0;
     GzuF_ = 0;
-    for (const std::string& name : ErgebnisFeldNamen()) feld(QString::fromStdString(name))->clear();
+    for (QLineEdit* box : ui.Ergebnis) box->clear();
 }
 
 }  // namespace cgplan

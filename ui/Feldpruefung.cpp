@@ -1,112 +1,60 @@
 // What happens when a field loses the focus, and the key filter of the read-only fields.
 #include "ui/Hauptfenster.h"
 
+#include "model/Zahl.h"
 #include "ui/Feldtext.h"
+#include "ui/Feldwaechter.h"
 
 #include <QApplication>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 namespace cgplan {
 
 namespace {
 
-// Splits "Text_s_2" into "Text_s" and 2; -1 for a name without index.
-std::pair<QString, int> nameUndIndex(const QString& name) {
-    static const QRegularExpression muster(QStringLiteral("^(.*)_(\\d)$"));
-    const QRegularExpressionMatch treffer = muster.match(name);
-    if (!treffer.hasMatch()) return {name, -1};
-    return {treffer.captured(1), treffer.captured(2).toInt()};
-}
-
-// A key that puts a character into a field: printable keys, Backspace, Enter, Ctrl combinations.
-bool erzeugtZeichen(const QKeyEvent* taste) {
-    switch (taste->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Delete: return false;
-        default: return !taste->text().isEmpty();
-    }
-}
-
-// Keys without a character that still take text away: Delete and the cut and delete shortcuts.
-bool loeschtText(const QKeyEvent* taste) {
-    return taste->key() == Qt::Key_Delete || taste->matches(QKeySequence::Cut) ||
-           taste->matches(QKeySequence::DeleteEndOfWord) || taste->matches(QKeySequence::DeleteStartOfWord) ||
-           taste->matches(QKeySequence::DeleteEndOfLine) || taste->matches(QKeySequence::DeleteCompleteLine);
-}
-
-// Focus that leaves for a menu or another window comes back; it is no leaving of the field.
-bool echterWechsel(const QFocusEvent* fokus) {
-    return fokus->reason() != Qt::PopupFocusReason && fokus->reason() != Qt::ActiveWindowFocusReason;
-}
-
-}  // namespace
+float einfach(const QLineEdit* feld) { return EinfachAusText(feld->text().toStdString()); }
+double zahl(const QLineEdit* feld) { return ZahlAusText(feld->text().toStdString()); }
 
 // The root's s and x and the tip's s are computed, never typed.
-bool Hauptfenster::nurLesen(const QString& reihe, int k) const {
-    if (reihe == "Text_s") return k == 0 || k == geo_.TF.Typ;
-    if (reihe == "Text_sH") return k == 0 || k == geo_.HLW.Typ;
-    return (reihe == "Text_x" || reihe == "Text_xH") && k == 0;
-}
+bool sGesperrt(const Grundriss& f, int k) { return k == 0 || k == f.Typ; }
+bool xGesperrt(int k) { return k == 0; }
+
+}  // namespace
 
 // The read-only fields are read-only for Qt as well, so that Delete, cut, paste, the context
 // menu and drops leave their text alone; they keep the not-allowed pointer.
 void Hauptfenster::nurLesenEinrichten() {
-    for (const char* reihe : {"Text_s", "Text_x", "Text_sH", "Text_xH"}) {
-        const int spalten = QLatin1String(reihe).endsWith('H') ? 3 : 4;
-        for (int k = 0; k < spalten; ++k) {
-            QLineEdit* f = feld(reihe, k);
-            const bool gesperrt = nurLesen(QLatin1String(reihe), k);
-            f->setReadOnly(gesperrt);
-            f->setCursor(gesperrt ? Qt::ForbiddenCursor : Qt::IBeamCursor);
-        }
+    const auto sperren = [](QLineEdit* f, bool gesperrt) {
+        f->setReadOnly(gesperrt);
+        f->setCursor(gesperrt ? Qt::ForbiddenCursor : Qt::IBeamCursor);
+    };
+    for (int k = 0; k < 4; ++k) {
+        sperren(ui.Text_s[k], sGesperrt(geo_.TF, k));
+        sperren(ui.Text_x[k], xGesperrt(k));
+    }
+    for (int k = 0; k < 3; ++k) {
+        sperren(ui.Text_sH[k], sGesperrt(geo_.HLW, k));
+        sperren(ui.Text_xH[k], xGesperrt(k));
     }
 }
 
-// The key filters: a key that would put a character into a read-only field beeps instead.
-bool Hauptfenster::Text_s_KeyPress(int k) { return tasteVerwerfen(nurLesen("Text_s", k)); }
-bool Hauptfenster::Text_sH_KeyPress(int k) { return tasteVerwerfen(nurLesen("Text_sH", k)); }
-bool Hauptfenster::Text_x_KeyPress(int k) { return tasteVerwerfen(nurLesen("Text_x", k)); }
-bool Hauptfenster::Text_xH_KeyPress(int k) { return tasteVerwerfen(nurLesen("Text_xH", k)); }
+// The key filters: a key that would change a read-only field beeps instead.
+bool Hauptfenster::Text_s_KeyPress(int k) { return tasteVerwerfen(sGesperrt(geo_.TF, k)); }
+bool Hauptfenster::Text_sH_KeyPress(int k) { return tasteVerwerfen(sGesperrt(geo_.HLW, k)); }
+bool Hauptfenster::Text_x_KeyPress(int k) { return tasteVerwerfen(xGesperrt(k)); }
+bool Hauptfenster::Text_xH_KeyPress(int k) { return tasteVerwerfen(xGesperrt(k)); }
 
 bool Hauptfenster::tasteVerwerfen(bool verwerfen) {
     if (verwerfen) plattform_.piepen();
     return verwerfen;
 }
 
-bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
-    auto* f = qobject_cast<QLineEdit*>(objekt);
-    if (!f) return QMainWindow::eventFilter(objekt, ereignis);
-    switch (ereignis->type()) {
-        case QEvent::KeyPress:
-            if (const auto* taste = static_cast<QKeyEvent*>(ereignis); erzeugtZeichen(taste) || loeschtText(taste)) {
-                const auto [basis, k] = nameUndIndex(f->objectName());
-                if (basis == "Text_s") return Text_s_KeyPress(k);
-                if (basis == "Text_sH") return Text_sH_KeyPress(k);
-                if (basis == "Text_x") return Text_x_KeyPress(k);
-                if (basis == "Text_xH") return Text_xH_KeyPress(k);
-            }
-            break;
-        case QEvent::FocusOut:
-            if (!umbau_ && echterWechsel(static_cast<QFocusEvent*>(ereignis))) feldVerlassen(f->objectName());
-            break;
-        case QEvent::FocusIn:
-            if (!umbau_ && f->objectName() == "Text_Stabopt" && echterWechsel(static_cast<QFocusEvent*>(ereignis)))
-                Text_Stabopt_GotFocus();
-            break;
-        default: break;
-    }
-    return QMainWindow::eventFilter(objekt, ereignis);
-}
-
 // A menu takes no focus, so a field the user has typed into would not yet have stored its
 // value. A field merely holding the focus stores nothing: its text may be a rounded copy.
 void Hauptfenster::eingabeUebernehmen() {
-    if (auto* f = qobject_cast<QLineEdit*>(QApplication::focusWidget()); f && f->window() == this && f->isModified())
-        feldVerlassen(f->objectName());
+    const auto* f = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    if (!f || f->window() != this || !f->isModified()) return;
+    if (const Feldwaechter* waechter = Feldwaechter::von(f)) waechter->verlassen();
 }
 
 Hauptfenster::Umbau::Umbau(Hauptfenster& fenster) : fenster_(fenster) {
@@ -120,101 +68,81 @@ Hauptfenster::Umbau::Umbau(Hauptfenster& fenster) : fenster_(fenster) {
 
 Hauptfenster::Umbau::~Umbau() { --fenster_.umbau_; }
 
-void Hauptfenster::feldVerlassen(const QString& name) {
-    const auto [basis, k] = nameUndIndex(name);
-    if (basis == "Text_s") Text_s_LostFocus(k);
-    else if (basis == "Text_sH") Text_sH_LostFocus(k);
-    else if (basis == "Text_t") Text_t_LostFocus(k);
-    else if (basis == "Text_x") Text_x_LostFocus(k);
-    else if (basis == "Text_tH") Text_tH_LostFocus(k);
-    else if (basis == "Text_xH") Text_xH_LostFocus(k);
-    else if (name == "Text_B") Text_B_LostFocus();
-    else if (name == "Text_BH") Text_BH_LostFocus();
-    else if (name == "Text_R") Text_R_LostFocus();
-    else if (name == "Text_Gew") Text_Gew_LostFocus();
-    else if (name == "Text_lR") Text_lR_LostFocus();
-    else if (name == "Text_Dmax") Text_Dmax_LostFocus();
-    else if (name == "Text_NA") Text_NA_LostFocus();
-    else if (name == "Text_RH") Text_RH_LostFocus();
-}
-
-float Hauptfenster::einfach(const char* name, int index) const {
-    return EinfachAusText(feld(name, index)->text().toStdString());
-}
-
-double Hauptfenster::zahl(const QString& name) const { return ZahlAusText(feld(name)->text().toStdString()); }
-
 // The span's field: the tip column and the hidden ones above it show the new half span,
 // kinks beyond it are pulled back to it on screen only.
-void Hauptfenster::spannweiteVerlassen(const char* spannweite, const char* sReihe, Grundriss& f, int spalten) {
-    f.B = EinfachAusText(feld(spannweite)->text().toStdString());
+void Hauptfenster::spannweiteVerlassen(QLineEdit* spannweite, std::span<QLineEdit* const> sReihe, Grundriss& f) {
+    f.B = einfach(spannweite);
     const float halb = f.B / 2;
-    for (int k = spalten - 1; k >= f.Typ; --k) feld(sReihe, k)->setText(Laengentext(halb));
+    const int spalten = static_cast<int>(sReihe.size());
+    for (int k = spalten - 1; k >= f.Typ; --k) sReihe[static_cast<std::size_t>(k)]->setText(Laengentext(halb));
     for (int k = 1; k <= f.Typ; ++k)
-        if (halb < einfach(sReihe, k)) feld(sReihe, k)->setText(Laengentext(halb));
-    GrundrissZeichnen(1);
+        if (halb < einfach(sReihe[static_cast<std::size_t>(k)])) sReihe[static_cast<std::size_t>(k)]->setText(Laengentext(halb));
+    GrundrissZeigen(1);
 }
 
-void Hauptfenster::Text_B_LostFocus() { spannweiteVerlassen("Text_B", "Text_s", geo_.TF, 4); }
+void Hauptfenster::Text_B_LostFocus() { spannweiteVerlassen(ui.Text_B, ui.Text_s, geo_.TF); }
 
-void Hauptfenster::Text_BH_LostFocus() { spannweiteVerlassen("Text_BH", "Text_sH", geo_.HLW, 3); }
+void Hauptfenster::Text_BH_LostFocus() { spannweiteVerlassen(ui.Text_BH, ui.Text_sH, geo_.HLW); }
 
 // Walking inwards from the tip, a station beyond its outer neighbour takes that neighbour's text.
-void Hauptfenster::stationenOrdnen(const char* sReihe, int typ) {
-    for (int j = typ; j >= 1; --j) {
-        QLineEdit* innen = feld(sReihe, j - 1);
-        QLineEdit* aussen = feld(sReihe, j);
-        if (ZahlAusText(innen->text().toStdString()) > ZahlAusText(aussen->text().toStdString()))
-            innen->setText(aussen->text());
+void Hauptfenster::stationenOrdnen(std::span<QLineEdit* const> sReihe, int typ) {
+    for (std::size_t j = static_cast<std::size_t>(typ); j >= 1; --j) {
+        QLineEdit* innen = sReihe[j - 1];
+        const QLineEdit* aussen = sReihe[j];
+        if (zahl(innen) > zahl(aussen)) innen->setText(aussen->text());
     }
 }
 
+// The wing draws the station as typed and orders the fields afterwards; the tail orders
+// first and draws the ordered stations. Both orders are the ones users know.
 void Hauptfenster::Text_s_LostFocus(int k) {
-    if (k == 1) geo_.TF.s[Knick1] = einfach("Text_s", 1);
-    if (k == 2) geo_.TF.s[Knick2] = einfach("Text_s", 2);
-    GrundrissZeichnen(1);
-    stationenOrdnen("Text_s", geo_.TF.Typ);
+    if (k == 1) geo_.TF.s[Knick1] = einfach(ui.Text_s[1]);
+    if (k == 2) geo_.TF.s[Knick2] = einfach(ui.Text_s[2]);
+    GrundrissZeigen(1);
+    stationenOrdnen(ui.Text_s, geo_.TF.Typ);
 }
 
 void Hauptfenster::Text_sH_LostFocus(int k) {
-    if (k == 1) geo_.HLW.s[Knick1] = einfach("Text_sH", 1);
-    stationenOrdnen("Text_sH", geo_.HLW.Typ);
-    GrundrissZeichnen(1);
+    if (k == 1) geo_.HLW.s[Knick1] = einfach(ui.Text_sH[1]);
+    stationenOrdnen(ui.Text_sH, geo_.HLW.Typ);
+    GrundrissZeigen(1);
 }
 
 // A chord or offset row: the left column goes to its own slot (column 0 only for the chords),
 // the tip column is copied into the hidden columns above it, and the tip, and on the wing the
 // second kink, are read back from their columns. Kinks a type does not use so stay on the tip.
-void Hauptfenster::reiheVerlassen(const char* reihe, float* werte, int k, int typ, int spalten, bool mitWurzel) {
-    if (k == 0 && mitWurzel) werte[Innen] = einfach(reihe, 0);
-    if (k >= 1 && k <= spalten - 2) werte[Knick1 + k - 1] = einfach(reihe, k);
-    for (int j = spalten - 1; j >= typ; --j) feld(reihe, j)->setText(feld(reihe, typ)->text());
-    werte[Aussen] = einfach(reihe, spalten - 1);
-    if (spalten == 4) werte[Knick2] = einfach(reihe, 2);
-    GrundrissZeichnen(1);
+void Hauptfenster::reiheVerlassen(std::span<QLineEdit* const> reihe, float* werte, int k, int typ, bool mitWurzel) {
+    const int spalten = static_cast<int>(reihe.size());
+    const auto spalte = [&](int i) { return reihe[static_cast<std::size_t>(i)]; };
+    if (k == 0 && mitWurzel) werte[Innen] = einfach(spalte(0));
+    if (k >= 1 && k <= spalten - 2) werte[Knick1 + k - 1] = einfach(spalte(k));
+    for (int j = spalten - 1; j >= typ; --j) spalte(j)->setText(spalte(typ)->text());
+    werte[Aussen] = einfach(spalte(spalten - 1));
+    if (spalten == 4) werte[Knick2] = einfach(spalte(2));
+    GrundrissZeigen(1);
 }
 
-void Hauptfenster::Text_t_LostFocus(int k) { reiheVerlassen("Text_t", geo_.TF.t, k, geo_.TF.Typ, 4, true); }
+void Hauptfenster::Text_t_LostFocus(int k) { reiheVerlassen(ui.Text_t, geo_.TF.t, k, geo_.TF.Typ, true); }
 
-void Hauptfenster::Text_x_LostFocus(int k) { reiheVerlassen("Text_x", geo_.TF.x, k, geo_.TF.Typ, 4, false); }
+void Hauptfenster::Text_x_LostFocus(int k) { reiheVerlassen(ui.Text_x, geo_.TF.x, k, geo_.TF.Typ, false); }
 
-void Hauptfenster::Text_tH_LostFocus(int k) { reiheVerlassen("Text_tH", geo_.HLW.t, k, geo_.HLW.Typ, 3, true); }
+void Hauptfenster::Text_tH_LostFocus(int k) { reiheVerlassen(ui.Text_tH, geo_.HLW.t, k, geo_.HLW.Typ, true); }
 
-void Hauptfenster::Text_xH_LostFocus(int k) { reiheVerlassen("Text_xH", geo_.HLW.x, k, geo_.HLW.Typ, 3, false); }
+void Hauptfenster::Text_xH_LostFocus(int k) { reiheVerlassen(ui.Text_xH, geo_.HLW.x, k, geo_.HLW.Typ, false); }
 
-void Hauptfenster::rumpfmassUebernehmen(const char* name, double& ziel) {
-    ziel = zahl(name);
-    GrundrissZeichnen(1);
+void Hauptfenster::rumpfmassUebernehmen(const QLineEdit* feld, double& ziel) {
+    ziel = zahl(feld);
+    GrundrissZeigen(1);
 }
 
-void Hauptfenster::Text_lR_LostFocus() { rumpfmassUebernehmen("Text_lR", geo_.lR); }
-void Hauptfenster::Text_Dmax_LostFocus() { rumpfmassUebernehmen("Text_Dmax", geo_.Dmax); }
-void Hauptfenster::Text_NA_LostFocus() { rumpfmassUebernehmen("Text_NA", geo_.NA); }
-void Hauptfenster::Text_RH_LostFocus() { rumpfmassUebernehmen("Text_RH", geo_.RH); }
-void Hauptfenster::Text_Gew_LostFocus() { geo_.Gew = zahl("Text_Gew"); }
+void Hauptfenster::Text_lR_LostFocus() { rumpfmassUebernehmen(ui.Text_lR, geo_.lR); }
+void Hauptfenster::Text_Dmax_LostFocus() { rumpfmassUebernehmen(ui.Text_Dmax, geo_.Dmax); }
+void Hauptfenster::Text_NA_LostFocus() { rumpfmassUebernehmen(ui.Text_NA, geo_.NA); }
+void Hauptfenster::Text_RH_LostFocus() { rumpfmassUebernehmen(ui.Text_RH, geo_.RH); }
+void Hauptfenster::Text_Gew_LostFocus() { geo_.Gew = zahl(ui.Text_Gew); }
 
-void Hauptfenster::Text_Stabopt_GotFocus() { geo_.Stabopt = zahl("Text_Stabopt"); }
+void Hauptfenster::Text_Stabopt_GotFocus() { geo_.Stabopt = zahl(ui.Text_Stabopt); }
 
-void Hauptfenster::Text_R_LostFocus() { GrundrissZeichnen(1); }
+void Hauptfenster::Text_R_LostFocus() { GrundrissZeigen(1); }
 
 }  // namespace cgplan

@@ -1,6 +1,8 @@
 #include "ui/Hauptfenster.h"
 
+#include "calc/ErsatzRechteck.h"
 #include "ui/Bildflaeche.h"
+#include "ui/Feldwaechter.h"
 #include "ui/Steuertabelle.h"
 #include "ui/Texte.h"
 
@@ -16,7 +18,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cmath>
 #include <tuple>
 
 namespace cgplan {
@@ -50,13 +51,13 @@ Hauptfenster::Hauptfenster(Plattform& plattform, QWidget* eltern) : QMainWindow(
     schrift.setPixelSize(11);
     setFont(schrift);
     steuerelementeAnlegen();
+    verdrahten();
     menueAnlegen();
     Form_Load();
 }
 
 Hauptfenster::~Hauptfenster() {
-    // The controls go first: the picture refers to the drawing, the fields to their checks.
-    for (QLineEdit* f : findChildren<QLineEdit*>()) f->removeEventFilter(this);
+    // The controls go first: the picture refers to the drawing, the fields' watchers to the window.
     delete takeCentralWidget();
 }
 
@@ -66,17 +67,18 @@ void Hauptfenster::steuerelementeAnlegen() {
     flaeche->setFixedSize(Pixel(clientBreite), Pixel(clientHoehe));
     setCentralWidget(flaeche);
 
+    std::vector<QWidget*> angelegt;
     for (const Steuerelement& s : Steuertabelle()) {
-        QWidget* eltern = s.eltern.isEmpty() ? flaeche : elemente_.value(s.eltern);
+        QWidget* eltern = s.eltern ? s.eltern(ui) : flaeche;
         QWidget* w = nullptr;
         switch (s.art) {
             case Art::Rahmen: w = new QGroupBox(s.text, eltern); break;
             case Art::Bezeichnung: w = new QLabel(s.text, eltern); break;
             case Art::Feld:
-            case Art::Ausgabe: {
+            case Art::Ausgabe: w = new QLineEdit(s.text, eltern); break;
+            case Art::Meldung: {
                 auto* f = new QLineEdit(s.text, eltern);
-                f->setFrame(true);
-                if (s.name == "Text1" || s.name == "Text2") f->setReadOnly(true);
+                f->setReadOnly(true);
                 w = f;
                 break;
             }
@@ -91,81 +93,108 @@ void Hauptfenster::steuerelementeAnlegen() {
             }
             case Art::Bild: w = new Bildflaeche(bild_, eltern); break;
             case Art::Linie:
-                w = new Musterlinie(s.vorne, s.name.endsWith("_1") ? Qt::DashDotDotLine : Qt::SolidLine, eltern);
+                // Element 1 is the equivalent geometry's dash-dot-dot sample.
+                w = new Musterlinie(s.vorne, s.ablage.index == 1 ? Qt::DashDotDotLine : Qt::SolidLine, eltern);
                 break;
         }
         w->setObjectName(s.name);
         w->setGeometry(Pixel(s.links), Pixel(s.oben), Pixel(s.breite), std::max(Pixel(s.hoehe), 3));
         farbenSetzen(w, s);
         w->setVisible(s.sichtbar);
-        elemente_.insert(s.name, w);
+        if (s.ablage.ablegen) s.ablage.ablegen(ui, w, s.ablage.index);
+        angelegt.push_back(w);
     }
 
-    QFont fett = element("cmdAbout")->font();
+    QFont fett = ui.cmdAbout->font();
     fett.setBold(true);
-    element("cmdAbout")->setFont(fett);
-    bezeichnung("lblAbout")->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    option("Trap", 0)->setChecked(true);
-    option("HTrap", 0)->setChecked(true);
-    kaestchen("chkErsatz")->setEnabled(false);
-    stapeln();
-    tabReihenfolge();
-
-    for (const char* name : {"cmdAbout", "Bef_Berechnung"}) {
-        // Enter on the focused button runs it, as Space does.
-        qobject_cast<QPushButton*>(element(name))->setAutoDefault(true);
-    }
-    connect(qobject_cast<QPushButton*>(element("cmdAbout")), &QPushButton::clicked, this, [this] { cmdAbout_Click(); });
-    connect(qobject_cast<QPushButton*>(element("Bef_Berechnung")), &QPushButton::clicked, this,
-            [this] { Bef_Berechnung_Click(); });
-    // toggled, not clicked: a change made by the program runs the handler as well.
-    connect(kaestchen("ChkGrafik"), &QCheckBox::toggled, this, [this] { ChkGrafik_Click(); });
-    connect(kaestchen("chkErsatz"), &QCheckBox::toggled, this, [this] { chkErsatz_Click(); });
-    connect(kaestchen("ChkGesAns"), &QCheckBox::toggled, this, [this] { ChkGesAns_Click(); });
-    // clicked, not toggled: a click on the option already selected lays the panel out anew
-    // from the record as well; selecting by program runs nothing (the caller lays out).
-    for (int i = 0; i < 4; ++i) connect(option("Trap", i), &QRadioButton::clicked, this, [this, i] { Trap_Click(i); });
-    for (int i = 0; i < 3; ++i) connect(option("HTrap", i), &QRadioButton::clicked, this, [this, i] { HTrap_Click(i); });
-    for (QLineEdit* f : flaeche->findChildren<QLineEdit*>()) f->installEventFilter(this);
-    for (QRadioButton* o : flaeche->findChildren<QRadioButton*>()) {
-        // An option group is one stop for Tab, at its selected button; the arrow keys move within.
-        const auto tabstopp = [o](bool an) { o->setFocusPolicy(an ? Qt::StrongFocus : Qt::ClickFocus); };
-        tabstopp(o->isChecked());
-        connect(o, &QRadioButton::toggled, this, tabstopp);
-    }
-    nurLesenEinrichten();
+    ui.cmdAbout->setFont(fett);
+    ui.lblAbout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui.Trap[0]->setChecked(true);
+    ui.HTrap[0]->setChecked(true);
+    ui.chkErsatz->setEnabled(false);
+    stapeln(angelegt);
+    tabReihenfolge(angelegt);
 }
 
 // As on the platform the layout comes from: labels and shapes beneath, the containers above
 // them in table order (so the picture lies over the results frame), and every control that
 // takes input on top, whatever its place in the table. The yellow "Grafikdarstellung" sits
 // on the red results caption and must stay clickable there.
-void Hauptfenster::stapeln() {
-    for (const Steuerelement& s : Steuertabelle())
-        if (s.art == Art::Rahmen || s.art == Art::Bild) element(s.name)->raise();
-    for (const Steuerelement& s : Steuertabelle())
-        if (NimmtEingabe(s.art)) element(s.name)->raise();
+void Hauptfenster::stapeln(std::span<QWidget* const> angelegt) {
+    const std::vector<Steuerelement>& tabelle = Steuertabelle();
+    for (std::size_t i = 0; i < tabelle.size(); ++i)
+        if (tabelle[i].art == Art::Rahmen || tabelle[i].art == Art::Bild) angelegt[i]->raise();
+    for (std::size_t i = 0; i < tabelle.size(); ++i)
+        if (NimmtEingabe(tabelle[i].art)) angelegt[i]->raise();
 }
 
 // Tab walks the window in reading order, frame by frame: name and weight, wing, tail,
 // fuselage, the calculation button, then the switches and the result boxes. Within a frame
 // the option buttons come first, then the fields row by row. Hidden controls are skipped.
-void Hauptfenster::tabReihenfolge() {
-    const char* kette[] = {"Text_Modell", "Text_Gew", "fra_TF", "fra_HLW", "fra_Rumpf", "Bef_Berechnung",
-                           "ChkGrafik", "picGrafik", "fra_Ergebnis", "cmdAbout"};
+void Hauptfenster::tabReihenfolge(std::span<QWidget* const> angelegt) {
+    const QWidget* kette[] = {ui.Text_Modell, ui.Text_Gew, ui.fra_TF, ui.fra_HLW, ui.fra_Rumpf, ui.Bef_Berechnung,
+                              ui.ChkGrafik, ui.picGrafik, ui.fra_Ergebnis, ui.cmdAbout};
+    const std::vector<Steuerelement>& tabelle = Steuertabelle();
     std::vector<QWidget*> reihe;
-    for (const char* glied : kette) {
-        std::vector<const Steuerelement*> kinder;
-        for (const Steuerelement& s : Steuertabelle())
-            if (NimmtEingabe(s.art) && (s.name == QLatin1String(glied) || s.eltern == QLatin1String(glied)))
-                kinder.push_back(&s);
-        std::stable_sort(kinder.begin(), kinder.end(), [](const Steuerelement* a, const Steuerelement* b) {
-            return std::tuple(a->art != Art::Option, a->oben, a->links) <
-                   std::tuple(b->art != Art::Option, b->oben, b->links);
+    for (const QWidget* glied : kette) {
+        std::vector<std::size_t> kinder;
+        for (std::size_t i = 0; i < tabelle.size(); ++i)
+            if (NimmtEingabe(tabelle[i].art) && (angelegt[i] == glied || angelegt[i]->parentWidget() == glied))
+                kinder.push_back(i);
+        std::stable_sort(kinder.begin(), kinder.end(), [&](std::size_t a, std::size_t b) {
+            return std::tuple(tabelle[a].art != Art::Option, tabelle[a].oben, tabelle[a].links) <
+                   std::tuple(tabelle[b].art != Art::Option, tabelle[b].oben, tabelle[b].links);
         });
-        for (const Steuerelement* s : kinder) reihe.push_back(element(s->name));
+        for (std::size_t i : kinder) reihe.push_back(angelegt[i]);
     }
     for (std::size_t i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
+}
+
+// Buttons, switches and options by signal; every field's check and key filter by a watcher
+// attached here, so that no handler is looked up at event time.
+void Hauptfenster::verdrahten() {
+    for (QPushButton* knopf : {ui.cmdAbout, ui.Bef_Berechnung}) {
+        // Enter on the focused button runs it, as Space does.
+        knopf->setAutoDefault(true);
+    }
+    connect(ui.cmdAbout, &QPushButton::clicked, this, [this] { cmdAbout_Click(); });
+    connect(ui.Bef_Berechnung, &QPushButton::clicked, this, [this] { Bef_Berechnung_Click(); });
+    // toggled, not clicked: a change made by the program runs the handler as well.
+    connect(ui.ChkGrafik, &QCheckBox::toggled, this, [this] { ChkGrafik_Click(); });
+    connect(ui.chkErsatz, &QCheckBox::toggled, this, [this] { chkErsatz_Click(); });
+    connect(ui.ChkGesAns, &QCheckBox::toggled, this, [this] { ChkGesAns_Click(); });
+    // clicked, not toggled: a click on the option already selected lays the panel out anew
+    // from the record as well; selecting by program runs nothing (the caller lays out).
+    for (int i = 0; i < 4; ++i) connect(ui.Trap[i], &QRadioButton::clicked, this, [this, i] { Trap_Click(i); });
+    for (int i = 0; i < 3; ++i) connect(ui.HTrap[i], &QRadioButton::clicked, this, [this, i] { HTrap_Click(i); });
+    for (QRadioButton* o : centralWidget()->findChildren<QRadioButton*>()) {
+        // An option group is one stop for Tab, at its selected button; the arrow keys move within.
+        const auto tabstopp = [o](bool an) { o->setFocusPolicy(an ? Qt::StrongFocus : Qt::ClickFocus); };
+        tabstopp(o->isChecked());
+        connect(o, &QRadioButton::toggled, this, tabstopp);
+    }
+
+    const auto waechter = [this](QLineEdit* feld, Feldwaechter::Handler h) { new Feldwaechter(feld, std::move(h), umbau_); };
+    for (int k = 0; k < 4; ++k) {
+        waechter(ui.Text_s[k], {[this, k] { Text_s_LostFocus(k); }, [this, k] { return Text_s_KeyPress(k); }, {}});
+        waechter(ui.Text_x[k], {[this, k] { Text_x_LostFocus(k); }, [this, k] { return Text_x_KeyPress(k); }, {}});
+        waechter(ui.Text_t[k], {[this, k] { Text_t_LostFocus(k); }, {}, {}});
+    }
+    for (int k = 0; k < 3; ++k) {
+        waechter(ui.Text_sH[k], {[this, k] { Text_sH_LostFocus(k); }, [this, k] { return Text_sH_KeyPress(k); }, {}});
+        waechter(ui.Text_xH[k], {[this, k] { Text_xH_LostFocus(k); }, [this, k] { return Text_xH_KeyPress(k); }, {}});
+        waechter(ui.Text_tH[k], {[this, k] { Text_tH_LostFocus(k); }, {}, {}});
+    }
+    waechter(ui.Text_B, {[this] { Text_B_LostFocus(); }, {}, {}});
+    waechter(ui.Text_BH, {[this] { Text_BH_LostFocus(); }, {}, {}});
+    waechter(ui.Text_lR, {[this] { Text_lR_LostFocus(); }, {}, {}});
+    waechter(ui.Text_Dmax, {[this] { Text_Dmax_LostFocus(); }, {}, {}});
+    waechter(ui.Text_NA, {[this] { Text_NA_LostFocus(); }, {}, {}});
+    waechter(ui.Text_RH, {[this] { Text_RH_LostFocus(); }, {}, {}});
+    waechter(ui.Text_Gew, {[this] { Text_Gew_LostFocus(); }, {}, {}});
+    waechter(ui.Text_Stabopt, {{}, {}, [this] { Text_Stabopt_GotFocus(); }});
+    waechter(ui.Text_R, {[this] { Text_R_LostFocus(); }, {}, {}});
+    nurLesenEinrichten();
 }
 
 void Hauptfenster::menueAnlegen() {
@@ -209,15 +238,15 @@ void Hauptfenster::Form_Load() {
         move(verfuegbar.left() + (verfuegbar.width() - frameGeometry().width()) / 2,
              verfuegbar.top() + (verfuegbar.height() - frameGeometry().height()) / 2);
     }
-    Pi_ = static_cast<float>(4.0 * std::atan(1.0));
+    Pi_ = PiEinfach();
     QApplication::restoreOverrideCursor();
     textMittigZeigen(Starttext());
 }
 
 // The start text and the info text sit centred in the window with "OK" on their lower edge.
 void Hauptfenster::textMittigZeigen(const QString& text) {
-    QLabel* label = bezeichnung("lblAbout");
-    QWidget* ok = element("cmdAbout");
+    QLabel* label = ui.lblAbout;
+    QWidget* ok = ui.cmdAbout;
     label->setText(text);
     const QWidget* flaeche = centralWidget();
     label->move(flaeche->width() / 2 - label->width() / 2, flaeche->height() / 2 - label->height() / 2);
@@ -226,57 +255,38 @@ void Hauptfenster::textMittigZeigen(const QString& text) {
     ok->show();
 }
 
-void Hauptfenster::cmdAbout_Click() { element("cmdAbout")->hide(); }
+void Hauptfenster::cmdAbout_Click() { ui.cmdAbout->hide(); }
 
 void Hauptfenster::BildschirmReset() {
-    for (const char* name : {"fra_TF", "fra_HLW", "fra_Rumpf", "Text_Modell", "SHP_Modell", "Bez_Gewicht", "Text_Gew",
-                             "Bez_Ergebnis", "ChkGrafik", "fra_Ergebnis", "picGrafik", "Bef_Berechnung", "cmdAbout",
-                             "lblAbout"})
-        element(name)->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui.fra_TF, ui.fra_HLW, ui.fra_Rumpf, ui.Text_Modell, ui.SHP_Modell, ui.Bez_Gewicht, ui.Text_Gew,
+             ui.Bez_Ergebnis, ui.ChkGrafik, ui.fra_Ergebnis, ui.picGrafik, ui.Bef_Berechnung, ui.cmdAbout, ui.lblAbout})
+        w->hide();
 }
 
 void Hauptfenster::BereicheEinblenden(std::int16_t& m) {
     if (m >= 32) {
-        for (const char* name : {"Text_Modell", "SHP_Modell", "Bez_Gewicht", "Text_Gew"}) element(name)->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{ui.Text_Modell, ui.SHP_Modell, ui.Bez_Gewicht, ui.Text_Gew})
+            w->show();
         m -= 32;
     }
     if (m >= 16) {
-        element("fra_TF")->show();
+        ui.fra_TF->show();
         m -= 16;
     }
     if (m >= 8) {
-        element("fra_HLW")->show();
+        ui.fra_HLW->show();
         m -= 8;
     }
     if (m >= 4) {
-        element("fra_Rumpf")->show();
+        ui.fra_Rumpf->show();
         m -= 4;
     }
     if (m >= 2) {
-        element("Bez_Ergebnis")->show();
+        ui.Bez_Ergebnis->show();
         m -= 2;
     }
-    if (m == 1) element("ChkGrafik")->show();
-}
-
-QLineEdit* Hauptfenster::feld(const QString& name) const { return qobject_cast<QLineEdit*>(element(name)); }
-
-QLineEdit* Hauptfenster::feld(const char* name, int index) const {
-    return feld(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
-}
-
-QLabel* Hauptfenster::bezeichnung(const QString& name) const { return qobject_cast<QLabel*>(element(name)); }
-
-QCheckBox* Hauptfenster::kaestchen(const QString& name) const { return qobject_cast<QCheckBox*>(element(name)); }
-
-QRadioButton* Hauptfenster::option(const char* name, int index) const {
-    return qobject_cast<QRadioButton*>(element(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index)));
-}
-
-std::int16_t Hauptfenster::gewaehlt(const char* name, int anzahl) const {
-    for (int i = 0; i < anzahl; ++i)
-        if (option(name, i)->isChecked()) return static_cast<std::int16_t>(i);
-    return 0;
+    if (m == 1) ui.ChkGrafik->show();
 }
 
 }  // namespace cgplan

@@ -2,21 +2,20 @@
 
 #include "calc/Berechnung.h"
 #include "graphics/Bildliste.h"
+#include "graphics/GrundrissZeichnen.h"
 #include "model/GeoDatei.h"
 #include "model/Geometrie.h"
-#include "graphics/GrundrissZeichnen.h"
 #include "ui/Plattform.h"
+#include "ui/Steuerelemente.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QString>
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
-class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QRadioButton;
 
 namespace cgplan {
 
@@ -39,18 +38,14 @@ public:
     std::int16_t ansichtsmodus() const { return Ansichtsmodus_; }
     bool geoAktiv() const { return GeoAktiv_; }
     double rsp() const { return RSP_; }
-
-    /// The fields' check on focus loss, the read-only fields' key filter.
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
-    /// The control with this objectName ("Text_B", "Text_s_2", ...).
-    QWidget* element(const QString& name) const { return elemente_.value(name); }
+    const Steuerelemente& steuerelemente() const { return ui; }
 
 private:
     // Start-up and shell
     void steuerelementeAnlegen();
-    void stapeln();
-    void tabReihenfolge();
+    void stapeln(std::span<QWidget* const> angelegt);
+    void tabReihenfolge(std::span<QWidget* const> angelegt);
+    void verdrahten();
     void menueAnlegen();
     void Form_Load();
     void cmdAbout_Click();
@@ -62,9 +57,10 @@ private:
     void ErgebnisLoeschen();
     char dezimaltrenner() const;
 
-    // Drawing and display switches
-    void GrundrissZeichnen(const std::int16_t& modus);
-    void RumpfErsatzZeichnen(const std::int16_t& modus);
+    // Drawing and display switches; the drawing itself is GrundrissZeichnen and
+    // RumpfErsatzZeichnen of the graphics core.
+    void GrundrissZeigen(std::int16_t modus);
+    void RumpfErsatzZeigen(std::int16_t modus);
     void ChkGrafik_Click();
     void chkErsatz_Click();
     void ChkGesAns_Click();
@@ -73,11 +69,11 @@ private:
 
     // Input panels and the transfer of the record into the fields
     struct Panel;
-    static const Panel& tragfluegelPanel();
-    static const Panel& leitwerkPanel();
-    Grundriss& flaeche(const Panel& p);
+    Panel tragfluegelPanel();
+    Panel leitwerkPanel();
     void maskeEinrichten(const Panel& p, std::int16_t n);
     void spaltenBeschriften(const Panel& p, std::int16_t n);
+    void spaltenFuellen(const Panel& p, const Spaltentexte& texte, int ab);
     void TFMaskeEinrichten(std::int16_t typ);
     void HLWMaskeEinrichten(std::int16_t typ);
     void Trap_Click(int index);
@@ -91,16 +87,12 @@ private:
     void MGeoEditor_Click();
     QString dialogOrdner() const;
 
-    // Field checks
-    bool nurLesen(const QString& reihe, int k) const;
+    // Field checks and key filters
     void nurLesenEinrichten();
-    void spannweiteVerlassen(const char* spannweite, const char* sReihe, Grundriss& f, int spalten);
-    void stationenOrdnen(const char* sReihe, int typ);
-    void reiheVerlassen(const char* reihe, float* werte, int k, int typ, int spalten, bool mitWurzel);
+    void spannweiteVerlassen(QLineEdit* spannweite, std::span<QLineEdit* const> sReihe, Grundriss& f);
+    void stationenOrdnen(std::span<QLineEdit* const> sReihe, int typ);
+    void reiheVerlassen(std::span<QLineEdit* const> reihe, float* werte, int k, int typ, bool mitWurzel);
     void eingabeUebernehmen();
-    void feldVerlassen(const QString& name);
-    float einfach(const char* name, int index) const;
-    double zahl(const QString& name) const;
     void Text_B_LostFocus();
     void Text_BH_LostFocus();
     void Text_s_LostFocus(int k);
@@ -109,7 +101,7 @@ private:
     void Text_x_LostFocus(int k);
     void Text_tH_LostFocus(int k);
     void Text_xH_LostFocus(int k);
-    void rumpfmassUebernehmen(const char* name, double& ziel);
+    void rumpfmassUebernehmen(const QLineEdit* feld, double& ziel);
     void Text_lR_LostFocus();
     void Text_Dmax_LostFocus();
     void Text_NA_LostFocus();
@@ -130,15 +122,8 @@ private:
     void MAnleitung_Click();
     void MInfo_Click();
 
-    QLineEdit* feld(const QString& name) const;
-    QLineEdit* feld(const char* name, int index) const;
-    QLabel* bezeichnung(const QString& name) const;
-    QCheckBox* kaestchen(const QString& name) const;
-    QRadioButton* option(const char* name, int index) const;
-    std::int16_t gewaehlt(const char* name, int anzahl) const;
-
     Plattform& plattform_;
-    QHash<QString, QWidget*> elemente_;
+    Steuerelemente ui;
 
     /// While the program rearranges the window (load, new entry, clear screen, info): a field
     /// the user typed into is stored first; then the focus moves Qt reports for hidden
@@ -157,7 +142,7 @@ private:
 
     // Program state
     Geometrie geo_;
-    GeoKennung kennung_;     // DateiTyp, LadeTypTF, LadeTypHLW of the last decoding
+    GeoKennung kennung_;  // DateiTyp, LadeTypTF, LadeTypHLW of the last decoding
     Werte werte_;
     double RSP_ = 0;
     float GzuF_ = 0;

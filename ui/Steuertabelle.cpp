@@ -1,8 +1,22 @@
 #include "ui/Steuertabelle.h"
 
+#include "calc/Ergebnistexte.h"
 #include "graphics/GrundrissZeichnen.h"
+#include "ui/Bildflaeche.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <stdexcept>
+#include <type_traits>
 
 namespace cgplan {
+
+QString ElementName(const char* feld, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(feld)).arg(index); }
 
 namespace {
 
@@ -11,161 +25,217 @@ const QColor hellgruen(128, 255, 128);
 const QColor blassgelb(255, 255, 224);
 const QColor hellcyan(192, 255, 255);
 const QColor cyan(0, 255, 255);
-const QColor grau(192, 192, 192);
 const QColor weiss(255, 255, 255);
 const QColor rot(255, 0, 0);
 const QColor blau(0, 0, 255);
 const QColor dunkelrot(192, 0, 0);
+const QColor schwarz(0, 0, 0);
+const QColor bildgrund(Bildgrund.r, Bildgrund.g, Bildgrund.b);
 
-QString k(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
+template <class Zeiger>
+Zeiger als(QWidget* w) {
+    auto* z = dynamic_cast<Zeiger>(w);
+    if (!z) throw std::logic_error("control " + w->objectName().toStdString() + " is of another kind");
+    return z;
+}
+
+// Puts a created control into its member of Steuerelemente; the member's type says what
+// kind of control it must be, so a name that is no member does not compile.
+template <auto Glied>
+void ablegen(Steuerelemente& s, QWidget* w, int index) {
+    auto& ziel = s.*Glied;
+    using Ziel = std::remove_reference_t<decltype(ziel)>;
+    if constexpr (std::is_pointer_v<Ziel>) ziel = als<Ziel>(w);
+    else ziel.at(static_cast<std::size_t>(index)) = als<typename Ziel::value_type>(w);
+}
+
+template <auto Glied>
+QWidget* behaelter(const Steuerelemente& s) {
+    return s.*Glied;
+}
+
+// The member's own name is the objectName, so the two cannot differ.
+#define GLIED(n) QStringLiteral(#n), Ablage{&ablegen<&Steuerelemente::n>}
+#define ELEMENT(n, k) ElementName(#n, k), Ablage{&ablegen<&Steuerelemente::n>, k}
+
+const auto TF = &behaelter<&Steuerelemente::fra_TF>;
+const auto HLW = &behaelter<&Steuerelemente::fra_HLW>;
+const auto Rumpf = &behaelter<&Steuerelemente::fra_Rumpf>;
+const auto Erg = &behaelter<&Steuerelemente::fra_Ergebnis>;
+const auto Bild = &behaelter<&Steuerelemente::picGrafik>;
 
 void fenster(std::vector<Steuerelement>& t) {
-    t.push_back({Art::Bezeichnung, "lblAbout", "", "", 2580, 1920, 8835, 3375, {}, {}, false});
-    t.push_back({Art::Knopf, "cmdAbout", "", "OK", 5640, 5160, 972, 432, {}, {}, false});
-    t.push_back({Art::Form, "SHP_Modell", "", "", 240, 120, 2112, 432, dunkelrot, {}, false});
-    t.push_back({Art::Feld, "Text_Modell", "", QStringLiteral("MÜ 28"), 360, 180, 1512, 312, weiss, blau, false});
-    t.push_back({Art::Bezeichnung, "Bez_Gewicht", "", " Gewicht (p)", 2520, 180, 1272, 312, blau, gelb, false});
-    t.push_back({Art::Feld, "Text_Gew", "", "0", 3780, 180, 792, 312, weiss, {}, false});
-    t.push_back({Art::Kaestchen, "ChkGrafik", "", "Grafikdarstellung", 8520, 180, 1812, 312, gelb, {}, false});
-    t.push_back({Art::Bezeichnung, "Bez_Ergebnis", "", "   Ergebnisse", 4920, 120, 5532, 432, rot, weiss, false});
-    t.push_back({Art::Rahmen, "fra_TF", "", QStringLiteral("Tragflügel (Werte in mm)"), 240, 660, 4452, 2352, hellgruen, {}, false});
-    t.push_back({Art::Rahmen, "fra_HLW", "", QStringLiteral("Höhenleitwerk (Werte in mm)"), 240, 3060, 4452, 2112, hellgruen, {}, false});
-    t.push_back({Art::Rahmen, "fra_Rumpf", "", "Rumpf (Werte in mm)", 240, 5220, 4452, 2052, hellgruen, {}, false});
-    t.push_back({Art::Knopf, "Bef_Berechnung", "", "Weiter mit Berechnung", 240, 7320, 2232, 312, {}, {}, false});
+    t.push_back({Art::Bezeichnung, GLIED(lblAbout), nullptr, "", 2580, 1920, 8835, 3375, {}, {}, false});
+    t.push_back({Art::Knopf, GLIED(cmdAbout), nullptr, "OK", 5640, 5160, 972, 432, {}, {}, false});
+    t.push_back({Art::Form, GLIED(SHP_Modell), nullptr, "", 240, 120, 2112, 432, dunkelrot, {}, false});
+    t.push_back({Art::Feld, GLIED(Text_Modell), nullptr, QString::fromUtf8(StartModell), 360, 180, 1512, 312, weiss,
+                 blau, false});
+    t.push_back({Art::Bezeichnung, GLIED(Bez_Gewicht), nullptr, " Gewicht (p)", 2520, 180, 1272, 312, blau, gelb, false});
+    t.push_back({Art::Feld, GLIED(Text_Gew), nullptr, "0", 3780, 180, 792, 312, weiss, {}, false});
+    t.push_back({Art::Kaestchen, GLIED(ChkGrafik), nullptr, "Grafikdarstellung", 8520, 180, 1812, 312, gelb, {}, false});
+    t.push_back({Art::Bezeichnung, GLIED(Bez_Ergebnis), nullptr, "   Ergebnisse", 4920, 120, 5532, 432, rot, weiss, false});
+    t.push_back({Art::Rahmen, GLIED(fra_TF), nullptr, QStringLiteral("Tragflügel (Werte in mm)"), 240, 660, 4452, 2352,
+                 hellgruen, {}, false});
+    t.push_back({Art::Rahmen, GLIED(fra_HLW), nullptr, QStringLiteral("Höhenleitwerk (Werte in mm)"), 240, 3060, 4452,
+                 2112, hellgruen, {}, false});
+    t.push_back({Art::Rahmen, GLIED(fra_Rumpf), nullptr, "Rumpf (Werte in mm)", 240, 5220, 4452, 2052, hellgruen, {},
+                 false});
+    t.push_back({Art::Knopf, GLIED(Bef_Berechnung), nullptr, "Weiter mit Berechnung", 240, 7320, 2232, 312, {}, {}, false});
     // The results frame first, so that the picture lies above it.
-    t.push_back({Art::Rahmen, "fra_Ergebnis", "", "Ergebnisse", 4920, 540, BildBreiteTwips, BildHoeheTwips, hellcyan,
-                 {}, false});
-    t.push_back({Art::Bild, "picGrafik", "", "", 4920, 540, BildBreiteTwips, BildHoeheTwips, blassgelb, {}, false});
+    t.push_back({Art::Rahmen, GLIED(fra_Ergebnis), nullptr, "Ergebnisse", 4920, 540, BildBreiteTwips, BildHoeheTwips,
+                 hellcyan, {}, false});
+    t.push_back({Art::Bild, GLIED(picGrafik), nullptr, "", 4920, 540, BildBreiteTwips, BildHoeheTwips, bildgrund, {},
+                 false});
 }
 
 void tragfluegel(std::vector<Steuerelement>& t) {
     const char* typen[] = {"Rechteck", "Einfachtrapez", "Doppeltrapez", "Dreifachtrapez"};
     for (int i = 0; i < 4; ++i)
-        t.push_back({Art::Option, k("Trap", i), "fra_TF", typen[i], 2820, 60 + 240 * i, 1600, 252, blassgelb});
-    t.push_back({Art::Bezeichnung, "Bez_B", "fra_TF", "Spannweite", 120, 420, 1332, 312, gelb});
-    t.push_back({Art::Feld, "Text_B", "fra_TF", "0", 1440, 420, 732, 312, weiss});
+        t.push_back({Art::Option, ELEMENT(Trap, i), TF, typen[i], 2820, 60 + 240 * i, 1600, 252, blassgelb});
+    t.push_back({Art::Bezeichnung, GLIED(Bez_B), TF, "Spannweite", 120, 420, 1332, 312, gelb});
+    t.push_back({Art::Feld, GLIED(Text_B), TF, "0", 1440, 420, 732, 312, weiss});
     for (int i = 0; i < 4; ++i)
-        t.push_back({Art::Bezeichnung, k("Bez_s", i), "fra_TF", i == 0 ? QStringLiteral("Innen") : QStringLiteral("Außen"),
+        t.push_back({Art::Bezeichnung, ELEMENT(Bez_s, i), TF, i == 0 ? QStringLiteral("Innen") : QStringLiteral("Außen"),
                      1440 + 720 * i, 1080, 732, 252, gelb});
-    t.push_back({Art::Bezeichnung, "Bez_s_4", "fra_TF", "s-Koordinate", 120, 1320, 1332, 312, gelb});
-    t.push_back({Art::Bezeichnung, "Bez_x", "fra_TF", "Pfeilung", 120, 1620, 1332, 312, gelb});
-    t.push_back({Art::Bezeichnung, "Bez_t", "fra_TF", QStringLiteral("Flügeltiefe"), 120, 1920, 1332, 312, gelb});
+    t.push_back({Art::Bezeichnung, ELEMENT(Bez_s, 4), TF, "s-Koordinate", 120, 1320, 1332, 312, gelb});
+    t.push_back({Art::Bezeichnung, GLIED(Bez_x), TF, "Pfeilung", 120, 1620, 1332, 312, gelb});
+    t.push_back({Art::Bezeichnung, GLIED(Bez_t), TF, QStringLiteral("Flügeltiefe"), 120, 1920, 1332, 312, gelb});
     for (int i = 0; i < 4; ++i) {
-        t.push_back({Art::Feld, k("Text_s", i), "fra_TF", "0", 1440 + 720 * i, 1320, 732, 312, grau});
-        t.push_back({Art::Feld, k("Text_x", i), "fra_TF", "0", 1440 + 720 * i, 1620, 732, 312, i == 0 ? grau : weiss});
-        t.push_back({Art::Feld, k("Text_t", i), "fra_TF", "0", 1440 + 720 * i, 1920, 732, 312, weiss});
+        t.push_back({Art::Feld, ELEMENT(Text_s, i), TF, "0", 1440 + 720 * i, 1320, 732, 312, Grau});
+        t.push_back({Art::Feld, ELEMENT(Text_x, i), TF, "0", 1440 + 720 * i, 1620, 732, 312, i == 0 ? Grau : weiss});
+        t.push_back({Art::Feld, ELEMENT(Text_t, i), TF, "0", 1440 + 720 * i, 1920, 732, 312, weiss});
     }
 }
 
 void leitwerk(std::vector<Steuerelement>& t) {
     const char* typen[] = {"Rechteck", "Einfachtrapez", "Doppeltrapez"};
     for (int i = 0; i < 3; ++i)
-        t.push_back({Art::Option, k("HTrap", i), "fra_HLW", typen[i], 2820, 60 + 240 * i, 1512, 252, blassgelb});
-    t.push_back({Art::Bezeichnung, "Bez_BH", "fra_HLW", "Spannweite", 120, 360, 1332, 312, gelb});
-    t.push_back({Art::Feld, "Text_BH", "fra_HLW", "0", 1440, 360, 732, 312, weiss});
+        t.push_back({Art::Option, ELEMENT(HTrap, i), HLW, typen[i], 2820, 60 + 240 * i, 1512, 252, blassgelb});
+    t.push_back({Art::Bezeichnung, GLIED(Bez_BH), HLW, "Spannweite", 120, 360, 1332, 312, gelb});
+    t.push_back({Art::Feld, GLIED(Text_BH), HLW, "0", 1440, 360, 732, 312, weiss});
     for (int i = 0; i < 3; ++i)
-        t.push_back({Art::Bezeichnung, k("Bez_sH", i), "fra_HLW", i == 0 ? QStringLiteral("Innen") : QStringLiteral("Außen"),
+        t.push_back({Art::Bezeichnung, ELEMENT(Bez_sH, i), HLW, i == 0 ? QStringLiteral("Innen") : QStringLiteral("Außen"),
                      1440 + 720 * i, 840, 732, 252, gelb});
-    t.push_back({Art::Bezeichnung, "Bez_sH_3", "fra_HLW", "s-Koordinate", 120, 1080, 1332, 312, gelb});
-    t.push_back({Art::Bezeichnung, "Bez_xH", "fra_HLW", "Pfeilung", 120, 1380, 1332, 312, gelb});
-    t.push_back({Art::Bezeichnung, "Bez_tH", "fra_HLW", "HLW-Tiefe", 120, 1680, 1332, 312, gelb});
+    t.push_back({Art::Bezeichnung, ELEMENT(Bez_sH, 3), HLW, "s-Koordinate", 120, 1080, 1332, 312, gelb});
+    t.push_back({Art::Bezeichnung, GLIED(Bez_xH), HLW, "Pfeilung", 120, 1380, 1332, 312, gelb});
+    t.push_back({Art::Bezeichnung, GLIED(Bez_tH), HLW, "HLW-Tiefe", 120, 1680, 1332, 312, gelb});
     for (int i = 0; i < 3; ++i) {
-        t.push_back({Art::Feld, k("Text_sH", i), "fra_HLW", "0", 1440 + 720 * i, 1080, 732, 312, grau});
-        t.push_back({Art::Feld, k("Text_xH", i), "fra_HLW", "0", 1440 + 720 * i, 1380, 732, 312, i == 0 ? grau : weiss});
-        t.push_back({Art::Feld, k("Text_tH", i), "fra_HLW", "0", 1440 + 720 * i, 1680, 732, 312, weiss});
+        t.push_back({Art::Feld, ELEMENT(Text_sH, i), HLW, "0", 1440 + 720 * i, 1080, 732, 312, Grau});
+        t.push_back({Art::Feld, ELEMENT(Text_xH, i), HLW, "0", 1440 + 720 * i, 1380, 732, 312, i == 0 ? Grau : weiss});
+        t.push_back({Art::Feld, ELEMENT(Text_tH, i), HLW, "0", 1440 + 720 * i, 1680, 732, 312, weiss});
     }
 }
 
 void rumpf(std::vector<Steuerelement>& t) {
     struct Zeile {
-        const char* bez;
+        QString bez;
+        Ablage bezAblage;
         const char* text;
-        const char* feld;
-        const char* start;
+        QString feld;
+        Ablage feldAblage;
+        QString start;
         int oben;
     };
     const Zeile zeilen[] = {
-        {"Bez_lR", " Rumpflänge", "Text_lR", "0", 300},
-        {"Bez_Dmax", " Max. Rumpfbreite", "Text_Dmax", "0", 600},
-        {"Bez_NA", " Rumpflänge vor VK TF", "Text_NA", "0", 900},
-        {"Bez_RH_0", " Abstand VK TF / VK HLW", "Text_RH", "0", 1200},
-        {"Bez_Stab", " Stabilitätsmaß (% tE)", "Text_Stabopt", "8", 1620},
+        {GLIED(Bez_lR), " Rumpflänge", GLIED(Text_lR), "0", 300},
+        {GLIED(Bez_Dmax), " Max. Rumpfbreite", GLIED(Text_Dmax), "0", 600},
+        {GLIED(Bez_NA), " Rumpflänge vor VK TF", GLIED(Text_NA), "0", 900},
+        {ELEMENT(Bez_RH, 0), " Abstand VK TF / VK HLW", GLIED(Text_RH), "0", 1200},
+        {GLIED(Bez_Stab), " Stabilitätsmaß (% tE)", GLIED(Text_Stabopt), QString::fromUtf8(StartStabilitaetsmass),
+         1620},
     };
     for (const Zeile& z : zeilen) {
-        t.push_back({Art::Bezeichnung, z.bez, "fra_Rumpf", QString::fromUtf8(z.text), 120, z.oben, 2772, 312, gelb});
-        t.push_back({Art::Feld, z.feld, "fra_Rumpf", z.start, 2880, z.oben, 732, 312, weiss});
+        t.push_back({Art::Bezeichnung, z.bez, z.bezAblage, Rumpf, QString::fromUtf8(z.text), 120, z.oben, 2772, 312, gelb});
+        t.push_back({Art::Feld, z.feld, z.feldAblage, Rumpf, z.start, 2880, z.oben, 732, 312, weiss});
     }
 }
 
-void ergebnisse(std::vector<Steuerelement>& t) {
-    const QString f = QStringLiteral("fra_Ergebnis");
-    const int spalteLinks[] = {2040, 2940, 4080};
-    const int spalteBreite[] = {912, 852, 852};
-    const char* koepfe[] = {"Tragflügel", "HLW", "Gesamt"};
-    for (int s = 0; s < 3; ++s)
-        t.push_back({Art::Bezeichnung, k("Bez_Spalte", s + 1), f, QString::fromUtf8(koepfe[s]), spalteLinks[s], 240,
-                     spalteBreite[s], 252, gelb});
+// The grid's boxes go into Steuerelemente::Ergebnis in the order the calculation writes them.
+void ergebnisAblegen(Steuerelemente& s, QWidget* w, int) {
+    s.Ergebnis.push_back(als<QLineEdit*>(w));
+    if (w->objectName() == QLatin1String("Text_R")) s.Text_R = s.Ergebnis.back();
+}
 
-    struct Zeile {
-        const char* bez;
-        const char* titel;
-        const char* box;    // array name; its elements 1..spalten
-        int spalten;        // 2 or 3
-        const char* einheit;
-        int oben;
-    };
-    const Zeile zeilen[] = {
-        {"Bez_F", " Fläche", "Text_F", 3, "dm²", 480},
-        {"Bez_be", " Ersatz-Spannweite", "Text_be", 2, "mm", 780},
-        {"Bez_te", " Ersatz-Profiltiefe", "Text_te", 2, "mm", 1080},
-        {"Bez_xe", " x-Lage Ersatzflügel", "Text_xe", 2, "mm", 1380},
-        {"Bez_la", " Streckung", "Text_la", 2, "--", 1680},
-        {"Bez_ca", " Auftriebsanstieg", "Text_ca", 3, "--", 1980},
-        {nullptr, nullptr, "Text_RNP", 3, "mm", 2280},
-        {nullptr, nullptr, "Text_RNPP", 3, "%", 2580},
-    };
-    // The two neutral-point rows share one caption on a yellow box.
-    t.push_back({Art::Bezeichnung, "Bez_RNP_Feld", f, "", 120, 2280, 1932, 624, gelb});
-    t.push_back({Art::Bezeichnung, "Bez_RNP", f, "Neutralpunktlage", 240, 2460, 1692, 252, gelb});
-    for (const Zeile& z : zeilen) {
-        if (z.bez) t.push_back({Art::Bezeichnung, z.bez, f, QString::fromUtf8(z.titel), 120, z.oben, 1932, 312, gelb});
-        for (int s = 0; s < z.spalten; ++s)
-            t.push_back({Art::Ausgabe, k(z.box, s + 1), f, "0", spalteLinks[s], z.oben, spalteBreite[s], 312, weiss});
-        t.push_back({Art::Bezeichnung, QStringLiteral("Einheit_%1").arg(QLatin1String(z.box)), f,
-                     QString::fromUtf8(z.einheit), 5040, z.oben + 60, 372, 192});
+// Where each row of the result grid sits, in the order of Ergebnisgitter(): its caption
+// label, the top of its boxes, its boxes' columns and its unit label.
+struct Lage {
+    int links, oben, breite, hoehe;
+};
+struct Gitterlage {
+    const char* bezeichnung;  // objectName of the caption label, nullptr for none
+    Lage titel;
+    int oben;
+    std::array<Lage, 3> spalten;  // left and width of the boxes
+    Lage einheit;
+};
+
+constexpr std::array<Lage, 3> standardSpalten = {Lage{2040, 0, 912, 0}, Lage{2940, 0, 852, 0}, Lage{4080, 0, 852, 0}};
+constexpr std::array<Lage, 3> randSpalten = {Lage{3180, 0, 612, 0}, Lage{}, Lage{4320, 0, 612, 0}};
+
+constexpr Gitterlage standardZeile(const char* bezeichnung, int oben) {
+    return {bezeichnung, {120, oben, 1932, 312}, oben, standardSpalten, {5040, oben + 60, 372, 192}};
+}
+
+const Gitterlage gitterlagen[] = {
+    standardZeile("Bez_F", 480),
+    standardZeile("Bez_be", 780),
+    standardZeile("Bez_te", 1080),
+    standardZeile("Bez_xe", 1380),
+    standardZeile("Bez_la", 1680),
+    standardZeile("Bez_ca", 1980),
+    // The caption of both neutral-point rows stands on a yellow box of its own.
+    {"Bez_RNP", {240, 2460, 1692, 252}, 2280, standardSpalten, {5040, 2340, 372, 192}},
+    {nullptr, {}, 2580, standardSpalten, {5040, 2640, 372, 192}},
+    {"Bez_R", {120, 2880, 3672, 312}, 2880, standardSpalten, {5040, 2940, 372, 192}},
+    {"Bez_deda", {120, 3840, 1452, 312}, 3900, {Lage{}, Lage{}, Lage{4320, 0, 612, 0}}, {5040, 3900, 300, 252}},
+    {"Bez_RSP", {120, 4200, 2952, 312}, 4200, randSpalten, {5040, 4260, 372, 192}},
+    {"Bez_Stab_Ergebnis", {120, 4500, 2952, 312}, 4500, randSpalten, {5040, 4560, 372, 252}},
+    {"Bez_GzuF", {180, 4860, 2832, 252}, 4800, randSpalten, {3900, 4860, 492, 252}},
+};
+
+void ergebnisse(std::vector<Steuerelement>& t) {
+    for (int s = 0; s < 3; ++s)
+        t.push_back({Art::Bezeichnung, ElementName("Bez_Spalte", s + 1), {}, Erg, QString::fromUtf8(Gitterspalten[s]),
+                     standardSpalten[s].links, 240, standardSpalten[s].breite, 252, gelb});
+    t.push_back({Art::Bezeichnung, "Bez_RNP_Feld", {}, Erg, "", 120, 2280, 1932, 624, gelb});
+    const auto gitter = Ergebnisgitter();
+    static_assert(std::size(gitterlagen) == 13);
+    for (std::size_t z = 0; z < gitter.size(); ++z) {
+        const Gitterzeile& zeile = gitter[z];
+        const Gitterlage& lage = gitterlagen[z];
+        if (lage.bezeichnung)
+            t.push_back({Art::Bezeichnung, lage.bezeichnung, {}, Erg, QString::fromUtf8(zeile.titel), lage.titel.links,
+                         lage.titel.oben, lage.titel.breite, lage.titel.hoehe, gelb});
+        QString einheitName;
+        for (std::size_t s = 0; s < 3; ++s) {
+            const Ergebnisbox* box = zeile.spalten[s];
+            if (!box) continue;
+            const QString name = QString::fromUtf8(box->name);
+            if (einheitName.isEmpty()) einheitName = QStringLiteral("Einheit_") + name.section('_', 1, 1);
+            t.push_back({Art::Ausgabe, name, {&ergebnisAblegen}, Erg, "0", lage.spalten[s].links, lage.oben,
+                         lage.spalten[s].breite, 312, weiss});
+            if (*zeile.zwischen && s == 0)
+                t.push_back({Art::Bezeichnung, QStringLiteral("Bez_") + QString::fromUtf8(zeile.zwischen), {}, Erg,
+                             QString::fromUtf8(zeile.zwischen), 3840, lage.oben + 120, 372, 192});
+        }
+        t.push_back({Art::Bezeichnung, einheitName, {}, Erg, QString::fromUtf8(zeile.einheit), lage.einheit.links,
+                     lage.einheit.oben, lage.einheit.breite, lage.einheit.hoehe});
     }
-    t.push_back({Art::Bezeichnung, "Bez_R", f, "  Neutralpunktsabstand F - HLW", 120, 2880, 3672, 312, gelb});
-    t.push_back({Art::Ausgabe, "Text_R", f, "0", 4080, 2880, 852, 312, weiss});
-    t.push_back({Art::Bezeichnung, "Einheit_R", f, "mm", 5040, 2940, 372, 192});
-    t.push_back({Art::Bezeichnung, "Bez_deda", f, " Abwindfaktor", 120, 3840, 1452, 312, gelb});
-    t.push_back({Art::Ausgabe, "Text_deda", f, "0", 4320, 3900, 612, 312, weiss});
-    t.push_back({Art::Bezeichnung, "Einheit_deda", f, "--", 5040, 3900, 300, 252});
-    t.push_back({Art::Bezeichnung, "Bez_RSP", f, QStringLiteral(" Mögliche Schwerpunktlage"), 120, 4200, 2952, 312, gelb});
-    t.push_back({Art::Ausgabe, "Text_RSP_2", f, "0", 3180, 4200, 612, 312, weiss});
-    t.push_back({Art::Bezeichnung, "Bez_bis", f, "bis", 3840, 4320, 372, 192});
-    t.push_back({Art::Ausgabe, "Text_RSP_1", f, "0", 4320, 4200, 612, 312, weiss});
-    t.push_back({Art::Bezeichnung, "Einheit_RSP", f, "mm", 5040, 4260, 372, 192});
-    t.push_back({Art::Bezeichnung, "Bez_Stab_Ergebnis", f, QStringLiteral(" Stabilitätsmaß  / Ersatzflügeltiefe"), 120,
-                 4500, 2952, 312, gelb});
-    t.push_back({Art::Ausgabe, "Text_Stab_2", f, "0", 3180, 4500, 612, 312, weiss});
-    t.push_back({Art::Ausgabe, "Text_Stab_1", f, "0", 4320, 4500, 612, 312, weiss});
-    t.push_back({Art::Bezeichnung, "Einheit_Stab", f, "%", 5040, 4560, 372, 252});
-    t.push_back({Art::Bezeichnung, "Bez_GzuF", f, QStringLiteral("Flächenbelastung (ohne HLW)"), 180, 4860, 2832, 252, gelb});
-    t.push_back({Art::Ausgabe, "Text_GzuF", f, "0", 3180, 4800, 612, 312, weiss});
-    t.push_back({Art::Bezeichnung, "Einheit_GzuF", f, QStringLiteral("p/dm²"), 3900, 4860, 492, 252});
-    t.push_back({Art::Form, "Figur1", f, "", 120, 5520, 4812, 732});
-    t.push_back({Art::Ausgabe, "Text1", f, "", 120, 5520, 4812, 372, cyan, QColor(0, 0, 0)});
-    t.push_back({Art::Ausgabe, "Text2", f, "", 120, 5880, 4812, 372, cyan, QColor(0, 0, 0)});
+    t.push_back({Art::Form, GLIED(Figur1), Erg, "", 120, 5520, 4812, 732});
+    t.push_back({Art::Meldung, GLIED(Text1), Erg, "", 120, 5520, 4812, 372, cyan, schwarz});
+    t.push_back({Art::Meldung, GLIED(Text2), Erg, "", 120, 5880, 4812, 372, cyan, schwarz});
 }
 
 void bild(std::vector<Steuerelement>& t) {
-    const QString p = QStringLiteral("picGrafik");
-    t.push_back({Art::Bezeichnung, "Bez_OrigKontur", p, "Originalkontur", 3180, 6180, 1332, 252});
-    t.push_back({Art::Linie, "Linie_Layout_0", p, "", 4740, 6300, 360, 0, {}, QColor(0, 0, 0)});
-    t.push_back({Art::Kaestchen, "chkErsatz", p, "Ersatzgeometrie", 2940, 6360, 1692, 312});
-    t.push_back({Art::Linie, "Linie_Layout_1", p, "", 4740, 6540, 420, 0, {}, rot, false});
-    t.push_back({Art::Kaestchen, "ChkGesAns", p, "Gesamtansicht", 2940, 6720, 1692, 252});
+    t.push_back({Art::Bezeichnung, GLIED(Bez_OrigKontur), Bild, "Originalkontur", 3180, 6180, 1332, 252});
+    t.push_back({Art::Linie, ELEMENT(Linie_Layout, 0), Bild, "", 4740, 6300, 360, 0, {}, schwarz});
+    t.push_back({Art::Kaestchen, GLIED(chkErsatz), Bild, "Ersatzgeometrie", 2940, 6360, 1692, 312});
+    t.push_back({Art::Linie, ELEMENT(Linie_Layout, 1), Bild, "", 4740, 6540, 420, 0, {}, rot, false});
+    t.push_back({Art::Kaestchen, GLIED(ChkGesAns), Bild, "Gesamtansicht", 2940, 6720, 1692, 252});
 }
+
+#undef GLIED
+#undef ELEMENT
 
 }  // namespace
 

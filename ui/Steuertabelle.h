@@ -1,34 +1,48 @@
 #pragma once
 
 #include "adapter/Twips.h"
+#include "ui/Steuerelemente.h"
 
 #include <QColor>
 #include <QString>
 
 #include <vector>
 
+class QWidget;
+
 namespace cgplan {
 
-enum class Art { Rahmen, Bezeichnung, Feld, Ausgabe, Knopf, Kaestchen, Option, Form, Bild, Linie };
+enum class Art { Rahmen, Bezeichnung, Feld, Ausgabe, Meldung, Knopf, Kaestchen, Option, Form, Bild, Linie };
 
 /// Fields, buttons, check boxes and option buttons: what a person clicks, types into or tabs to.
 inline bool NimmtEingabe(Art art) {
-    return art == Art::Feld || art == Art::Ausgabe || art == Art::Knopf || art == Art::Kaestchen || art == Art::Option;
+    return art == Art::Feld || art == Art::Ausgabe || art == Art::Meldung || art == Art::Knopf ||
+           art == Art::Kaestchen || art == Art::Option;
 }
+
+/// Where a created control is kept in Steuerelemente; labels nobody refers to are not kept.
+struct Ablage {
+    void (*ablegen)(Steuerelemente& s, QWidget* w, int index) = nullptr;
+    int index = -1;  ///< element of a control array, -1 for a single control
+};
 
 /// One control of the main window: position and size in twips relative to its container.
 struct Steuerelement {
     Art art;
-    QString name;    ///< objectName; array elements carry "_k"
-    QString eltern;  ///< container's name, empty for the window itself
-    QString text;    ///< caption or start text
+    QString name;  ///< objectName; array elements carry "_k"
+    Ablage ablage;
+    QWidget* (*eltern)(const Steuerelemente& s);  ///< the container; nullptr for the window itself
+    QString text;                                  ///< caption or start text
     int links, oben, breite, hoehe;
-    QColor hinten = {};  ///< background, invalid = the style's own
-    QColor vorne = {};   ///< text colour, invalid = the style's own
+    QColor hinten = {};    ///< background, invalid = the style's own
+    QColor vorne = {};     ///< text colour, invalid = the style's own
     bool sichtbar = true;  ///< within its container, at start
 };
 
-/// Every control of the main window, containers before their children, in stacking order.
+/// Every control of the main window, containers before their children.
 const std::vector<Steuerelement>& Steuertabelle();
+
+/// Background of the fields that are computed, not typed (the root's and the tip's s).
+inline const QColor Grau(192, 192, 192);
 
 }  // namespace cgplan

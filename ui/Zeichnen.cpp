@@ -1,56 +1,65 @@
 // The planform picture: gathering what the drawing reads, and the three display switches.
 #include "ui/Hauptfenster.h"
 
+#include "ui/Bildflaeche.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
 namespace cgplan {
 
+namespace {
+
+Spaltentexte texteDerSpalten(std::span<QLineEdit* const> s, std::span<QLineEdit* const> x,
+                             std::span<QLineEdit* const> t) {
+    Spaltentexte texte;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        texte.s[k] = s[k]->text().toStdString();
+        texte.x[k] = x[k]->text().toStdString();
+        texte.t[k] = t[k]->text().toStdString();
+    }
+    return texte;
+}
+
+}  // namespace
+
 // The drawing shows what stands in the fields, which may differ from the record.
 GrundrissDaten Hauptfenster::grundrissDaten() const {
-    GrundrissDaten d = GrundrissKopf(geo_);
-    d.grafikAn = kaestchen("ChkGrafik")->isChecked();
-    for (int k = 0; k < 4; ++k) {
-        d.tTF[k] = einfach("Text_t", k);
-        if (k > 0) d.xTF[k] = einfach("Text_x", k), d.sTF[k] = einfach("Text_s", k);
-    }
-    for (int k = 0; k < 3; ++k) {
-        d.tHLW[k] = einfach("Text_tH", k);
-        if (k > 0) d.xHLW[k] = einfach("Text_xH", k), d.sHLW[k] = einfach("Text_sH", k);
-    }
+    GrundrissDaten d = GrundrissAusSpalten(geo_, texteDerSpalten(ui.Text_s, ui.Text_x, ui.Text_t),
+                                           texteDerSpalten(ui.Text_sH, ui.Text_xH, ui.Text_tH));
+    d.grafikAn = ui.ChkGrafik->isChecked();
     return d;
 }
 
 void Hauptfenster::bildZeigen() {
-    element("Linie_Layout_1")->show();
-    element("chkErsatz")->show();
-    element("picGrafik")->show();
-    element("picGrafik")->update();
+    ui.Linie_Layout[1]->show();
+    ui.chkErsatz->show();
+    ui.picGrafik->show();
+    ui.picGrafik->update();
 }
 
-void Hauptfenster::GrundrissZeichnen(const std::int16_t& modus) {
-    if (cgplan::GrundrissZeichnen(modus, grundrissDaten(), bild_, lage_)) bildZeigen();
-    else element("picGrafik")->hide();
+void Hauptfenster::GrundrissZeigen(std::int16_t modus) {
+    if (GrundrissZeichnen(modus, grundrissDaten(), bild_, lage_)) bildZeigen();
+    else ui.picGrafik->hide();
 }
 
-void Hauptfenster::RumpfErsatzZeichnen(const std::int16_t& modus) {
+void Hauptfenster::RumpfErsatzZeigen(std::int16_t modus) {
     UeberlagerungDaten d = UeberlagerungAus(geo_, RSP_, Pi_);
-    d.grafikAn = kaestchen("ChkGrafik")->isChecked();
-    d.ersatzAn = kaestchen("chkErsatz")->isChecked();
-    if (cgplan::RumpfErsatzZeichnen(modus, d, bild_, lage_)) bildZeigen();
+    d.grafikAn = ui.ChkGrafik->isChecked();
+    d.ersatzAn = ui.chkErsatz->isChecked();
+    if (RumpfErsatzZeichnen(modus, d, bild_, lage_)) bildZeigen();
 }
 
 // Every display switch redraws the planform and then the overlay in the current view.
 void Hauptfenster::ChkGrafik_Click() {
-    GrundrissZeichnen(Ansichtsmodus_);
-    RumpfErsatzZeichnen(Ansichtsmodus_);
+    GrundrissZeigen(Ansichtsmodus_);
+    RumpfErsatzZeigen(Ansichtsmodus_);
 }
 
 void Hauptfenster::chkErsatz_Click() { ChkGrafik_Click(); }
 
 void Hauptfenster::ChkGesAns_Click() {
-    Ansichtsmodus_ = kaestchen("ChkGesAns")->isChecked() ? 2 : 1;
+    Ansichtsmodus_ = ui.ChkGesAns->isChecked() ? 2 : 1;
     ChkGrafik_Click();
 }
 

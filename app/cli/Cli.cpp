@@ -25,8 +25,7 @@ constexpr int erfolg = 0;
 constexpr int gestoppt = 1;
 constexpr int fehlbedienung = 2;
 
-// The static margin field holds this text when the window opens.
-const QString standardStabilitaetsmass = QStringLiteral("8");
+const QString standardStabilitaetsmass = QString::fromUtf8(StartStabilitaetsmass);
 
 int nichtLesbar(QTextStream& err, const QString& pfad, const QString& grund) {
     err << QStringLiteral("cgplan-cli: %1 kann nicht gelesen werden: %2").arg(pfad, grund) << '\n';
@@ -96,36 +95,18 @@ std::optional<Geladen> jsonLaden(const QString& pfad, QString& fehler) {
     return l;
 }
 
-// Row captions of the result grid and the boxes of each row ("" leaves a column empty).
-struct GitterZeile {
-    const char* titel;
-    const char* boxen[3];
-    const char* einheit;
-};
-const GitterZeile gitter[] = {
-    {" Fläche", {"Text_F_1", "Text_F_2", "Text_F_3"}, "dm²"},
-    {" Ersatz-Spannweite", {"Text_be_1", "Text_be_2", ""}, "mm"},
-    {" Ersatz-Profiltiefe", {"Text_te_1", "Text_te_2", ""}, "mm"},
-    {" x-Lage Ersatzflügel", {"Text_xe_1", "Text_xe_2", ""}, "mm"},
-    {" Streckung", {"Text_la_1", "Text_la_2", ""}, "--"},
-    {" Auftriebsanstieg", {"Text_ca_1", "Text_ca_2", "Text_ca_3"}, "--"},
-    {"Neutralpunktlage", {"Text_RNP_1", "Text_RNP_2", "Text_RNP_3"}, "mm"},
-    {"", {"Text_RNPP_1", "Text_RNPP_2", "Text_RNPP_3"}, "%"},
-    {"  Neutralpunktsabstand F - HLW", {"", "", "Text_R"}, "mm"},
-    {" Abwindfaktor", {"", "", "Text_deda"}, "--"},
-    {" Mögliche Schwerpunktlage", {"Text_RSP_2", "", "Text_RSP_1"}, "mm"},
-    {" Stabilitätsmaß  / Ersatzflügeltiefe", {"Text_Stab_2", "", "Text_Stab_1"}, "%"},
-    {"Flächenbelastung (ohne HLW)", {"Text_GzuF", "", ""}, "p/dm²"},
-};
-
+// The grid as the window lays it out: caption, wing, tail and whole-aircraft column, unit.
 void gitterDrucken(QTextStream& out, const std::map<std::string, std::string>& texte) {
-    out << QString(38, ' ') << QStringLiteral("Tragflügel  HLW         Gesamt") << '\n';
-    for (const GitterZeile& zeile : gitter) {
+    QString kopf(38, ' ');
+    for (const char* spalte : Gitterspalten) kopf += QString::fromUtf8(spalte).leftJustified(12);
+    out << kopf.trimmed().prepend(QString(38, ' ')) << '\n';
+    for (const Gitterzeile& zeile : Ergebnisgitter()) {
         out << QString::fromUtf8(zeile.titel).leftJustified(38);
-        for (const char* box : zeile.boxen) {
-            const auto it = texte.find(box);
-            QString text = it == texte.end() ? QString() : utf8(it->second);
-            if (std::string_view(box) == "Text_RSP_2") text += QStringLiteral(" bis");
+        bool erste = true;
+        for (const Ergebnisbox* box : zeile.spalten) {
+            QString text = box ? utf8(texte.at(box->name)) : QString();
+            if (box && erste && *zeile.zwischen) text += ' ' + QString::fromUtf8(zeile.zwischen);
+            erste = erste && !box;
             out << text.leftJustified(12);
         }
         out << QString::fromUtf8(zeile.einheit) << '\n';
@@ -142,7 +123,7 @@ Rechnung rechnen(Geladen& l, const QString& textStabopt) {
     Rechnung r;
     r.lauf = Berechnung(l.g, textStabopt.toStdString(), l.kennung.LadeTypTF, l.kennung.LadeTypHLW);
     r.meldungen = MeldungenFuer(r.lauf, '.');
-    for (const std::string& name : ErgebnisFeldNamen()) r.gitter[name] = "";
+    for (const Ergebnisbox* box : Ergebnisboxen()) r.gitter[box->name] = "";
     if (r.lauf.ok())
         for (const auto& [name, text] : ErgebnisTexte(l.g, r.lauf.ergebnis, '.')) r.gitter[name] = text;
     return r;
@@ -205,7 +186,8 @@ int draw(const QString& ein, const QString& aus, const QString& textStabopt, boo
     QString fehler;
     std::optional<Geladen> l = geoLaden(ein, textStabopt, fehler);
     if (!l) return nichtLesbar(err, ein, fehler);
-    const GrundrissDaten planform = GrundrissWieAngezeigt(l->g);
+    GrundrissDaten planform = GrundrissAusSpalten(l->g, SpaltenNachLaden(l->g.TF, 4), SpaltenNachLaden(l->g.HLW, 3));
+    planform.grafikAn = true;
     const Rechnung r = rechnen(*l, textStabopt);
     const std::int16_t modus = gesamt ? 2 : 1;
     Bildliste bild;

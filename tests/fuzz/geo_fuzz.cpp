@@ -51,7 +51,9 @@ void zeichnen(const Geometrie& g, double RSP, bool ersatz) {
     for (std::int16_t modus : {1, 2}) {
         Bildliste bild;
         Zeichenlage lage;
-        GrundrissZeichnen(modus, GrundrissWieAngezeigt(g), bild, lage);
+        GrundrissDaten planform = GrundrissAusSpalten(g, SpaltenNachLaden(g.TF, 4), SpaltenNachLaden(g.HLW, 3));
+        planform.grafikAn = true;
+        GrundrissZeichnen(modus, planform, bild, lage);
         UeberlagerungDaten u = UeberlagerungAus(g, RSP, PiEinfach());
         u.grafikAn = true;
         u.ersatzAn = ersatz;

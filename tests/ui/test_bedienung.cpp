@@ -76,7 +76,7 @@ class BedienungTest : public QObject {
     std::unique_ptr<Person> person;
     QTemporaryDir dir;
 
-    QWidget* w(const QString& name) { return fenster->element(name); }
+    QWidget* w(const QString& name) { return fenster->findChild<QWidget*>(name); }
     QLineEdit* feld(const QString& name) { return qobject_cast<QLineEdit*>(w(name)); }
     QCheckBox* kaestchen(const char* name) { return qobject_cast<QCheckBox*>(w(name)); }
     QRadioButton* option(const QString& name) { return qobject_cast<QRadioButton*>(w(name)); }

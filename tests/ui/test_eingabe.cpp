@@ -41,7 +41,7 @@ class EingabeTest : public QObject {
     Hauptfenster* fenster = nullptr;
     QTemporaryDir dir;
 
-    QWidget* w(const QString& name) { return fenster->element(name); }
+    QWidget* w(const QString& name) { return fenster->findChild<QWidget*>(name); }
     QLineEdit* feld(const QString& name) { return qobject_cast<QLineEdit*>(w(name)); }
     QCheckBox* kaestchen(const char* name) { return qobject_cast<QCheckBox*>(w(name)); }
     QRadioButton* option(const char* name) { return qobject_cast<QRadioButton*>(w(name)); }

@@ -25,7 +25,7 @@ class HauptfensterTest : public QObject {
     FakePlattform* plattform = nullptr;
     Hauptfenster* fenster = nullptr;
 
-    QWidget* w(const char* name) { return fenster->element(QString::fromLatin1(name)); }
+    QWidget* w(const char* name) { return fenster->findChild<QWidget*>(QString::fromLatin1(name)); }
     QLineEdit* feld(const char* name) { return qobject_cast<QLineEdit*>(w(name)); }
     QCheckBox* kaestchen(const char* name) { return qobject_cast<QCheckBox*>(w(name)); }
     void menue(const char* name) { fenster->findChild<QAction*>(QString::fromLatin1(name))->trigger(); }
