@@ -1,10 +1,12 @@
 #include "tests/Beispiele.h"
 #include "calc/Berechnung.h"
 #include "calc/ErsatzRechteck.h"
+#include "calc/Ergebnistexte.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 using namespace cgplan;
@@ -260,6 +262,48 @@ TEST(Berechnung, StopsAndWhereItStops) {
         const Rechenlauf lauf = Berechnung(g, "8", 2, 1);
         EXPECT_TRUE(lauf.ok());
         EXPECT_TRUE(std::isfinite(lauf.ergebnis.RSP));
+    }
+}
+
+// Every way a calculation stops, with the message line and beep the user gets; the margin
+// that is no number is no stop: it reads as 0 and warns.
+TEST(Berechnung, EveryStopWithItsMessage) {
+    struct Fall {
+        const char* name;
+        void (*aendern)(Geometrie&);
+        const char* stabilitaetsmass;
+        Rechenfehler fehler;
+        const char* Text1;
+    };
+    const Fall faelle[] = {
+        {"keine Fläche", [](Geometrie& g) { g.TF.t[Innen] = g.TF.t[Aussen] = 0; }, "8", Rechenfehler::FlaecheNull,
+         "  FEHLER : Fläche ist Null ! "},
+        {"Fläche ohne Ersatztiefe", [](Geometrie& g) { g.TF = flaeche(2, 0, {10, 0, -10}, {0, 0, 0}, {0, 0, 1}); }, "8",
+         Rechenfehler::TiefeNull, "  FEHLER : Ersatz-Profiltiefe ist Null ! "},
+        {"Neutralpunkte fallen zusammen", [](Geometrie& g) { g.RH = 96.875 - 55; }, "8", Rechenfehler::AbstandNull,
+         "  FEHLER : Neutralpunktsabstand ist Null ! "},
+        // Two units of the smallest float as span under a chord of a kilometre: the aspect
+        // ratio, and with it the lift slope, underflows to 0; without a tail nothing is left.
+        {"kein Auftriebsanstieg",
+         [](Geometrie& g) {
+             g.TF = flaeche(1, 2 * std::numeric_limits<float>::denorm_min(), {1e6f, 1e6f}, {0, 0}, {});
+             g.HLW.B = 0;
+         },
+         "8", Rechenfehler::AnstiegNull, "  FEHLER : Auftriebsanstieg ist Null ! "},
+        {"Überlauf", [](Geometrie& g) { g.TF = flaeche(1, 3.4e38f, {3.4e38f, 3.4e38f}, {0, 0}, {}); }, "8",
+         Rechenfehler::KeinZahlenwert, "  FEHLER : Werte zu groß für die Rechnung ! "},
+        {"Stabilitätsmaß ohne Zahl", [](Geometrie&) {}, "zehn", Rechenfehler::Keiner,
+         "  Schwerpunktlage (Stabilitätsmaß 0.0 % ) :      159 mm"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Geometrie g = beispiel();
+        f.aendern(g);
+        const Rechenlauf lauf = Berechnung(g, f.stabilitaetsmass, g.TF.Typ, g.HLW.Typ);
+        EXPECT_EQ(lauf.fehler, f.fehler);
+        const Meldungen m = MeldungenFuer(lauf, '.');
+        EXPECT_EQ(m.Text1, f.Text1);
+        EXPECT_EQ(m.pieptoene, 1);
     }
 }
 

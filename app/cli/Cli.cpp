@@ -179,27 +179,36 @@ int calc(const QStringList& dateien, const QString& textStabopt, bool json, QTex
     return status;
 }
 
-// The picture as the window shows it after loading, calculating and ticking the switches:
-// graphics on, then the overall view and the equivalent geometry as asked.
+}  // namespace
+
+std::optional<Zeichnung> ZeichnungWieImFenster(const QString& pfad, const QString& textStabopt, bool gesamt,
+                                              bool ersatz, QString& fehler) {
+    std::optional<Geladen> l = geoLaden(pfad, textStabopt, fehler);
+    if (!l) return std::nullopt;
+    GrundrissDaten planform = GrundrissAusSpalten(l->g, SpaltenNachLaden(l->g.TF, 4), SpaltenNachLaden(l->g.HLW, 3));
+    planform.grafikAn = true;
+    Zeichnung z;
+    z.lauf = rechnen(*l, textStabopt).lauf;
+    const std::int16_t modus = gesamt ? 2 : 1;
+    Zeichenlage lage;
+    GrundrissZeichnen(modus, planform, z.bild, lage);
+    UeberlagerungDaten u = UeberlagerungAus(l->g, z.lauf.ok() ? z.lauf.ergebnis.RSP : 0.0, PiEinfach());
+    u.grafikAn = true;
+    u.ersatzAn = ersatz && z.lauf.ok();  // the switch is enabled by a successful calculation only
+    RumpfErsatzZeichnen(modus, u, z.bild, lage);
+    return z;
+}
+
+namespace {
+
 int draw(const QString& ein, const QString& aus, const QString& textStabopt, bool gesamt, bool ersatz,
          QTextStream& err) {
     QString fehler;
-    std::optional<Geladen> l = geoLaden(ein, textStabopt, fehler);
-    if (!l) return nichtLesbar(err, ein, fehler);
-    GrundrissDaten planform = GrundrissAusSpalten(l->g, SpaltenNachLaden(l->g.TF, 4), SpaltenNachLaden(l->g.HLW, 3));
-    planform.grafikAn = true;
-    const Rechnung r = rechnen(*l, textStabopt);
-    const std::int16_t modus = gesamt ? 2 : 1;
-    Bildliste bild;
-    Zeichenlage lage;
-    GrundrissZeichnen(modus, planform, bild, lage);
-    UeberlagerungDaten u = UeberlagerungAus(l->g, r.lauf.ok() ? r.lauf.ergebnis.RSP : 0.0, PiEinfach());
-    u.grafikAn = true;
-    u.ersatzAn = ersatz && r.lauf.ok();  // the switch is enabled by a successful calculation only
-    RumpfErsatzZeichnen(modus, u, bild, lage);
-    if (!BildExportieren(bild, aus, fehler)) return nichtSchreibbar(err, aus, fehler);
-    if (!r.lauf.ok()) {
-        abbruchMelden(err, ein, r.lauf.fehler);
+    const std::optional<Zeichnung> z = ZeichnungWieImFenster(ein, textStabopt, gesamt, ersatz, fehler);
+    if (!z) return nichtLesbar(err, ein, fehler);
+    if (!BildExportieren(z->bild, aus, fehler)) return nichtSchreibbar(err, aus, fehler);
+    if (!z->lauf.ok()) {
+        abbruchMelden(err, ein, z->lauf.fehler);
         return gestoppt;
     }
     return erfolg;

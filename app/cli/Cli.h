@@ -1,9 +1,26 @@
 #pragma once
 
+#include "calc/Berechnung.h"
+#include "graphics/Bildliste.h"
+
 #include <QStringList>
 #include <QTextStream>
 
+#include <optional>
+
 namespace cgplan {
+
+/// The picture `cgplan-cli draw` writes, and the calculation behind it.
+struct Zeichnung {
+    Bildliste bild;
+    Rechenlauf lauf;
+};
+
+/// The picture the window shows after loading `pfad`, calculating with the static margin
+/// `textStabopt`, ticking "Grafikdarstellung" and then, as asked, "Gesamtansicht" and
+/// "Ersatzgeometrie". Nothing, with the reason in `fehler`, when the file cannot be read.
+std::optional<Zeichnung> ZeichnungWieImFenster(const QString& pfad, const QString& textStabopt, bool gesamt,
+                                              bool ersatz, QString& fehler);
 
 /// Runs cgplan-cli with `argumente` (program name first). Exit status: 0 every file
 /// calculated or written, 1 a calculation stopped, 2 usage error or unreadable or

@@ -2,6 +2,7 @@
 #include "app/cli/Cli.h"
 #include "tests/Dateigrenze.h"
 #include "tests/ui/FakePlattform.h"
+#include "tests/ui/Person.h"
 #include "ui/Hauptfenster.h"
 
 #include <QAction>
@@ -474,6 +475,41 @@ private slots:
         kaestchen("ChkGrafik")->setChecked(false);
         kaestchen("ChkGrafik")->setChecked(true);
         for (const Befehl& b : fenster->bild().befehle()) QVERIFY(!std::holds_alternative<Kreis>(b));
+    }
+
+    // Every example with every switch setting: the window's picture, reached by clicks, is the
+    // very display list that cgplan-cli draw replays.
+    void windowDrawsWhatTheCommandLineDraws_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<bool>("gesamt");
+        QTest::addColumn<bool>("ersatz");
+        for (const QString& datei : QDir(QStringLiteral(CGPLAN_EXAMPLES)).entryList({"*.GEO"}, QDir::Files))
+            for (const bool gesamt : {false, true})
+                for (const bool ersatz : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(datei).arg(gesamt).arg(ersatz)))
+                        << QStringLiteral(CGPLAN_EXAMPLES "/") + datei << gesamt << ersatz;
+    }
+
+    void windowDrawsWhatTheCommandLineDraws() {
+        QFETCH(QString, datei);
+        QFETCH(bool, gesamt);
+        QFETCH(bool, ersatz);
+        laden(datei);
+        const Person person(fenster);
+        person.klicken(w("Bef_Berechnung"));
+        person.klicken(w("ChkGrafik"));
+        if (gesamt) person.klicken(w("ChkGesAns"));
+        if (ersatz) person.klicken(w("chkErsatz"));
+        QCOMPARE(kaestchen("ChkGesAns")->isChecked(), gesamt);
+        QCOMPARE(kaestchen("chkErsatz")->isChecked(), ersatz);
+
+        QString fehler;
+        const std::optional<Zeichnung> z =
+            ZeichnungWieImFenster(datei, feld("Text_Stabopt")->text(), gesamt, ersatz, fehler);
+        QVERIFY2(z, qPrintable(fehler));
+        QCOMPARE(fenster->bild().alsText(), z->bild.alsText());
+        QVERIFY(fenster->bild().befehle() == z->bild.befehle());
+        QVERIFY(fenster->bild().massstab() == z->bild.massstab());
     }
 
     void endToEndAgreesWithTheCommandLine() {
