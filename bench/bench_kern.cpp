@@ -2,6 +2,7 @@
 #include "calc/Berechnung.h"
 #include "model/GeoDatei.h"
 #include "model/Typen.h"
+#include "tests/Beispiele.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,17 +10,7 @@ using namespace cgplan;
 
 namespace {
 
-Geometrie dreifach() {
-    Geometrie g;
-    g.TF = {3000, 0, {280, 120, 260, 220}, 0, 0, 0, {0, 200, 30, 90}, {0, 0, 500, 1000}, 0, 0, 0, 3};
-    g.HLW = {700, 0, {140, 80, 130, 0}, 0, 0, 0, {0, 50, 10, 0}, {0, 0, 200, 0}, 0, 0, 0, 2};
-    g.RH = 1000;
-    g.Gew = 2200;
-    g.Dmax = 55;
-    g.NA = 300;
-    g.lR = 1400;
-    return g;
-}
+Geometrie dreifach() { return beispiele::Dreifach(); }
 
 void BM_Berechnung(benchmark::State& state) {
     const auto typ = static_cast<std::int16_t>(state.range(0));

@@ -79,7 +79,7 @@ struct Massstab {
     bool operator==(const Massstab&) const = default;
 };
 
-/// A picture surface that records what is drawn on it. Like a picture box it keeps its
+/// A picture surface that records what is drawn on it. Like the window's picture area it keeps its
 /// content until cleared, and its scale, pen and fill settings between drawings.
 class Bildliste {
 public:

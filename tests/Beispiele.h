@@ -6,7 +6,7 @@
 
 namespace cgplan::beispiele {
 
-/// The calculation's worked example: Einfachtrapez wing (B 2000, chords 250 / 150, tip 100
+/// The Rechenbeispiel of the calculation: Einfachtrapez wing (B 2000, chords 250 / 150, tip 100
 /// behind the root) and tail (BH 600, chords 150 / 100, tip offset 50), RH 800, 2000 p.
 inline Geometrie Rechenbeispiel() {
     Geometrie g;
@@ -24,28 +24,25 @@ inline Geometrie Rechenbeispiel() {
     return g;
 }
 
-/// Dreifachtrapez wing and Doppeltrapez tail as the input columns show them.
+/// Dreifachtrapez wing (B 3000, kinks at 500 and 1000) and Doppeltrapez tail (BH 700, kink at
+/// 200), RH 1000, fuselage 1400 long with 300 ahead of the wing, 2200 p.
+inline Geometrie Dreifach() {
+    Geometrie g;
+    g.TF = {3000, 0, {280, 120, 260, 220}, 0, 0, 0, {0, 200, 30, 90}, {0, 0, 500, 1000}, 0, 0, 0, 3};
+    g.HLW = {700, 0, {140, 80, 130, 0}, 0, 0, 0, {0, 50, 10, 0}, {0, 0, 200, 0}, 0, 0, 0, 2};
+    g.RH = 1000;
+    g.Gew = 2200;
+    g.Dmax = 55;
+    g.NA = 300;
+    g.lR = 1400;
+    return g;
+}
+
+/// The same as the input columns show it after loading, graphics on.
 inline GrundrissDaten DreifachPlanform() {
-    GrundrissDaten d;
+    const Geometrie g = Dreifach();
+    GrundrissDaten d = GrundrissAusSpalten(g, SpaltenNachLaden(g.TF, 4), SpaltenNachLaden(g.HLW, 3));
     d.grafikAn = true;
-    d.B = 3000;
-    d.lR = 1400;
-    d.NA = 300;
-    d.RH = 1000;
-    d.typTF = 3;
-    d.typHLW = 2;
-    const float t[] = {280, 260, 220, 120}, x[] = {0, 30, 90, 200}, s[] = {0, 500, 1000, 1500};
-    for (int k = 0; k < 4; ++k) {
-        d.tTF[k] = t[k];
-        d.xTF[k] = x[k];
-        d.sTF[k] = s[k];
-    }
-    const float tH[] = {140, 130, 80}, xH[] = {0, 10, 50}, sH[] = {0, 200, 350};
-    for (int k = 0; k < 3; ++k) {
-        d.tHLW[k] = tH[k];
-        d.xHLW[k] = xH[k];
-        d.sHLW[k] = sH[k];
-    }
     return d;
 }
 

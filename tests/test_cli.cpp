@@ -1,4 +1,6 @@
+#include "adapter/Twips.h"
 #include "app/cli/Cli.h"
+#include "graphics/GrundrissZeichnen.h"
 #include "tests/Dateigrenze.h"
 
 #include <QByteArray>
@@ -57,7 +59,7 @@ void schreiben(const QString& pfad, const QByteArray& inhalt) {
 
 }  // namespace
 
-TEST(Cli, CalcJsonOfTheWorkedExample) {
+TEST(Cli, CalcJsonOfTheRechenbeispiel) {
     const Aufruf a = cli({"calc", "--json", "--margin", "10", beispiel("Beispiel-Trapez.GEO")});
     ASSERT_EQ(a.status, 0) << a.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(a.out.toUtf8()).object();
@@ -276,7 +278,7 @@ TEST(Cli, DrawWritesSvgPngAndPdfForEveryExample) {
             EXPECT_TRUE(renderer.isValid());
             EXPECT_TRUE(lesen(svg).contains("<polyline") || lesen(svg).contains("<path"));
             QImage bild(png);
-            EXPECT_EQ(bild.size(), QSize(738, 946));
+            EXPECT_EQ(bild.size(), QSize(2 * Pixel(BildBreiteTwips), 2 * Pixel(BildHoeheTwips)));
             EXPECT_EQ(bild.pixelColor(2, 2), QColor(255, 255, 224));
             const QByteArray p = lesen(pdf);
             EXPECT_TRUE(p.startsWith("%PDF"));
@@ -287,7 +289,7 @@ TEST(Cli, DrawWritesSvgPngAndPdfForEveryExample) {
     const QString png = dir.filePath("m.png");
     ASSERT_EQ(cli({"draw", "--margin", "10", beispiel("Beispiel-Trapez.GEO"), png}).status, 0);
     const QImage bild(png);
-    const double massstab = 738.0 / 1400.0;  // W = lR + 150 = 1400 mm over 738 pixels
+    const double massstab = bild.width() / 1400.0;  // W = lR + 150 = 1400 mm over the picture's width
     const QColor mitte = bild.pixelColor(static_cast<int>((100 + 200 + 138.657) * massstab),
                                          static_cast<int>(50 * massstab));
     EXPECT_EQ(mitte, QColor(255, 0, 0));

@@ -22,7 +22,7 @@ std::map<std::string, std::string> gitter(const Geometrie& g, const Ergebnis& e,
 
 }  // namespace
 
-TEST(Ergebnistexte, WorkedExample) {
+TEST(Ergebnistexte, Rechenbeispiel) {
     Geometrie g = beispiel();
     const Rechenlauf lauf = Berechnung(g, "10", 1, 1);
     ASSERT_TRUE(lauf.ok());

@@ -1,4 +1,5 @@
 #include "calc/ErsatzRechteck.h"
+#include "model/Cp1252.h"
 #include "model/GeoDatei.h"
 #include "model/Typen.h"
 #include "model/Zahl.h"
@@ -63,14 +64,14 @@ Geometrie dekodiert(std::string_view bytes, GeoKennung* kennungAus = nullptr) {
 
 }  // namespace
 
-TEST(GeoDatei, WorkedExampleIsWrittenByteForByte) {
+TEST(GeoDatei, Mue28IsWrittenByteForByte) {
     const GeoText text = GeoSchreiben(mue28(), "MÜ 28");
     ASSERT_FALSE(text.fehler);
     EXPECT_EQ(text.DateiTyp, 1);
     EXPECT_EQ(text.bytes, mue28Datei);
 }
 
-TEST(GeoDatei, WorkedExampleDecodes) {
+TEST(GeoDatei, Mue28Decodes) {
     const Werte werte = GeoItemsLesen(mue28Datei);
     EXPECT_EQ(werte[3], "MÜ 28");
     EXPECT_EQ(werte[0], "ModellNr ");
@@ -231,13 +232,21 @@ TEST(GeoDatei, OnlyTheFirstEightyItemsCount) {
     EXPECT_EQ(r[0].size(), GeoLeseGrenze);
     EXPECT_EQ(r[1], "");
 
-    // Binary bytes decode to some text and nothing more.
+    // Binary bytes decode to some text and nothing more: items that are Windows-1252 text,
+    // finite numbers in the record, and a code that is 0 or one of the five.
     std::string binaer;
     for (int i = 0; i < 5000; ++i) binaer.push_back(static_cast<char>((i * 37) & 0xFF));
+    const Werte b = GeoItemsLesen(binaer);
+    for (const std::string& item : b) EXPECT_TRUE(Utf8NachCp1252(item)) << item;
     Geometrie g;
     GeoKennung k;
-    GeoDekodieren(GeoItemsLesen(binaer), "8", g, k);
-    SUCCEED();
+    GeoDekodieren(b, "8", g, k);
+    EXPECT_TRUE(k.DateiTyp == 0 || (k.DateiTyp >= 1 && k.DateiTyp <= 5)) << k.DateiTyp;
+    for (const Grundriss* f : {&g.TF, &g.HLW}) {
+        EXPECT_TRUE(std::isfinite(f->B));
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(std::isfinite(f->t[i]) && std::isfinite(f->x[i]) && std::isfinite(f->s[i]));
+    }
+    for (double v : {g.lR, g.Dmax, g.NA, g.Gew, g.RH, g.Stabopt}) EXPECT_TRUE(std::isfinite(v));
 }
 
 TEST(GeoDatei, InvalidCodeChangesOnlyNameSpanAndCode) {

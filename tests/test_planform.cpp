@@ -102,8 +102,9 @@ TEST(Grundriss, KinkChordLinesByType) {
             Zeichenlage lage;
             ASSERT_TRUE(GrundrissZeichnen(modus, d, bild, lage));
             const std::vector<Linie> grau = linien(bild, Grautext);
-            const std::size_t erwartet = static_cast<std::size_t>((std::max(typ - 1, 0) + (typ >= 2 ? 1 : 0)) * modus);
-            EXPECT_EQ(grau.size(), erwartet) << "Typ " << typ << " Modus " << modus;
+            // Kink lines per half: wing 0, 0, 1, 2 by type, tail 0, 0, 1, 1 (the tail has no third type).
+            const std::size_t jeHaelfte[] = {0, 0, 2, 3};
+            EXPECT_EQ(grau.size(), jeHaelfte[typ] * static_cast<std::size_t>(modus)) << "Typ " << typ << " Modus " << modus;
             EXPECT_EQ(linien(bild, Schwarz).size(), 16u * static_cast<std::size_t>(modus));
             if (typ == 3) {
                 EXPECT_EQ(grau[0].y1, lage.Y0 + 1000);  // column 2 first, then column 1
@@ -249,6 +250,9 @@ TEST(Ueberlagerung, NoseArcBranches) {
     EXPECT_TRUE(leer.befehle().empty());
 }
 
+// The recording of a whole picture as a golden file. After an intended change of the drawing,
+// re-bless it with the text form of the new recording, for example by writing bild.alsText()
+// over tests/data/dreifach_gesamtansicht.txt once, and review the diff before committing.
 TEST(Grundriss, GoldenOverallViewWithOverlay) {
     Bildliste bild;
     Zeichenlage lage;

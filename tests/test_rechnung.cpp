@@ -31,7 +31,7 @@ Geometrie beispiel() { return beispiele::Rechenbeispiel(); }
 
 }  // namespace
 
-TEST(ErsatzRechteck, WorkedValues) {
+TEST(ErsatzRechteck, RechenbeispielValues) {
     struct Fall {
         const char* name;
         Grundriss f;
@@ -165,7 +165,7 @@ TEST(ErsatzRechteck, AgreesWithStripIntegration) {
     }
 }
 
-TEST(Berechnung, WorkedExampleWithTail) {
+TEST(Berechnung, RechenbeispielWithTail) {
     Geometrie g = beispiel();
     const Rechenlauf lauf = Berechnung(g, "10", 1, 1);
     ASSERT_TRUE(lauf.ok());
@@ -187,7 +187,7 @@ TEST(Berechnung, WorkedExampleWithTail) {
     EXPECT_FALSE(lauf.streckungZuKlein);
 }
 
-TEST(Berechnung, WorkedExampleWithoutTail) {
+TEST(Berechnung, RechenbeispielWithoutTail) {
     for (float spannweite : {0.0f, -300.0f}) {
         Geometrie g = beispiel();
         g.HLW.B = spannweite;

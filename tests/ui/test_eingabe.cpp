@@ -3,6 +3,7 @@
 #include "tests/Dateigrenze.h"
 #include "tests/ui/FakePlattform.h"
 #include "tests/ui/Person.h"
+#include "adapter/Twips.h"
 #include "ui/Hauptfenster.h"
 
 #include <QAction>
@@ -95,7 +96,7 @@ private slots:
         delete plattform;
     }
 
-    void loadingTheWorkedExample() {
+    void loadingMue28() {
         feld("Text1")->setText("alte Meldung");
         laden(mue28);
         QCOMPARE(plattform->dialogTitel, QStringList{"Geometrie laden"});
@@ -176,8 +177,8 @@ private slots:
 
         // Rechteck: chord directly below the span, the hidden columns a rectangle.
         QTest::mouseClick(option("Trap_0"), Qt::LeftButton);
-        QCOMPARE(w("Text_t_0")->y(), 48);
-        QCOMPARE(w("Bez_t")->y(), 48);
+        QCOMPARE(w("Text_t_0")->y(), Pixel(720));
+        QCOMPARE(w("Bez_t")->y(), Pixel(720));
         QVERIFY(!sichtbar("Text_s_0") && !sichtbar("Text_x_0") && !sichtbar("Text_t_1"));
         QCOMPARE(feld("Text_x_2")->text(), QStringLiteral("0.0"));
         QCOMPARE(feld("Text_t_3")->text(), QStringLiteral("280.0"));
@@ -192,11 +193,11 @@ private slots:
         QTest::mouseClick(option("Trap_3"), Qt::LeftButton);
         QCOMPARE(feld("Text_s_2")->text(), QStringLiteral("1000.0"));
         QCOMPARE(feld("Text_t_1")->text(), QStringLiteral("260.0"));
-        QCOMPARE(w("Text_t_0")->y(), 128);
+        QCOMPARE(w("Text_t_0")->y(), Pixel(1920));
 
         // Rechteck tail.
         QTest::mouseClick(option("HTrap_0"), Qt::LeftButton);
-        QCOMPARE(w("Text_tH_0")->y(), 44);
+        QCOMPARE(w("Text_tH_0")->y(), Pixel(660));
         QVERIFY(!sichtbar("Text_sH_0") && !sichtbar("Text_tH_1"));
 
         // Einfachtrapez to Doppeltrapez with no kink stored: the kink moves onto the tip.
@@ -471,10 +472,20 @@ private slots:
         QCOMPARE(int{fenster->ansichtsmodus()}, 1);
 
         // A new load clears the results: no marker, but the fuselage still narrows at the old CG.
+        const double alterSchwerpunkt = fenster->rsp();
         laden(mue28);
         kaestchen("ChkGrafik")->setChecked(false);
         kaestchen("ChkGrafik")->setChecked(true);
         for (const Befehl& b : fenster->bild().befehle()) QVERIFY(!std::holds_alternative<Kreis>(b));
+        // The fuselage sides run from the nose straight back to the old CG, then to the tail end.
+        const double X0 = fenster->zeichenlage().X0, Y0 = fenster->zeichenlage().Y0;
+        int engstellen = 0;
+        for (const Befehl& b : fenster->bild().befehle())
+            if (const auto* l = std::get_if<Linie>(&b); l && l->x2 == X0 + g().NA + alterSchwerpunkt) {
+                QCOMPARE(std::abs(l->y2 - Y0), g().Dmax / 2);
+                ++engstellen;
+            }
+        QCOMPARE(engstellen, 2);
     }
 
     // Every example with every switch setting: the window's picture, reached by clicks, is the

@@ -1,4 +1,5 @@
 // The window shell: start screen, shared show/hide, menu commands, calculation button.
+#include "calc/Ergebnistexte.h"
 #include "tests/Beispiele.h"
 #include "tests/ui/FakePlattform.h"
 #include "ui/Hauptfenster.h"
@@ -39,7 +40,7 @@ class HauptfensterTest : public QObject {
         return namen;
     }
 
-    // The worked example of the calculation, as if just put on screen.
+    // The Rechenbeispiel of the calculation, as if just put on screen.
     void beispielEinrichten() {
         fenster->geometrie() = beispiele::Rechenbeispiel();
         qobject_cast<QRadioButton*>(w("Trap_1"))->setChecked(true);
@@ -190,15 +191,15 @@ private slots:
         QVERIFY(!kaestchen("ChkGrafik")->isChecked());
         QVERIFY(!w("picGrafik")->isVisible());
         QVERIFY(w("fra_Ergebnis")->isVisible());
-        const QList<QPair<const char*, const char*>> soll = {
-            {"Text_F_1", "40.00"},   {"Text_F_2", "7.50"},     {"Text_F_3", "47.50"},    {"Text_be_1", "   1959"},
-            {"Text_be_2", "    592"}, {"Text_te_1", "    204"}, {"Text_te_2", "    127"}, {"Text_xe_1", "    46"},
-            {"Text_xe_2", "    23"},  {"Text_la_1", "9.60"},    {"Text_la_2", "4.67"},    {"Text_ca_1", "5.11"},
-            {"Text_ca_2", "4.15"},    {"Text_ca_3", "5.57"},    {"Text_RNP_1", "    97"}, {"Text_RNP_2", "    55"},
-            {"Text_RNP_3", "    159"}, {"Text_RNPP_1", " 25.0"}, {"Text_RNPP_2", " 25.0"}, {"Text_RNPP_3", " 55.5"},
-            {"Text_R", "758"},        {"Text_deda", "0.6"},     {"Text_RSP_1", "143"},    {"Text_RSP_2", "126"},
-            {"Text_Stab_1", "8"},     {"Text_Stab_2", "16"},    {"Text_GzuF", "50"}};
-        for (const auto& [name, text] : soll) QCOMPARE(feld(name)->text(), QString::fromLatin1(text));
+        // Every box shows the calculation's text for it (the texts themselves are checked
+        // against the Rechenbeispiel in the core tests).
+        Geometrie g = beispiele::Rechenbeispiel();
+        const Rechenlauf lauf = Berechnung(g, "10", 1, 1);
+        QVERIFY(lauf.ok());
+        const std::vector<ErgebnisFeld> texte = ErgebnisTexte(g, lauf.ergebnis, '.');
+        QCOMPARE(texte.size(), std::size_t{27});
+        for (const auto& [name, text] : texte) QCOMPARE(feld(name.c_str())->text(), QString::fromStdString(text));
+        QCOMPARE(feld("Text_RNP_3")->text(), QStringLiteral("    159"));
         QCOMPARE(feld("Text1")->text(), QStringLiteral("  Schwerpunktlage (Stabilitätsmaß 10.0 % ) :      139 mm"));
         QCOMPARE(feld("Text2")->text(), QString());
         QVERIFY(kaestchen("chkErsatz")->isEnabled());
