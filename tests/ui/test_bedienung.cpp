@@ -1,6 +1,6 @@
 // The window as a person meets it: clicks and keys through the window, every control
 // reachable in every state, texts that fit their boxes, layout changes that leave the data alone.
-#include "tests/ui/FakePlattform.h"
+#include "tests/ui/Fensterzugriff.h"
 #include "ui/Hauptfenster.h"
 #include "tests/ui/Person.h"
 
@@ -68,25 +68,11 @@ std::optional<Textplatz> textplatz(QWidget* w) {
 
 }  // namespace
 
-class BedienungTest : public QObject {
+class BedienungTest : public QObject, public Fensterzugriff {
     Q_OBJECT
 
-    FakePlattform* plattform = nullptr;
-    Hauptfenster* fenster = nullptr;
     std::unique_ptr<Person> person;
     QTemporaryDir dir;
-
-    QWidget* w(const QString& name) { return fenster->findChild<QWidget*>(name); }
-    QLineEdit* feld(const QString& name) { return qobject_cast<QLineEdit*>(w(name)); }
-    QCheckBox* kaestchen(const char* name) { return qobject_cast<QCheckBox*>(w(name)); }
-    QRadioButton* option(const QString& name) { return qobject_cast<QRadioButton*>(w(name)); }
-    Geometrie& g() { return fenster->geometrie(); }
-    void menue(const char* name) { fenster->findChild<QAction*>(QString::fromLatin1(name))->trigger(); }
-
-    void laden(const QString& pfad) {
-        plattform->antwortOeffnen = pfad;
-        menue("MDateiLaden");
-    }
 
     // Every shown control a person clicks, types into or tabs to.
     QList<QWidget*> bedienbare() {
@@ -127,18 +113,13 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void init() {
-        plattform = new FakePlattform;
-        fenster = new Hauptfenster(*plattform);
+        QVERIFY(fensterAufbauen());
         person = std::make_unique<Person>(fenster);
-        fenster->show();
-        fenster->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenster));
     }
 
     void cleanup() {
         person.reset();
-        delete fenster;
-        delete plattform;
+        fensterAbbauen();
     }
 
     void mainRoadByMouse() {

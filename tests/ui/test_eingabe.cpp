@@ -1,7 +1,7 @@
 // Panels, load / save / new entry, field checks and the display switches, driven as a user would.
 #include "app/cli/Cli.h"
 #include "tests/Dateigrenze.h"
-#include "tests/ui/FakePlattform.h"
+#include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
 #include "adapter/Twips.h"
 #include "ui/Hauptfenster.h"
@@ -36,24 +36,10 @@ const QString mue28 = QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO");
 
 }  // namespace
 
-class EingabeTest : public QObject {
+class EingabeTest : public QObject, public Fensterzugriff {
     Q_OBJECT
 
-    FakePlattform* plattform = nullptr;
-    Hauptfenster* fenster = nullptr;
     QTemporaryDir dir;
-
-    QWidget* w(const QString& name) { return fenster->findChild<QWidget*>(name); }
-    QLineEdit* feld(const QString& name) { return qobject_cast<QLineEdit*>(w(name)); }
-    QCheckBox* kaestchen(const char* name) { return qobject_cast<QCheckBox*>(w(name)); }
-    QRadioButton* option(const char* name) { return qobject_cast<QRadioButton*>(w(name)); }
-    void menue(const char* name) { fenster->findChild<QAction*>(QString::fromLatin1(name))->trigger(); }
-    Geometrie& g() { return fenster->geometrie(); }
-
-    void laden(const QString& pfad) {
-        plattform->antwortOeffnen = pfad;
-        menue("MDateiLaden");
-    }
 
     // Types into a field as a user does and leaves it with Tab.
     void eingeben(const QString& name, const QString& text) {
@@ -83,18 +69,9 @@ class EingabeTest : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
-    void init() {
-        plattform = new FakePlattform;
-        fenster = new Hauptfenster(*plattform);
-        fenster->show();
-        fenster->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenster));
-    }
+    void init() { QVERIFY(fensterAufbauen()); }
 
-    void cleanup() {
-        delete fenster;
-        delete plattform;
-    }
+    void cleanup() { fensterAbbauen(); }
 
     void loadingMue28() {
         feld("Text1")->setText("alte Meldung");

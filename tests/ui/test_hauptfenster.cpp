@@ -1,7 +1,7 @@
 // The window shell: start screen, shared show/hide, menu commands, calculation button.
 #include "calc/Ergebnistexte.h"
 #include "tests/Beispiele.h"
-#include "tests/ui/FakePlattform.h"
+#include "tests/ui/Fensterzugriff.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Texte.h"
 
@@ -20,16 +20,8 @@
 
 using namespace cgplan;
 
-class HauptfensterTest : public QObject {
+class HauptfensterTest : public QObject, public Fensterzugriff {
     Q_OBJECT
-
-    FakePlattform* plattform = nullptr;
-    Hauptfenster* fenster = nullptr;
-
-    QWidget* w(const char* name) { return fenster->findChild<QWidget*>(QString::fromLatin1(name)); }
-    QLineEdit* feld(const char* name) { return qobject_cast<QLineEdit*>(w(name)); }
-    QCheckBox* kaestchen(const char* name) { return qobject_cast<QCheckBox*>(w(name)); }
-    void menue(const char* name) { fenster->findChild<QAction*>(QString::fromLatin1(name))->trigger(); }
 
     // Every top-level control of the client area that is visible.
     QStringList sichtbar() {
@@ -53,17 +45,9 @@ class HauptfensterTest : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
-    void init() {
-        plattform = new FakePlattform;
-        fenster = new Hauptfenster(*plattform);
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster));
-    }
+    void init() { QVERIFY(fensterAufbauen()); }
 
-    void cleanup() {
-        delete fenster;
-        delete plattform;
-    }
+    void cleanup() { fensterAbbauen(); }
 
     void startScreen() {
         QCOMPARE(fenster->windowTitle(), QStringLiteral("Schwerpunktsermittlung von Flugmodellen"));

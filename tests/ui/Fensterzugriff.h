@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tests/ui/FakePlattform.h"
+#include "ui/Hauptfenster.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+/// A fresh main window with a recording platform for each test function, and the look-ups the
+/// window tests share. A test class derives from QObject first and from this second.
+class Fensterzugriff {
+protected:
+    FakePlattform* plattform = nullptr;
+    cgplan::Hauptfenster* fenster = nullptr;
+
+    /// Shows a new window and waits until it is active (focus events need that).
+    bool fensterAufbauen() {
+        plattform_ = std::make_unique<FakePlattform>();
+        fenster_ = std::make_unique<cgplan::Hauptfenster>(*plattform_);
+        plattform = plattform_.get();
+        fenster = fenster_.get();
+        fenster->show();
+        fenster->activateWindow();
+        return QTest::qWaitForWindowActive(fenster);
+    }
+    void fensterAbbauen() {
+        fenster_.reset();
+        plattform_.reset();
+    }
+
+    QWidget* w(const QString& name) const { return fenster->findChild<QWidget*>(name); }
+    QLineEdit* feld(const QString& name) const { return qobject_cast<QLineEdit*>(w(name)); }
+    QCheckBox* kaestchen(const QString& name) const { return qobject_cast<QCheckBox*>(w(name)); }
+    QRadioButton* option(const QString& name) const { return qobject_cast<QRadioButton*>(w(name)); }
+    cgplan::Geometrie& g() const { return fenster->geometrie(); }
+    void menue(const char* name) const { fenster->findChild<QAction*>(QString::fromLatin1(name))->trigger(); }
+    void laden(const QString& pfad) const {
+        plattform->antwortOeffnen = pfad;
+        menue("MDateiLaden");
+    }
+
+private:
+    std::unique_ptr<FakePlattform> plattform_;
+    std::unique_ptr<cgplan::Hauptfenster> fenster_;
+};
