@@ -55,8 +55,8 @@ struct Maler {
         const double grad = 180.0 / std::numbers::pi;
         double spanne = (b.ende - b.start) * grad;
         if (spanne < 0) spanne += 360;
-        p.drawArc(QRectF(mitte.x() - rx, mitte.y() - ry, 2 * rx, 2 * ry), static_cast<int>(std::lround(b.start * grad * 16)),
-                  static_cast<int>(std::lround(spanne * 16)));
+        p.drawArc(QRectF(mitte.x() - rx, mitte.y() - ry, 2 * rx, 2 * ry),
+                  static_cast<int>(std::lround(b.start * grad * 16)), static_cast<int>(std::lround(spanne * 16)));
     }
 };
 

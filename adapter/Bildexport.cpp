@@ -2,8 +2,8 @@
 
 #include "adapter/Abspielen.h"
 #include "adapter/Dateien.h"
-#include "graphics/GrundrissZeichnen.h"
 #include "adapter/Twips.h"
+#include "graphics/GrundrissZeichnen.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -47,7 +47,8 @@ bool BildExportieren(const Bildliste& bild, const QString& pfad, QString& fehler
         malen(maler, bild, QRectF(QPointF(0, 0), bildPixel));
     } else if (endung == "pdf") {
         QPdfWriter pdf(&puffer);
-        pdf.setPageSize(QPageSize(QSizeF(BildBreiteTwips / 1440.0 * 25.4, BildHoeheTwips / 1440.0 * 25.4), QPageSize::Millimeter));
+        pdf.setPageSize(
+            QPageSize(QSizeF(BildBreiteTwips / 1440.0 * 25.4, BildHoeheTwips / 1440.0 * 25.4), QPageSize::Millimeter));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setCreator(QStringLiteral("cgplan"));
         QPainter maler(&pdf);

@@ -98,7 +98,8 @@ std::optional<QByteArray> DateiLesen(const QString& pfad, qint64 grenze, QString
     QByteArray inhalt(static_cast<qsizetype>(std::max<qint64>(0, std::min<qint64>(grenze, info.st_size))), '\0');
     qint64 gelesen = 0;
     while (gelesen < inhalt.size()) {
-        const ssize_t n = ::read(datei.fd(), inhalt.data() + gelesen, static_cast<std::size_t>(inhalt.size() - gelesen));
+        const ssize_t n =
+            ::read(datei.fd(), inhalt.data() + gelesen, static_cast<std::size_t>(inhalt.size() - gelesen));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             scheitern(fehler, errno);
@@ -121,8 +122,8 @@ bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString& fehl
         ziel = QFileInfo(pfad).canonicalFilePath();
     }
     const QFileInfo info(ziel);
-    const QByteArray muster = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                                                QStringLiteral(".XXXXXX"));
+    const QByteArray muster =
+        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     QByteArray temp = muster;
     Deskriptor datei(::mkstemp(temp.data()));
     if (datei.fd() < 0) return scheitern(fehler, errno);

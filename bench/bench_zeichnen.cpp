@@ -1,8 +1,8 @@
 // A full redraw of the picture into the display list, and its replay into an image of the
 // picture area's size (5532 x 7092 twips, 369 x 473 pixels).
 #include "adapter/Abspielen.h"
-#include "tests/Beispiele.h"
 #include "graphics/GrundrissZeichnen.h"
+#include "tests/Beispiele.h"
 
 #include <QImage>
 #include <QPainter>

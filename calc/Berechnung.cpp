@@ -69,8 +69,8 @@ Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t f
     e.StabRSP = 100 * (e.RNPGes - e.RSP) / TF.te;
     e.GzuF = Einfach(g.Gew / TF.F * 10000);
 
-    for (double wert : {e.caGes, e.RNPGes, e.RNPP, e.R, e.deda, e.RSP, e.StabRSP, e.RSP1, e.RSP2,
-                        static_cast<double>(e.GzuF)})
+    for (double wert :
+         {e.caGes, e.RNPGes, e.RNPP, e.R, e.deda, e.RSP, e.StabRSP, e.RSP1, e.RSP2, static_cast<double>(e.GzuF)})
         if (!std::isfinite(wert)) return abbrechen(lauf, Rechenfehler::KeinZahlenwert);
 
     lauf.streckungZuKlein = TF.la < 3 || HLW.la < 3;

@@ -29,9 +29,9 @@ struct Ergebnis {
 /// follow from it (see Ergebnistexte.h).
 struct Rechenlauf {
     Rechenfehler fehler = Rechenfehler::Keiner;
-    Ergebnis ergebnis;               ///< valid only without `fehler`
-    bool instabil = false;           ///< desired margin zero or negative
-    bool streckungZuKlein = false;   ///< an aspect ratio below 3 (always without a tail)
+    Ergebnis ergebnis;              ///< valid only without `fehler`
+    bool instabil = false;          ///< desired margin zero or negative
+    bool streckungZuKlein = false;  ///< an aspect ratio below 3 (always without a tail)
     bool ok() const { return fehler == Rechenfehler::Keiner; }
 };
 

@@ -14,7 +14,8 @@ using E = const Ergebnis&;
 
 const Ergebnisbox F1{"Text_F_1", [](G g, E) { return g.TF.F / 10000.0; }, "####0.00", ""};
 const Ergebnisbox F2{"Text_F_2", [](G g, E) { return g.HLW.F / 10000.0; }, "####0.00", ""};
-const Ergebnisbox F3{"Text_F_3", [](G g, E) { return (static_cast<double>(g.TF.F) + g.HLW.F) / 10000.0; }, "####0.00", ""};
+const Ergebnisbox F3{"Text_F_3", [](G g, E) { return (static_cast<double>(g.TF.F) + g.HLW.F) / 10000.0; }, "####0.00",
+                     ""};
 const Ergebnisbox be1{"Text_be_1", [](G g, E) { return double{g.TF.be}; }, "####0", "   "};
 const Ergebnisbox be2{"Text_be_2", [](G g, E) { return double{g.HLW.be}; }, "####0", "    "};
 const Ergebnisbox te1{"Text_te_1", [](G g, E) { return double{g.TF.te}; }, "####0", "    "};
@@ -86,8 +87,8 @@ std::string SchwerpunktZeile(double StabRSP, double RSP, char dezimal) {
     // Every digit of a whole number up to the double limit (309 digits).
     char zahl[320];
     std::snprintf(zahl, sizeof zahl, "%.0f", std::fabs(ganz));
-    return "  Schwerpunktlage (Stabilitätsmaß " + Muster(StabRSP, "#0.0", dezimal) + " % ) :     " +
-           (ganz < 0 ? "-" : " ") + zahl + " mm";
+    return "  Schwerpunktlage (Stabilitätsmaß " + Muster(StabRSP, "#0.0", dezimal) +
+           " % ) :     " + (ganz < 0 ? "-" : " ") + zahl + " mm";
 }
 
 Meldungen MeldungenFuer(const Rechenlauf& lauf, char dezimal) {

@@ -25,10 +25,10 @@ struct Ergebnisbox {
 
 /// One row of the result grid, as the window lays it out and cgplan-cli prints it.
 struct Gitterzeile {
-    const char* titel;                           ///< caption, exactly as shown; "" for none
-    std::array<const Ergebnisbox*, 3> spalten;   ///< wing, tail, whole aircraft; nullptr = empty
-    const char* einheit;                         ///< unit label
-    const char* zwischen;                        ///< word between the first and the last box, or ""
+    const char* titel;                          ///< caption, exactly as shown; "" for none
+    std::array<const Ergebnisbox*, 3> spalten;  ///< wing, tail, whole aircraft; nullptr = empty
+    const char* einheit;                        ///< unit label
+    const char* zwischen;                       ///< word between the first and the last box, or ""
 };
 
 /// The result grid, row by row from " Fläche" to "Flächenbelastung (ohne HLW)".

@@ -1,7 +1,6 @@
 #include "calc/ErsatzRechteck.h"
 
 #include "model/Typen.h"
-
 #include "model/Zahl.h"
 
 #include <cmath>
@@ -37,8 +36,7 @@ Rechenfehler ErsatzRechteck(Grundriss& f) {
     int anzahl = 0;
     if (f.Typ >= 0 && f.Typ <= 3) {
         stationen[anzahl++] = {0.0, f.t[Innen], 0.0};
-        for (int k = 0; k + 1 < f.Typ; ++k)
-            stationen[anzahl++] = {f.s[Knick1 + k], f.t[Knick1 + k], f.x[Knick1 + k]};
+        for (int k = 0; k + 1 < f.Typ; ++k) stationen[anzahl++] = {f.s[Knick1 + k], f.t[Knick1 + k], f.x[Knick1 + k]};
         stationen[anzahl++] = {static_cast<double>(f.B / 2), f.t[Aussen], f.x[Aussen]};
     }
     double summeA = 0, summeQ = 0, summeP = 0;

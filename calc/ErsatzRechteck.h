@@ -10,11 +10,11 @@ float PiEinfach();
 /// Why a calculation stopped.
 enum class Rechenfehler {
     Keiner,
-    FlaecheNull,      ///< a surface has no area
-    TiefeNull,        ///< area but no equivalent chord (panels of negative length)
-    AbstandNull,      ///< wing and tail neutral points coincide
-    AnstiegNull,      ///< the aircraft's lift slope vanishes
-    KeinZahlenwert,   ///< the numbers overflow
+    FlaecheNull,     ///< a surface has no area
+    TiefeNull,       ///< area but no equivalent chord (panels of negative length)
+    AbstandNull,     ///< wing and tail neutral points coincide
+    AnstiegNull,     ///< the aircraft's lift slope vanishes
+    KeinZahlenwert,  ///< the numbers overflow
 };
 
 /// The message line text for a stop; empty for `Keiner`.

@@ -43,11 +43,13 @@ void Bildliste::linieNach(double x, double y) { linie(aktuellX_, aktuellY_, x, y
 void Bildliste::linieUm(double x, double y, double dx, double dy) { linie(x, y, x + dx, y + dy, vordergrund_); }
 
 void Bildliste::rechteck(double x1, double y1, double x2, double y2, Farbe farbe) {
-    befehle_.emplace_back(Rechteck{Darstellbar(x1), Darstellbar(y1), Darstellbar(x2), Darstellbar(y2), stiftIn(farbe), fuellart_ == Fuellart::Voll, fuellfarbe_});
+    befehle_.emplace_back(Rechteck{Darstellbar(x1), Darstellbar(y1), Darstellbar(x2), Darstellbar(y2), stiftIn(farbe),
+                                   fuellart_ == Fuellart::Voll, fuellfarbe_});
 }
 
 void Bildliste::kreis(double x, double y, double radius) {
-    befehle_.emplace_back(Kreis{Darstellbar(x), Darstellbar(y), Darstellbar(radius), stiftIn(vordergrund_), fuellart_ == Fuellart::Voll, fuellfarbe_});
+    befehle_.emplace_back(Kreis{Darstellbar(x), Darstellbar(y), Darstellbar(radius), stiftIn(vordergrund_),
+                                fuellart_ == Fuellart::Voll, fuellfarbe_});
 }
 
 void Bildliste::bogen(double x, double y, double radius, double start, double ende, double verhaeltnis) {
@@ -66,9 +68,7 @@ std::string zahl(double v) {
     return puffer;
 }
 
-std::string farbe(Farbe f) {
-    return std::to_string(f.r) + "," + std::to_string(f.g) + "," + std::to_string(f.b);
-}
+std::string farbe(Farbe f) { return std::to_string(f.r) + "," + std::to_string(f.g) + "," + std::to_string(f.b); }
 
 std::string stift(const Stift& s) {
     return " farbe=" + farbe(s.farbe) + " breite=" + std::to_string(s.breite) +
@@ -76,7 +76,9 @@ std::string stift(const Stift& s) {
 }
 
 struct Zeile {
-    std::string operator()(const Punkt& p) const { return "punkt " + zahl(p.x) + " " + zahl(p.y) + " farbe=" + farbe(p.farbe); }
+    std::string operator()(const Punkt& p) const {
+        return "punkt " + zahl(p.x) + " " + zahl(p.y) + " farbe=" + farbe(p.farbe);
+    }
     std::string operator()(const Linie& l) const {
         return "linie " + zahl(l.x1) + " " + zahl(l.y1) + " " + zahl(l.x2) + " " + zahl(l.y2) + stift(l.stift);
     }
@@ -97,8 +99,8 @@ struct Zeile {
 }  // namespace
 
 std::string Bildliste::alsText() const {
-    std::string text = "massstab " + zahl(massstab_.links) + " " + zahl(massstab_.oben) + " " +
-                       zahl(massstab_.rechts) + " " + zahl(massstab_.unten) + "\n";
+    std::string text = "massstab " + zahl(massstab_.links) + " " + zahl(massstab_.oben) + " " + zahl(massstab_.rechts) +
+                       " " + zahl(massstab_.unten) + "\n";
     for (const Befehl& b : befehle_) text += std::visit(Zeile{}, b) + "\n";
     return text;
 }

@@ -131,8 +131,8 @@ bool RumpfErsatzZeichnen(std::int16_t modus, const UeberlagerungDaten& d, Bildli
             double wurzel;
             float be, te, xe;
         };
-        for (const Ersatz& e : {Ersatz{X0 + d.NA, d.beTF, d.teTF, d.xeTF},
-                                Ersatz{X0 + d.NA + d.RH, d.beHLW, d.teHLW, d.xeHLW}}) {
+        for (const Ersatz& e :
+             {Ersatz{X0 + d.NA, d.beTF, d.teTF, d.xeTF}, Ersatz{X0 + d.NA + d.RH, d.beHLW, d.teHLW, d.xeHLW}}) {
             const double x1 = e.wurzel + e.xe;
             const double x2 = x1 + e.te;
             const double y2 = Y0 + e.be / 2.0;

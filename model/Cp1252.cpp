@@ -9,15 +9,12 @@ namespace {
 
 // Code points of the bytes 0x80..0x9F; the rest of the code page equals Latin-1.
 constexpr std::array<char32_t, 32> obereSteuerzone = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char32_t zeichen(unsigned char b) {
-    return b >= 0x80 && b < 0xA0 ? obereSteuerzone[b - 0x80] : char32_t{b};
-}
+char32_t zeichen(unsigned char b) { return b >= 0x80 && b < 0xA0 ? obereSteuerzone[b - 0x80] : char32_t{b}; }
 
 void utf8Anhaengen(std::string& ziel, char32_t c) {
     if (c < 0x80) {
@@ -55,11 +52,20 @@ std::optional<std::string> Utf8NachCp1252(std::string_view utf8) {
         const auto b0 = static_cast<unsigned char>(utf8[i]);
         char32_t c = 0;
         std::size_t laenge = 0;
-        if (b0 < 0x80) { c = b0; laenge = 1; }
-        else if ((b0 & 0xE0) == 0xC0) { c = b0 & 0x1F; laenge = 2; }
-        else if ((b0 & 0xF0) == 0xE0) { c = b0 & 0x0F; laenge = 3; }
-        else if ((b0 & 0xF8) == 0xF0) { c = b0 & 0x07; laenge = 4; }
-        else return std::nullopt;
+        if (b0 < 0x80) {
+            c = b0;
+            laenge = 1;
+        } else if ((b0 & 0xE0) == 0xC0) {
+            c = b0 & 0x1F;
+            laenge = 2;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            c = b0 & 0x0F;
+            laenge = 3;
+        } else if ((b0 & 0xF8) == 0xF0) {
+            c = b0 & 0x07;
+            laenge = 4;
+        } else
+            return std::nullopt;
         if (i + laenge > utf8.size()) return std::nullopt;
         for (std::size_t k = 1; k < laenge; ++k) {
             const auto b = static_cast<unsigned char>(utf8[i + k]);

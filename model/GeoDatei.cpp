@@ -1,8 +1,7 @@
 #include "model/GeoDatei.h"
 
-#include "model/Typen.h"
-
 #include "model/Cp1252.h"
+#include "model/Typen.h"
 #include "model/Zahl.h"
 
 #include <algorithm>
@@ -17,10 +16,31 @@ namespace {
 
 // Every stored quantity of a ".GEO" file; the line tables below refer to them.
 enum class Feld {
-    Leer, Modell, B, DateiTyp,
-    s2, s3, t0, t1, t2, t3, x1, x2, x3,
-    BH, sH2, tH0, tH1, tH2, xH1, xH2,
-    Gew, RH, Dmax, NA, lR,
+    Leer,
+    Modell,
+    B,
+    DateiTyp,
+    s2,
+    s3,
+    t0,
+    t1,
+    t2,
+    t3,
+    x1,
+    x2,
+    x3,
+    BH,
+    sH2,
+    tH0,
+    tH1,
+    tH2,
+    xH1,
+    xH2,
+    Gew,
+    RH,
+    Dmax,
+    NA,
+    lR,
 };
 
 struct Zeile {
@@ -29,33 +49,40 @@ struct Zeile {
 };
 
 constexpr Zeile kopf[] = {
-    {"ModellNr ,", Feld::Leer}, {"ModellName ,", Feld::Modell},
-    {"Spannweite ,", Feld::B},  {"FlügelTyp ,", Feld::DateiTyp},
+    {"ModellNr ,", Feld::Leer},
+    {"ModellName ,", Feld::Modell},
+    {"Spannweite ,", Feld::B},
+    {"FlügelTyp ,", Feld::DateiTyp},
 };
 constexpr Zeile fluegel1[] = {
-    {"Flügeltiefe innen,", Feld::t0}, {"Flügeltiefe außen,", Feld::t1}, {"Pfeilung außen,", Feld::x1},
+    {"Flügeltiefe innen,", Feld::t0},
+    {"Flügeltiefe außen,", Feld::t1},
+    {"Pfeilung außen,", Feld::x1},
 };
 constexpr Zeile fluegel2[] = {
     {"Knick-Halbspannw.,", Feld::s2}, {"Flügeltiefe innen,", Feld::t0}, {"Flügeltiefe Knick,", Feld::t2},
     {"Flügeltiefe außen,", Feld::t1}, {"Pfeilung Knick,", Feld::x2},    {"Pfeilung außen,", Feld::x1},
 };
 constexpr Zeile fluegel3[] = {
-    {"Knick-Halbspannw.1,", Feld::s2},   {"Knick-Halbspannw.2,", Feld::s3},   {"Flügeltiefe innen,", Feld::t0},
-    {"Flügeltiefe Knick 1,", Feld::t2},  {"Flügeltiefe Knick 2,", Feld::t3},  {"Flügeltiefe außen,", Feld::t1},
-    {"Pfeilung Knick 1,", Feld::x2},     {"Pfeilung Knick 2,", Feld::x3},     {"Pfeilung außen,", Feld::x1},
+    {"Knick-Halbspannw.1,", Feld::s2},  {"Knick-Halbspannw.2,", Feld::s3},  {"Flügeltiefe innen,", Feld::t0},
+    {"Flügeltiefe Knick 1,", Feld::t2}, {"Flügeltiefe Knick 2,", Feld::t3}, {"Flügeltiefe außen,", Feld::t1},
+    {"Pfeilung Knick 1,", Feld::x2},    {"Pfeilung Knick 2,", Feld::x3},    {"Pfeilung außen,", Feld::x1},
 };
 constexpr Zeile leitwerk1[] = {
-    {"HLW-Spannweite,", Feld::BH}, {"HLW-Tiefe innen,", Feld::tH0},
-    {"HLW-Tiefe außen,", Feld::tH1}, {"HLW-Pfeilung außen,", Feld::xH1},
+    {"HLW-Spannweite,", Feld::BH},
+    {"HLW-Tiefe innen,", Feld::tH0},
+    {"HLW-Tiefe außen,", Feld::tH1},
+    {"HLW-Pfeilung außen,", Feld::xH1},
 };
 constexpr Zeile leitwerk2[] = {
-    {"HLW-Spannweite,", Feld::BH},   {"HLW-Knick-Halbspannweite,", Feld::sH2}, {"HLW-Tiefe innen,", Feld::tH0},
-    {"HLW-Tiefe Knick,", Feld::tH2}, {"HLW-Tiefe außen,", Feld::tH1},          {"HLW-Pfeilung Knick,", Feld::xH2},
+    {"HLW-Spannweite,", Feld::BH},      {"HLW-Knick-Halbspannweite,", Feld::sH2}, {"HLW-Tiefe innen,", Feld::tH0},
+    {"HLW-Tiefe Knick,", Feld::tH2},    {"HLW-Tiefe außen,", Feld::tH1},          {"HLW-Pfeilung Knick,", Feld::xH2},
     {"HLW-Pfeilung außen,", Feld::xH1},
 };
 constexpr Zeile schluss[] = {
-    {"Gewicht,", Feld::Gew},      {"Abstand VKTF-VKHLW,", Feld::RH}, {"max. Rumpfbreite,", Feld::Dmax},
-    {"Seitenleitwerksfläche,", Feld::Leer}, {"Vordere Rumpflänge,", Feld::NA}, {"Rumpflänge,", Feld::lR},
+    {"Gewicht,", Feld::Gew},           {"Abstand VKTF-VKHLW,", Feld::RH},
+    {"max. Rumpfbreite,", Feld::Dmax}, {"Seitenleitwerksfläche,", Feld::Leer},
+    {"Vordere Rumpflänge,", Feld::NA}, {"Rumpflänge,", Feld::lR},
 };
 
 // The lines of a file of the given code, in file order; line n carries its value in item 2n.
@@ -64,11 +91,14 @@ std::vector<Zeile> zeilenFuer(int code) {
     auto anhaengen = [&zeilen](const auto& block) { zeilen.insert(zeilen.end(), std::begin(block), std::end(block)); };
     switch (code) {
         case 1: anhaengen(fluegel1); break;
-        case 2: case 4: anhaengen(fluegel2); break;
+        case 2:
+        case 4: anhaengen(fluegel2); break;
         default: anhaengen(fluegel3); break;
     }
-    if (code >= 4) anhaengen(leitwerk2);
-    else anhaengen(leitwerk1);
+    if (code >= 4)
+        anhaengen(leitwerk2);
+    else
+        anhaengen(leitwerk1);
     anhaengen(schluss);
     return zeilen;
 }
@@ -127,8 +157,10 @@ Werte GeoItemsLesen(std::string_view bytes) {
     bool nachKomma = false;  // a comma always opens one more item, even at the end
     auto istZeilenende = [&](std::size_t k) { return bytes[k] == '\r' || bytes[k] == '\n'; };
     auto zeilenendeUeberspringen = [&]() {
-        if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') i += 2;
-        else ++i;
+        if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+            i += 2;
+        else
+            ++i;
     };
 
     while (anzahl < WerteAnzahl && (i < n || nachKomma)) {
@@ -174,8 +206,10 @@ void GeoDekodieren(const Werte& werte, std::string_view textStabopt, Geometrie& 
         const std::string& item = werte[2 * (zeile + 1) - 1];
         const Feld f = zeilen[zeile].feld;
         if (f == Feld::B) continue;
-        if (float* einfach = einfachFeld(g, f)) *einfach = EinfachAusText(item);
-        else if (double* doppelt = doppelFeld(g, f)) *doppelt = ZahlAusText(item);
+        if (float* einfach = einfachFeld(g, f))
+            *einfach = EinfachAusText(item);
+        else if (double* doppelt = doppelFeld(g, f))
+            *doppelt = ZahlAusText(item);
     }
     g.Stabopt = ZahlAusText(textStabopt);
     static constexpr std::int16_t ladeTF[] = {1, 2, 3, 2, 3};
@@ -242,8 +276,9 @@ GeoText GeoSchreiben(const Geometrie& eingabe, std::string_view modell) {
     }
     if (brauchtAnfuehrung(*name)) {
         if (name->find('"') != std::string::npos) {
-            ergebnis.fehler = "Der Modellname kann mit Anführungszeichen zusammen mit Komma, "
-                              "Zeilenumbruch oder führenden Leerzeichen nicht gespeichert werden.";
+            ergebnis.fehler =
+                "Der Modellname kann mit Anführungszeichen zusammen mit Komma, "
+                "Zeilenumbruch oder führenden Leerzeichen nicht gespeichert werden.";
             return ergebnis;
         }
         *name = '"' + *name + '"';
@@ -266,8 +301,10 @@ GeoText GeoSchreiben(const Geometrie& eingabe, std::string_view modell) {
             }
             case Feld::DateiTyp: text += druckform(ergebnis.DateiTyp, 7); break;
             default:
-                if (float* einfach = einfachFeld(g, zeile.feld)) text += druckform(*einfach, 7);
-                else text += druckform(*doppelFeld(g, zeile.feld), 15);
+                if (float* einfach = einfachFeld(g, zeile.feld))
+                    text += druckform(*einfach, 7);
+                else
+                    text += druckform(*doppelFeld(g, zeile.feld), 15);
         }
         text += "\r\n";
     }

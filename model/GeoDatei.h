@@ -25,10 +25,10 @@ Werte GeoItemsLesen(std::string_view bytes);
 
 /// What decoding hands on besides the record.
 struct GeoKennung {
-    std::string Modell;            ///< text for the model-name field
-    int DateiTyp = 0;              ///< combined type code of the file, 1..5 when valid
-    std::int16_t LadeTypTF = 0;    ///< wing option to select (kept when the code is invalid)
-    std::int16_t LadeTypHLW = 0;   ///< tail option to select (kept when the code is invalid)
+    std::string Modell;           ///< text for the model-name field
+    int DateiTyp = 0;             ///< combined type code of the file, 1..5 when valid
+    std::int16_t LadeTypTF = 0;   ///< wing option to select (kept when the code is invalid)
+    std::int16_t LadeTypHLW = 0;  ///< tail option to select (kept when the code is invalid)
 };
 
 /// Decodes items into `g` by the type code in item 8. With a code other than 1..5 only
@@ -40,9 +40,9 @@ void GeoDekodieren(const Werte& werte, std::string_view textStabopt, Geometrie& 
 int DateiTypFuer(const Geometrie& g);
 
 struct GeoText {
-    std::string bytes;                 ///< the whole file, Windows-1252, CR LF after every line
+    std::string bytes;  ///< the whole file, Windows-1252, CR LF after every line
     int DateiTyp = 0;
-    std::optional<std::string> fehler; ///< set when the model name cannot be stored; bytes empty then
+    std::optional<std::string> fehler;  ///< set when the model name cannot be stored; bytes empty then
 };
 
 /// Writes `g` with the model name `modell` (UTF-8) as the lines of a ".GEO" file.

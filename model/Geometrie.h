@@ -8,18 +8,18 @@ namespace cgplan {
 /// Station index of t, x, s: 0 root, 1 tip, 2 first kink, 3 second kink.
 /// Lengths in mm, area in mm²; the field widths are those the calculation rounds to.
 struct Grundriss {
-    float B = 0;             ///< span tip to tip, mm
-    float F = 0;             ///< area of both halves, mm² (derived)
+    float B = 0;                ///< span tip to tip, mm
+    float F = 0;                ///< area of both halves, mm² (derived)
     float t[4] = {0, 0, 0, 0};  ///< chord per station, mm
-    float be = 0;            ///< equivalent span, mm (derived)
-    float te = 0;            ///< equivalent chord, mm (derived)
-    float xe = 0;            ///< leading edge of the equivalent chord, mm (derived)
+    float be = 0;               ///< equivalent span, mm (derived)
+    float te = 0;               ///< equivalent chord, mm (derived)
+    float xe = 0;               ///< leading edge of the equivalent chord, mm (derived)
     float x[4] = {0, 0, 0, 0};  ///< leading-edge position per station, mm
     float s[4] = {0, 0, 0, 0};  ///< spanwise position per station, mm; s[0], s[1] unused
-    float RNP = 0;           ///< own neutral point behind the root leading edge, mm (derived)
-    float la = 0;            ///< aspect ratio (derived)
-    float ca = 0;            ///< lift slope, 1/rad (derived)
-    std::int16_t Typ = 0;    ///< 0 Rechteck, 1 Einfach-, 2 Doppel-, 3 Dreifachtrapez
+    float RNP = 0;              ///< own neutral point behind the root leading edge, mm (derived)
+    float la = 0;               ///< aspect ratio (derived)
+    float ca = 0;               ///< lift slope, 1/rad (derived)
+    std::int16_t Typ = 0;       ///< 0 Rechteck, 1 Einfach-, 2 Doppel-, 3 Dreifachtrapez
 };
 
 enum Station : int { Innen = 0, Aussen = 1, Knick1 = 2, Knick2 = 3 };

@@ -18,10 +18,16 @@ std::size_t zahlLaenge(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t ziffern = 0;
-    while (i < s.size() && istZiffer(s[i])) { ++i; ++ziffern; }
+    while (i < s.size() && istZiffer(s[i])) {
+        ++i;
+        ++ziffern;
+    }
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && istZiffer(s[i])) { ++i; ++ziffern; }
+        while (i < s.size() && istZiffer(s[i])) {
+            ++i;
+            ++ziffern;
+        }
     }
     if (ziffern == 0) return 0;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
@@ -43,7 +49,8 @@ long long groessenordnung(std::string_view zahl) {
     const std::size_t punkt = std::min(mantisse.find('.'), mantisse.size());
     const std::size_t erste = mantisse.find_first_of("123456789");
     if (erste == std::string_view::npos) return 0;
-    long long ordnung = erste < punkt ? static_cast<long long>(punkt - erste) : -static_cast<long long>(erste - punkt - 1);
+    long long ordnung =
+        erste < punkt ? static_cast<long long>(punkt - erste) : -static_cast<long long>(erste - punkt - 1);
     if (e != std::string_view::npos) {
         std::size_t i = e + 1;
         const bool minus = zahl[i] == '-';
@@ -70,7 +77,10 @@ double ZahlAusText(std::string_view text) {
     puffer.reserve(laenge + 2);
     bool negativ = false;
     std::size_t i = 0;
-    if (rest[0] == '+' || rest[0] == '-') { negativ = rest[0] == '-'; i = 1; }
+    if (rest[0] == '+' || rest[0] == '-') {
+        negativ = rest[0] == '-';
+        i = 1;
+    }
     if (i < laenge && rest[i] == '.') puffer.push_back('0');
     for (; i < laenge; ++i) {
         char c = rest[i];
@@ -136,8 +146,8 @@ std::string Muster(double wert, std::string_view muster, char dezimal) {
 
     // Decimal digits of the value at 15 significant digits, then decimal rounding,
     // so that what a user reads as an exact half is rounded as one.
-    std::string ziffern;   // digits without point
-    int exponent = 0;      // value = 0.d1d2d3... * 10^(exponent)
+    std::string ziffern;  // digits without point
+    int exponent = 0;     // value = 0.d1d2d3... * 10^(exponent)
     if (wert != 0.0) {
         char puffer[40];
         std::snprintf(puffer, sizeof puffer, "%.14e", wert);
@@ -160,8 +170,10 @@ std::string Muster(double wert, std::string_view muster, char dezimal) {
         if (aufrunden) {
             int i = static_cast<int>(gerundet.size()) - 1;
             while (i >= 0 && gerundet[i] == '9') gerundet[i--] = '0';
-            if (i >= 0) ++gerundet[i];
-            else gerundet.insert(gerundet.begin(), '1');
+            if (i >= 0)
+                ++gerundet[i];
+            else
+                gerundet.insert(gerundet.begin(), '1');
         }
     }
     // Split into integer and fraction digits.
@@ -173,8 +185,8 @@ std::string Muster(double wert, std::string_view muster, char dezimal) {
     while (ganzteil.size() < mindestGanz) ganzteil.insert(ganzteil.begin(), '0');
     while (bruchteil.size() > pflichtStellen && bruchteil.back() == '0') bruchteil.pop_back();
 
-    const bool null = ganzteil.find_first_not_of('0') == std::string::npos &&
-                      bruchteil.find_first_not_of('0') == std::string::npos;
+    const bool null =
+        ganzteil.find_first_not_of('0') == std::string::npos && bruchteil.find_first_not_of('0') == std::string::npos;
     std::string text;
     if (negativ && !null) text.push_back('-');
     text += ganzteil;

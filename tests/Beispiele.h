@@ -1,8 +1,8 @@
 #pragma once
 // Geometries shared by the tests and the benchmarks.
 
-#include "model/Geometrie.h"
 #include "graphics/GrundrissZeichnen.h"
+#include "model/Geometrie.h"
 
 namespace cgplan::beispiele {
 

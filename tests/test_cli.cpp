@@ -4,26 +4,25 @@
 #include "tests/Dateigrenze.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
-#include <QImage>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <random>
-#include <vector>
-
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace cgplan;
 
@@ -138,7 +137,8 @@ TEST(Cli, ConvertReproducesFilesAndGoesThroughJson) {
     for (const QString& b : beispiele) {
         SCOPED_TRACE(b.toStdString());
         const QString ein = beispiel(b.toUtf8().constData());
-        const QString geo = dir.filePath("kopie.GEO"), json = dir.filePath("kopie.json"), zurueck = dir.filePath("z.GEO");
+        const QString geo = dir.filePath("kopie.GEO"), json = dir.filePath("kopie.json"),
+                      zurueck = dir.filePath("z.GEO");
         ASSERT_EQ(cli({"convert", ein, geo}).status, 0);
         EXPECT_EQ(lesen(geo), lesen(ein));
         ASSERT_EQ(cli({"convert", ein, json}).status, 0);
@@ -157,10 +157,10 @@ TEST(Cli, ConvertRefusesAndNeverLeavesAPartFile) {
     EXPECT_TRUE(a.err.contains("ziel.GEO"));
     EXPECT_EQ(lesen(ziel), "alt");
 
-    for (const char* kaputt : {R"({"model": "x", "geometry": {"TF": {"Typ": 4}}})",
-                               R"({"model": "x", "geometry": {"TF": {"t": [1, 2]}}})",
-                               R"({"model": "x", "geometry": {"Spannweite": 1}})",
-                               R"({"model": "x", "geometry": {"TF": {"B": 1e39}}})", R"({"model": 1})", "nicht json"}) {
+    for (const char* kaputt :
+         {R"({"model": "x", "geometry": {"TF": {"Typ": 4}}})", R"({"model": "x", "geometry": {"TF": {"t": [1, 2]}}})",
+          R"({"model": "x", "geometry": {"Spannweite": 1}})", R"({"model": "x", "geometry": {"TF": {"B": 1e39}}})",
+          R"({"model": 1})", "nicht json"}) {
         schreiben(json, kaputt);
         a = cli({"convert", json, ziel});
         EXPECT_EQ(a.status, 2) << kaputt;
@@ -216,12 +216,18 @@ TEST(Cli, CalcAgreesWithAnIndependentReckoning) {
         x[0] = xH[0] = 0;
         s[2] = runde(0.3 * B / 2);
         s[3] = runde(0.7 * B / 2);
-        const QJsonObject geometrie{
-            {"TF", QJsonObject{{"Typ", typTF}, {"B", B}, {"t", QJsonArray{t[0], t[1], t[2], t[3]}},
-                               {"x", QJsonArray{x[0], x[1], x[2], x[3]}}, {"s", QJsonArray{0, 0, s[2], s[3]}}}},
-            {"HLW", QJsonObject{{"Typ", typHLW}, {"B", BH}, {"t", QJsonArray{tH[0], tH[1], tH[2], 0}},
-                                {"x", QJsonArray{xH[0], xH[1], xH[2], 0}}, {"s", QJsonArray{0, 0, sH2, 0}}}},
-            {"RH", RH}, {"Gew", gew}};
+        const QJsonObject geometrie{{"TF", QJsonObject{{"Typ", typTF},
+                                                       {"B", B},
+                                                       {"t", QJsonArray{t[0], t[1], t[2], t[3]}},
+                                                       {"x", QJsonArray{x[0], x[1], x[2], x[3]}},
+                                                       {"s", QJsonArray{0, 0, s[2], s[3]}}}},
+                                    {"HLW", QJsonObject{{"Typ", typHLW},
+                                                        {"B", BH},
+                                                        {"t", QJsonArray{tH[0], tH[1], tH[2], 0}},
+                                                        {"x", QJsonArray{xH[0], xH[1], xH[2], 0}},
+                                                        {"s", QJsonArray{0, 0, sH2, 0}}}},
+                                    {"RH", RH},
+                                    {"Gew", gew}};
         const QString json = dir.filePath("g.json"), geo = dir.filePath("g.GEO");
         schreiben(json, QJsonDocument(QJsonObject{{"model", "Zufall"}, {"geometry", geometrie}}).toJson());
         ASSERT_EQ(cli({"convert", json, geo}).status, 0);
@@ -271,7 +277,8 @@ TEST(Cli, DrawWritesSvgPngAndPdfForEveryExample) {
             SCOPED_TRACE(b.toStdString());
             const QString svg = dir.filePath("b.svg"), png = dir.filePath("b.png"), pdf = dir.filePath("b.pdf");
             for (const QString& ziel : {svg, png, pdf}) {
-                const Aufruf a = cli(QStringList{"draw"} + schalter + QStringList{beispiel(b.toUtf8().constData()), ziel});
+                const Aufruf a =
+                    cli(QStringList{"draw"} + schalter + QStringList{beispiel(b.toUtf8().constData()), ziel});
                 ASSERT_EQ(a.status, 0) << a.err.toStdString();
             }
             QSvgRenderer renderer(svg);
@@ -290,8 +297,8 @@ TEST(Cli, DrawWritesSvgPngAndPdfForEveryExample) {
     ASSERT_EQ(cli({"draw", "--margin", "10", beispiel("Beispiel-Trapez.GEO"), png}).status, 0);
     const QImage bild(png);
     const double massstab = bild.width() / 1400.0;  // W = lR + 150 = 1400 mm over the picture's width
-    const QColor mitte = bild.pixelColor(static_cast<int>((100 + 200 + 138.657) * massstab),
-                                         static_cast<int>(50 * massstab));
+    const QColor mitte =
+        bild.pixelColor(static_cast<int>((100 + 200 + 138.657) * massstab), static_cast<int>(50 * massstab));
     EXPECT_EQ(mitte, QColor(255, 0, 0));
 
     EXPECT_EQ(cli({"draw", beispiel("Beispiel-Trapez.GEO"), dir.filePath("b.bmp")}).status, 2);
@@ -340,7 +347,8 @@ TEST(Cli, FailingWritesLoseNothing) {
             EXPECT_TRUE(a.err.contains(QString::fromUtf8(f.grund))) << a.err.toStdString();
             EXPECT_EQ(lesen(dir.filePath("alt" + endung)), "alt");
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), vorher);
-            EXPECT_TRUE(QDir(dir.filePath("zu")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+            EXPECT_TRUE(QDir(dir.filePath("zu"))
+                            .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
             struct stat info {};
             ASSERT_EQ(lstat(pfad("fifo" + endung).constData(), &info), 0);
             EXPECT_TRUE(S_ISFIFO(info.st_mode));

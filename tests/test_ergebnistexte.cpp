@@ -1,11 +1,10 @@
-#include "tests/Beispiele.h"
 #include "calc/Berechnung.h"
 #include "calc/Ergebnistexte.h"
+#include "tests/Beispiele.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
-
 #include <map>
 
 using namespace cgplan;
@@ -27,15 +26,13 @@ TEST(Ergebnistexte, Rechenbeispiel) {
     const Rechenlauf lauf = Berechnung(g, "10", 1, 1);
     ASSERT_TRUE(lauf.ok());
     const std::map<std::string, std::string> soll = {
-        {"Text_F_1", "40.00"},      {"Text_F_2", "7.50"},       {"Text_F_3", "47.50"},
-        {"Text_be_1", "   1959"},   {"Text_be_2", "    592"},   {"Text_te_1", "    204"},
-        {"Text_te_2", "    127"},   {"Text_xe_1", "    46"},    {"Text_xe_2", "    23"},
-        {"Text_la_1", "9.60"},      {"Text_la_2", "4.67"},      {"Text_ca_1", "5.11"},
-        {"Text_ca_2", "4.15"},      {"Text_ca_3", "5.57"},      {"Text_RNP_1", "    97"},
-        {"Text_RNP_2", "    55"},   {"Text_RNP_3", "    159"},  {"Text_RNPP_1", " 25.0"},
-        {"Text_RNPP_2", " 25.0"},   {"Text_RNPP_3", " 55.5"},   {"Text_R", "758"},
-        {"Text_deda", "0.6"},       {"Text_RSP_1", "143"},      {"Text_RSP_2", "126"},
-        {"Text_Stab_1", "8"},       {"Text_Stab_2", "16"},      {"Text_GzuF", "50"},
+        {"Text_F_1", "40.00"},     {"Text_F_2", "7.50"},     {"Text_F_3", "47.50"},    {"Text_be_1", "   1959"},
+        {"Text_be_2", "    592"},  {"Text_te_1", "    204"}, {"Text_te_2", "    127"}, {"Text_xe_1", "    46"},
+        {"Text_xe_2", "    23"},   {"Text_la_1", "9.60"},    {"Text_la_2", "4.67"},    {"Text_ca_1", "5.11"},
+        {"Text_ca_2", "4.15"},     {"Text_ca_3", "5.57"},    {"Text_RNP_1", "    97"}, {"Text_RNP_2", "    55"},
+        {"Text_RNP_3", "    159"}, {"Text_RNPP_1", " 25.0"}, {"Text_RNPP_2", " 25.0"}, {"Text_RNPP_3", " 55.5"},
+        {"Text_R", "758"},         {"Text_deda", "0.6"},     {"Text_RSP_1", "143"},    {"Text_RSP_2", "126"},
+        {"Text_Stab_1", "8"},      {"Text_Stab_2", "16"},    {"Text_GzuF", "50"},
     };
     EXPECT_EQ(gitter(g, lauf.ergebnis), soll);
 

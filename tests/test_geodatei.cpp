@@ -41,18 +41,25 @@ const std::string mue28Datei =
     "Spannweite , 2000\r\n"
     "Fl\xFCgelTyp , 1 \r\n"
     "Fl\xFCgeltiefe innen, 250 \r\n"
-    "Fl\xFCgeltiefe au\xDF" "en, 180 \r\n"
-    "Pfeilung au\xDF" "en, 40 \r\n"
+    "Fl\xFCgeltiefe au\xDF"
+    "en, 180 \r\n"
+    "Pfeilung au\xDF"
+    "en, 40 \r\n"
     "HLW-Spannweite, 600 \r\n"
     "HLW-Tiefe innen, 150 \r\n"
-    "HLW-Tiefe au\xDF" "en, 120 \r\n"
-    "HLW-Pfeilung au\xDF" "en, 20 \r\n"
+    "HLW-Tiefe au\xDF"
+    "en, 120 \r\n"
+    "HLW-Pfeilung au\xDF"
+    "en, 20 \r\n"
     "Gewicht, 1500 \r\n"
     "Abstand VKTF-VKHLW, 650 \r\n"
     "max. Rumpfbreite, 80 \r\n"
-    "Seitenleitwerksfl\xE4" "che,\r\n"
-    "Vordere Rumpfl\xE4" "nge, 250 \r\n"
-    "Rumpfl\xE4" "nge, 1100 \r\n";
+    "Seitenleitwerksfl\xE4"
+    "che,\r\n"
+    "Vordere Rumpfl\xE4"
+    "nge, 250 \r\n"
+    "Rumpfl\xE4"
+    "nge, 1100 \r\n";
 
 Geometrie dekodiert(std::string_view bytes, GeoKennung* kennungAus = nullptr) {
     Geometrie g;
@@ -124,29 +131,43 @@ TEST(GeoDatei, ItemPositionsOfEveryCode) {
         int item[5];  // code 1..5, 0 = not in the file
     };
     const Position tabelle[] = {
-        {"s2", {0, 10, 10, 10, 10}},   {"s3", {0, 0, 12, 0, 12}},     {"t0", {10, 12, 14, 12, 14}},
-        {"t2", {0, 14, 16, 14, 16}},   {"t3", {0, 0, 18, 0, 18}},     {"t1", {12, 16, 20, 16, 20}},
-        {"x2", {0, 18, 22, 18, 22}},   {"x3", {0, 0, 24, 0, 24}},     {"x1", {14, 20, 26, 20, 26}},
-        {"BH", {16, 22, 28, 22, 28}},  {"sH2", {0, 0, 0, 24, 30}},    {"tH0", {18, 24, 30, 26, 32}},
-        {"tH2", {0, 0, 0, 28, 34}},    {"tH1", {20, 26, 32, 30, 36}}, {"xH2", {0, 0, 0, 32, 38}},
-        {"xH1", {22, 28, 34, 34, 40}}, {"Gew", {24, 30, 36, 36, 42}}, {"RH", {26, 32, 38, 38, 44}},
-        {"Dmax", {28, 34, 40, 40, 46}}, {"NA", {32, 38, 44, 44, 50}}, {"lR", {34, 40, 46, 46, 52}},
+        {"s2", {0, 10, 10, 10, 10}},    {"s3", {0, 0, 12, 0, 12}},     {"t0", {10, 12, 14, 12, 14}},
+        {"t2", {0, 14, 16, 14, 16}},    {"t3", {0, 0, 18, 0, 18}},     {"t1", {12, 16, 20, 16, 20}},
+        {"x2", {0, 18, 22, 18, 22}},    {"x3", {0, 0, 24, 0, 24}},     {"x1", {14, 20, 26, 20, 26}},
+        {"BH", {16, 22, 28, 22, 28}},   {"sH2", {0, 0, 0, 24, 30}},    {"tH0", {18, 24, 30, 26, 32}},
+        {"tH2", {0, 0, 0, 28, 34}},     {"tH1", {20, 26, 32, 30, 36}}, {"xH2", {0, 0, 0, 32, 38}},
+        {"xH1", {22, 28, 34, 34, 40}},  {"Gew", {24, 30, 36, 36, 42}}, {"RH", {26, 32, 38, 38, 44}},
+        {"Dmax", {28, 34, 40, 40, 46}}, {"NA", {32, 38, 44, 44, 50}},  {"lR", {34, 40, 46, 46, 52}},
     };
     // Every field gets its own value, so an item shows which field landed there.
     Geometrie g;
     std::map<std::string, double> wert = {
-        {"s2", 301}, {"s3", 602}, {"t0", 250}, {"t2", 240}, {"t3", 220}, {"t1", 180}, {"x2", 11},
-        {"x3", 22},  {"x1", 33},  {"BH", 700}, {"sH2", 101}, {"tH0", 150}, {"tH2", 140}, {"tH1", 120},
-        {"xH2", 7},  {"xH1", 9},  {"Gew", 1234.5}, {"RH", 800}, {"Dmax", 85}, {"NA", 210}, {"lR", 1150},
+        {"s2", 301}, {"s3", 602}, {"t0", 250},     {"t2", 240},  {"t3", 220},  {"t1", 180},  {"x2", 11},
+        {"x3", 22},  {"x1", 33},  {"BH", 700},     {"sH2", 101}, {"tH0", 150}, {"tH2", 140}, {"tH1", 120},
+        {"xH2", 7},  {"xH1", 9},  {"Gew", 1234.5}, {"RH", 800},  {"Dmax", 85}, {"NA", 210},  {"lR", 1150},
     };
     g.TF.B = 2000;
-    g.TF.s[Knick1] = 301; g.TF.s[Knick2] = 602;
-    g.TF.t[Innen] = 250; g.TF.t[Knick1] = 240; g.TF.t[Knick2] = 220; g.TF.t[Aussen] = 180;
-    g.TF.x[Knick1] = 11; g.TF.x[Knick2] = 22; g.TF.x[Aussen] = 33;
-    g.HLW.B = 700; g.HLW.s[Knick1] = 101;
-    g.HLW.t[Innen] = 150; g.HLW.t[Knick1] = 140; g.HLW.t[Aussen] = 120;
-    g.HLW.x[Knick1] = 7; g.HLW.x[Aussen] = 9;
-    g.Gew = 1234.5; g.RH = 800; g.Dmax = 85; g.NA = 210; g.lR = 1150;
+    g.TF.s[Knick1] = 301;
+    g.TF.s[Knick2] = 602;
+    g.TF.t[Innen] = 250;
+    g.TF.t[Knick1] = 240;
+    g.TF.t[Knick2] = 220;
+    g.TF.t[Aussen] = 180;
+    g.TF.x[Knick1] = 11;
+    g.TF.x[Knick2] = 22;
+    g.TF.x[Aussen] = 33;
+    g.HLW.B = 700;
+    g.HLW.s[Knick1] = 101;
+    g.HLW.t[Innen] = 150;
+    g.HLW.t[Knick1] = 140;
+    g.HLW.t[Aussen] = 120;
+    g.HLW.x[Knick1] = 7;
+    g.HLW.x[Aussen] = 9;
+    g.Gew = 1234.5;
+    g.RH = 800;
+    g.Dmax = 85;
+    g.NA = 210;
+    g.lR = 1150;
 
     const std::int16_t typen[5][2] = {{1, 1}, {2, 1}, {3, 0}, {2, 2}, {3, 2}};
     for (int code = 1; code <= 5; ++code) {
@@ -186,9 +207,15 @@ TEST(GeoDatei, ItemPositionsOfEveryCode) {
         EXPECT_EQ(zurueck.TF.x[Aussen], 33);
         EXPECT_EQ(zurueck.Gew, 1234.5);
         EXPECT_EQ(zurueck.lR, 1150);
-        if (code >= 2) { EXPECT_EQ(zurueck.TF.s[Knick1], 301); }
-        if (code == 3 || code == 5) { EXPECT_EQ(zurueck.TF.x[Knick2], 22); }
-        if (code >= 4) { EXPECT_EQ(zurueck.HLW.s[Knick1], 101); }
+        if (code >= 2) {
+            EXPECT_EQ(zurueck.TF.s[Knick1], 301);
+        }
+        if (code == 3 || code == 5) {
+            EXPECT_EQ(zurueck.TF.x[Knick2], 22);
+        }
+        if (code >= 4) {
+            EXPECT_EQ(zurueck.HLW.s[Knick1], 101);
+        }
     }
 }
 
@@ -196,7 +223,8 @@ TEST(GeoDatei, LineEndsAndTrailingLinesReadTheSame) {
     const Werte soll = GeoItemsLesen(mue28Datei);
     std::string ohneLetztesEnde = mue28Datei.substr(0, mue28Datei.size() - 2);
     std::string nurLf;
-    for (char c : mue28Datei) if (c != '\r') nurLf.push_back(c);
+    for (char c : mue28Datei)
+        if (c != '\r') nurLf.push_back(c);
     EXPECT_EQ(GeoItemsLesen(ohneLetztesEnde), soll);
     EXPECT_EQ(GeoItemsLesen(nurLf), soll);
 
@@ -210,8 +238,8 @@ TEST(GeoDatei, ItemRules) {
     EXPECT_EQ(w[0], "a");
     EXPECT_EQ(w[1], "b");
     EXPECT_EQ(w[2], "c ");
-    EXPECT_EQ(w[3], "");       // comma at the end of a line
-    EXPECT_EQ(w[4], "x, y");   // quoted, the rest up to the comma dropped
+    EXPECT_EQ(w[3], "");      // comma at the end of a line
+    EXPECT_EQ(w[4], "x, y");  // quoted, the rest up to the comma dropped
     EXPECT_EQ(w[5], "z");
     EXPECT_EQ(w[6], "");
     EXPECT_EQ(w[7], "");
@@ -244,7 +272,8 @@ TEST(GeoDatei, OnlyTheFirstEightyItemsCount) {
     EXPECT_TRUE(k.DateiTyp == 0 || (k.DateiTyp >= 1 && k.DateiTyp <= 5)) << k.DateiTyp;
     for (const Grundriss* f : {&g.TF, &g.HLW}) {
         EXPECT_TRUE(std::isfinite(f->B));
-        for (int i = 0; i < 4; ++i) EXPECT_TRUE(std::isfinite(f->t[i]) && std::isfinite(f->x[i]) && std::isfinite(f->s[i]));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(std::isfinite(f->t[i]) && std::isfinite(f->x[i]) && std::isfinite(f->s[i]));
     }
     for (double v : {g.lR, g.Dmax, g.NA, g.Gew, g.RH, g.Stabopt}) EXPECT_TRUE(std::isfinite(v));
 }
@@ -316,7 +345,7 @@ TEST(GeoDatei, OneTrapezoidWingWithDoubleTrapezoidTailReadsBackAsTheSameWing) {
 }
 
 TEST(GeoDatei, ModelNamesReadBackOrAreRefused) {
-    const char* lesbar[] = {"Ka 8b, Umbau", "  Eingerückt", "zwei\r\nZeilen", "mit \"Zoll\"", "",
+    const char* lesbar[] = {"Ka 8b, Umbau",     "  Eingerückt", "zwei\r\nZeilen", "mit \"Zoll\"", "",
                             "Endet mit Blank ", "Preis 3 €"};
     for (const char* name : lesbar) {
         const GeoText text = GeoSchreiben(mue28(), name);
@@ -340,10 +369,20 @@ TEST(GeoDatei, NumberForms) {
         const char* text;
     };
     const Fall faelle[] = {
-        {12.5, 7, "12.5"},       {0.5, 7, ".5"},            {-0.25, 7, "-.25"},       {1500, 15, "1500"},
-        {0, 7, "0"},             {1e7, 7, "1E+07"},         {12345678, 7, "1.234568E+07"},
-        {9999999, 7, "9999999"}, {1e-5, 7, "1E-05"},        {0.0001, 7, ".0001"},     {1.0 / 3, 15, ".333333333333333"},
-        {double{0.1f}, 7, ".1"}, {double{1234.567f}, 7, "1234.567"}, {1e15, 15, "1E+15"},
+        {12.5, 7, "12.5"},
+        {0.5, 7, ".5"},
+        {-0.25, 7, "-.25"},
+        {1500, 15, "1500"},
+        {0, 7, "0"},
+        {1e7, 7, "1E+07"},
+        {12345678, 7, "1.234568E+07"},
+        {9999999, 7, "9999999"},
+        {1e-5, 7, "1E-05"},
+        {0.0001, 7, ".0001"},
+        {1.0 / 3, 15, ".333333333333333"},
+        {double{0.1f}, 7, ".1"},
+        {double{1234.567f}, 7, "1234.567"},
+        {1e15, 15, "1E+15"},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(GeoZiffern(f.wert, f.stellen), f.text) << f.wert;

@@ -1,7 +1,7 @@
-#include "tests/Beispiele.h"
-#include "tests/Endlich.h"
 #include "graphics/GrundrissZeichnen.h"
 #include "model/Zahl.h"
+#include "tests/Beispiele.h"
+#include "tests/Endlich.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +40,8 @@ TEST(Grundriss, ScaleOfHalfAndOverallView) {
         Massstab soll;
     };
     const Fall faelle[] = {
-        {1, 1000, 2000, {0, 0, 1150, 1474.3}},
-        {1, 800, 3000, {0, 0, 1287.1, 1650}},
-        {2, 1000, 2000, {0, -1153.8, 1800, 1153.8}},
-        {2, 1000, 4000, {0, -2200, 3432.1, 2200}},
+        {1, 1000, 2000, {0, 0, 1150, 1474.3}},       {1, 800, 3000, {0, 0, 1287.1, 1650}},
+        {2, 1000, 2000, {0, -1153.8, 1800, 1153.8}}, {2, 1000, 4000, {0, -2200, 3432.1, 2200}},
         {1, 1000, 0, {0, 0, 1150, 1474.3}},
     };
     for (const Fall& f : faelle) {
@@ -75,11 +73,12 @@ TEST(Grundriss, OutlineOrderWithDegenerateTailCorner) {
     ASSERT_EQ(schwarz.size(), 16u);  // two closed outlines of eight segments
     // Wing: LE0 -> LE1 -> LE2 -> LE3 -> TE3 -> TE2 -> TE1 -> TE0 -> LE0, root LE at X0 + NA.
     const double wx = 400, y = 50;
-    const double ecken[][2] = {{wx + 30, y + 500}, {wx + 90, y + 1000}, {wx + 200, y + 1500}, {wx + 320, y + 1500},
-                               {wx + 310, y + 1000}, {wx + 290, y + 500}, {wx + 280, y},       {wx, y}};
+    const double ecken[][2] = {{wx + 30, y + 500},   {wx + 90, y + 1000}, {wx + 200, y + 1500}, {wx + 320, y + 1500},
+                               {wx + 310, y + 1000}, {wx + 290, y + 500}, {wx + 280, y},        {wx, y}};
     double vonX = wx, vonY = y;
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(schwarz[i], (Linie{vonX, vonY, ecken[i][0], ecken[i][1], {Schwarz, 1, Linienart::Durchgezogen}})) << i;
+        EXPECT_EQ(schwarz[i], (Linie{vonX, vonY, ecken[i][0], ecken[i][1], {Schwarz, 1, Linienart::Durchgezogen}}))
+            << i;
         vonX = ecken[i][0];
         vonY = ecken[i][1];
     }
@@ -104,7 +103,8 @@ TEST(Grundriss, KinkChordLinesByType) {
             const std::vector<Linie> grau = linien(bild, Grautext);
             // Kink lines per half: wing 0, 0, 1, 2 by type, tail 0, 0, 1, 1 (the tail has no third type).
             const std::size_t jeHaelfte[] = {0, 0, 2, 3};
-            EXPECT_EQ(grau.size(), jeHaelfte[typ] * static_cast<std::size_t>(modus)) << "Typ " << typ << " Modus " << modus;
+            EXPECT_EQ(grau.size(), jeHaelfte[typ] * static_cast<std::size_t>(modus))
+                << "Typ " << typ << " Modus " << modus;
             EXPECT_EQ(linien(bild, Schwarz).size(), 16u * static_cast<std::size_t>(modus));
             if (typ == 3) {
                 EXPECT_EQ(grau[0].y1, lage.Y0 + 1000);  // column 2 first, then column 1
@@ -194,8 +194,9 @@ TEST(Ueberlagerung, FuselageAndCgMarker) {
 // give a recording of finite numbers in both views.
 TEST(Grundriss, AbsurdValuesGiveFiniteCoordinates) {
     const double unendlich = std::numeric_limits<double>::infinity();
-    const double werte[] = {unendlich, -unendlich, std::numeric_limits<float>::max(), 1e308, -1e308,
-                            std::numeric_limits<double>::quiet_NaN(), 1e-300};
+    const double werte[] = {unendlich, -unendlich, std::numeric_limits<float>::max(),
+                            1e308,     -1e308,     std::numeric_limits<double>::quiet_NaN(),
+                            1e-300};
     for (double w : werte) {
         for (const std::int16_t modus : {std::int16_t{1}, std::int16_t{2}}) {
             SCOPED_TRACE(std::to_string(w) + " mode " + std::to_string(modus));

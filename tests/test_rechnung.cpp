@@ -1,7 +1,7 @@
-#include "tests/Beispiele.h"
 #include "calc/Berechnung.h"
-#include "calc/ErsatzRechteck.h"
 #include "calc/Ergebnistexte.h"
+#include "calc/ErsatzRechteck.h"
+#include "tests/Beispiele.h"
 
 #include <gtest/gtest.h>
 
@@ -237,26 +237,26 @@ TEST(Berechnung, TypesComeFromTheSelectedOptions) {
 }
 
 TEST(Berechnung, StopsAndWhereItStops) {
-    {   // all wing chords 0
+    {  // all wing chords 0
         Geometrie g = beispiel();
         g.TF.t[0] = g.TF.t[1] = 0;
         const Rechenlauf lauf = Berechnung(g, "8", 1, 1);
         EXPECT_EQ(lauf.fehler, Rechenfehler::FlaecheNull);
     }
-    {   // tail present, its chords 0: the wing is already reduced
+    {  // tail present, its chords 0: the wing is already reduced
         Geometrie g = beispiel();
         g.HLW.t[0] = g.HLW.t[1] = 0;
         const Rechenlauf lauf = Berechnung(g, "8", 1, 1);
         EXPECT_EQ(lauf.fehler, Rechenfehler::FlaecheNull);
         EXPECT_NEAR(g.TF.RNP, 96.875, 1e-4);
     }
-    {   // neutral points coincide: R = 0
+    {  // neutral points coincide: R = 0
         Geometrie g = beispiel();
         g.RH = 96.875 - 55;
         const Rechenlauf lauf = Berechnung(g, "8", 1, 1);
         EXPECT_EQ(lauf.fehler, Rechenfehler::AbstandNull);
     }
-    {   // a double trapezoid with no span but a kink panel still has area; no division by zero
+    {  // a double trapezoid with no span but a kink panel still has area; no division by zero
         Geometrie g = beispiel();
         g.TF = flaeche(2, 0, {250, 150, 200}, {0, 0, 0}, {0, 0, 500});
         const Rechenlauf lauf = Berechnung(g, "8", 2, 1);
@@ -278,8 +278,11 @@ TEST(Berechnung, EveryStopWithItsMessage) {
     const Fall faelle[] = {
         {"keine Fläche", [](Geometrie& g) { g.TF.t[Innen] = g.TF.t[Aussen] = 0; }, "8", Rechenfehler::FlaecheNull,
          "  FEHLER : Fläche ist Null ! "},
-        {"Fläche ohne Ersatztiefe", [](Geometrie& g) { g.TF = flaeche(2, 0, {10, 0, -10}, {0, 0, 0}, {0, 0, 1}); }, "8",
-         Rechenfehler::TiefeNull, "  FEHLER : Ersatz-Profiltiefe ist Null ! "},
+        {"Fläche ohne Ersatztiefe",
+         [](Geometrie& g) {
+             g.TF = flaeche(2, 0, {10, 0, -10}, {0, 0, 0}, {0, 0, 1});
+         },
+         "8", Rechenfehler::TiefeNull, "  FEHLER : Ersatz-Profiltiefe ist Null ! "},
         {"Neutralpunkte fallen zusammen", [](Geometrie& g) { g.RH = 96.875 - 55; }, "8", Rechenfehler::AbstandNull,
          "  FEHLER : Neutralpunktsabstand ist Null ! "},
         // Two units of the smallest float as span under a chord of a kilometre: the aspect
@@ -290,8 +293,11 @@ TEST(Berechnung, EveryStopWithItsMessage) {
              g.HLW.B = 0;
          },
          "8", Rechenfehler::AnstiegNull, "  FEHLER : Auftriebsanstieg ist Null ! "},
-        {"Überlauf", [](Geometrie& g) { g.TF = flaeche(1, 3.4e38f, {3.4e38f, 3.4e38f}, {0, 0}, {}); }, "8",
-         Rechenfehler::KeinZahlenwert, "  FEHLER : Werte zu groß für die Rechnung ! "},
+        {"Überlauf",
+         [](Geometrie& g) {
+             g.TF = flaeche(1, 3.4e38f, {3.4e38f, 3.4e38f}, {0, 0}, {});
+         },
+         "8", Rechenfehler::KeinZahlenwert, "  FEHLER : Werte zu groß für die Rechnung ! "},
         {"Stabilitätsmaß ohne Zahl", [](Geometrie&) {}, "zehn", Rechenfehler::Keiner,
          "  Schwerpunktlage (Stabilitätsmaß 0.0 % ) :      159 mm"},
     };

@@ -1,16 +1,15 @@
 // "Geometrie laden", "Geometrie speichern unter ..." and "Geometrie-Neueingabe".
-#include "ui/Hauptfenster.h"
-
 #include "adapter/Dateien.h"
 #include "model/GeoDatei.h"
+#include "ui/Hauptfenster.h"
 
 #include <QApplication>
-#include <QGroupBox>
-#include <QPushButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace cgplan {
@@ -47,8 +46,9 @@ void Hauptfenster::MDateiLaden_Click() {
         bytes = DateiLesen(pfad, static_cast<qint64>(GeoLeseGrenze), fehler);
     }
     if (!bytes) {
-        plattform_.fehler(this, dialogTitel,
-                          QStringLiteral("Die Datei %1 kann nicht gelesen werden:\n%2").arg(QDir::toNativeSeparators(pfad), fehler));
+        plattform_.fehler(
+            this, dialogTitel,
+            QStringLiteral("Die Datei %1 kann nicht gelesen werden:\n%2").arg(QDir::toNativeSeparators(pfad), fehler));
         return;
     }
     letzterOrdner_ = QFileInfo(pfad).absolutePath();
@@ -82,10 +82,13 @@ void Hauptfenster::MSaveas_Click() {
 
     const GeoText text = GeoSchreiben(geo_, ui.Text_Modell->text().toStdString());
     QString fehler;
-    if (text.fehler) fehler = QString::fromStdString(*text.fehler);
-    else if (DateiSchreiben(DateiName_, QByteArray::fromStdString(text.bytes), fehler)) return;
-    plattform_.fehler(this, QStringLiteral("Geometrie speichern"),
-                      QStringLiteral("Die Datei %1 wurde nicht gespeichert:\n%2").arg(QDir::toNativeSeparators(DateiName_), fehler));
+    if (text.fehler)
+        fehler = QString::fromStdString(*text.fehler);
+    else if (DateiSchreiben(DateiName_, QByteArray::fromStdString(text.bytes), fehler))
+        return;
+    plattform_.fehler(
+        this, QStringLiteral("Geometrie speichern"),
+        QStringLiteral("Die Datei %1 wurde nicht gespeichert:\n%2").arg(QDir::toNativeSeparators(DateiName_), fehler));
 }
 
 void Hauptfenster::MGeoEditor_Click() {

@@ -1,9 +1,8 @@
 // The wing and tail panels: columns by trapezoid type, and the record into the fields.
-#include "ui/Hauptfenster.h"
-
 #include "model/Typen.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
+#include "ui/Hauptfenster.h"
 #include "ui/Steuertabelle.h"
 
 #include <QCheckBox>
@@ -18,7 +17,7 @@ struct Hauptfenster::Panel {
     Grundriss& f;
     std::span<QRadioButton* const> option;
     std::span<QLabel* const> spalte;  // column heads
-    std::span<QLineEdit* const> s, x, t;
+    std::span<QLineEdit*const> s, x, t;
     QLineEdit* spannweite;
     QLabel* sTitel;  // row captions shown and hidden with the root column
     QLabel* xTitel;
@@ -29,13 +28,19 @@ struct Hauptfenster::Panel {
 };
 
 Hauptfenster::Panel Hauptfenster::tragfluegelPanel() {
-    return {geo_.TF, ui.Trap, std::span(ui.Bez_s).first<4>(), ui.Text_s, ui.Text_x, ui.Text_t, ui.Text_B,
-            ui.Bez_s[4], ui.Bez_x, ui.Bez_t, 1920, 720, 2};
+    return {geo_.TF,   ui.Trap,     std::span(ui.Bez_s).first<4>(),
+            ui.Text_s, ui.Text_x,   ui.Text_t,
+            ui.Text_B, ui.Bez_s[4], ui.Bez_x,
+            ui.Bez_t,  1920,        720,
+            2};
 }
 
 Hauptfenster::Panel Hauptfenster::leitwerkPanel() {
-    return {geo_.HLW, ui.HTrap, std::span(ui.Bez_sH).first<3>(), ui.Text_sH, ui.Text_xH, ui.Text_tH, ui.Text_BH,
-            ui.Bez_sH[3], ui.Bez_xH, ui.Bez_tH, 1680, 660, 1};
+    return {geo_.HLW,   ui.HTrap,     std::span(ui.Bez_sH).first<3>(),
+            ui.Text_sH, ui.Text_xH,   ui.Text_tH,
+            ui.Text_BH, ui.Bez_sH[3], ui.Bez_xH,
+            ui.Bez_tH,  1680,         660,
+            1};
 }
 
 namespace {

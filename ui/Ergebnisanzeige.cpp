@@ -1,15 +1,13 @@
 // The calculation button and the result grid of the main window.
-#include "ui/Hauptfenster.h"
-
-#include "ui/Bildflaeche.h"
-
 #include "calc/Ergebnistexte.h"
+#include "ui/Bildflaeche.h"
+#include "ui/Hauptfenster.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRadioButton>
 
 namespace cgplan {
 

@@ -1,9 +1,8 @@
 // What happens when a field loses the focus, and the key filter of the read-only fields.
-#include "ui/Hauptfenster.h"
-
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
 #include "ui/Feldwaechter.h"
+#include "ui/Hauptfenster.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -76,7 +75,8 @@ void Hauptfenster::spannweiteVerlassen(QLineEdit* spannweite, std::span<QLineEdi
     const int spalten = static_cast<int>(sReihe.size());
     for (int k = spalten - 1; k >= f.Typ; --k) sReihe[static_cast<std::size_t>(k)]->setText(Laengentext(halb));
     for (int k = 1; k <= f.Typ; ++k)
-        if (halb < einfach(sReihe[static_cast<std::size_t>(k)])) sReihe[static_cast<std::size_t>(k)]->setText(Laengentext(halb));
+        if (halb < einfach(sReihe[static_cast<std::size_t>(k)]))
+            sReihe[static_cast<std::size_t>(k)]->setText(Laengentext(halb));
     GrundrissZeigen(1);
 }
 

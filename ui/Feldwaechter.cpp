@@ -50,7 +50,8 @@ const Feldwaechter* Feldwaechter::von(const QLineEdit* feld) {
 bool Feldwaechter::eventFilter(QObject* objekt, QEvent* ereignis) {
     switch (ereignis->type()) {
         case QEvent::KeyPress:
-            if (const auto* taste = static_cast<QKeyEvent*>(ereignis); handler_.taste && (erzeugtZeichen(taste) || loeschtText(taste)))
+            if (const auto* taste = static_cast<QKeyEvent*>(ereignis);
+                handler_.taste && (erzeugtZeichen(taste) || loeschtText(taste)))
                 return handler_.taste();
             break;
         case QEvent::FocusOut:

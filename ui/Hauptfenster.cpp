@@ -132,8 +132,8 @@ void Hauptfenster::stapeln(std::span<QWidget* const> angelegt) {
 // fuselage, the calculation button, then the switches and the result boxes. Within a frame
 // the option buttons come first, then the fields row by row. Hidden controls are skipped.
 void Hauptfenster::tabReihenfolge(std::span<QWidget* const> angelegt) {
-    const QWidget* kette[] = {ui.Text_Modell, ui.Text_Gew, ui.fra_TF, ui.fra_HLW, ui.fra_Rumpf, ui.Bef_Berechnung,
-                              ui.ChkGrafik, ui.picGrafik, ui.fra_Ergebnis, ui.cmdAbout};
+    const QWidget* kette[] = {ui.Text_Modell,    ui.Text_Gew,  ui.fra_TF,    ui.fra_HLW,      ui.fra_Rumpf,
+                              ui.Bef_Berechnung, ui.ChkGrafik, ui.picGrafik, ui.fra_Ergebnis, ui.cmdAbout};
     const std::vector<Steuerelement>& tabelle = Steuertabelle();
     std::vector<QWidget*> reihe;
     for (const QWidget* glied : kette) {
@@ -174,7 +174,9 @@ void Hauptfenster::verdrahten() {
         connect(o, &QRadioButton::toggled, this, tabstopp);
     }
 
-    const auto waechter = [this](QLineEdit* feld, Feldwaechter::Handler h) { new Feldwaechter(feld, std::move(h), umbau_); };
+    const auto waechter = [this](QLineEdit* feld, Feldwaechter::Handler h) {
+        new Feldwaechter(feld, std::move(h), umbau_);
+    };
     for (int k = 0; k < 4; ++k) {
         waechter(ui.Text_s[k], {[this, k] { Text_s_LostFocus(k); }, [this, k] { return Text_s_KeyPress(k); }, {}});
         waechter(ui.Text_x[k], {[this, k] { Text_x_LostFocus(k); }, [this, k] { return Text_x_KeyPress(k); }, {}});
@@ -209,14 +211,18 @@ void Hauptfenster::menueAnlegen() {
         std::vector<Eintrag> eintraege;
     };
     const Menue menues[] = {
-        {"DateiTeil", " &Datei     ",
+        {"DateiTeil",
+         " &Datei     ",
          {{"MDateiLaden", "Geometrie &laden", &Hauptfenster::MDateiLaden_Click},
           {"MSaveas", "Geometrie &speichern unter ...", &Hauptfenster::MSaveas_Click},
           {"MDruck", "&Drucken", &Hauptfenster::MDruck_Click},
           {"MEnde", "&Beenden", &Hauptfenster::MEnde_Click}}},
-        {"BearbeitenTeil", "&Bearbeiten",
-         {{"MGeoEditor", "Geometrie-&Neueingabe", &Hauptfenster::MGeoEditor_Click}, {"MCls", "Bilds&chirm löschen", &Hauptfenster::MCls_Click}}},
-        {"HilfeTeil", "&Hilfe  ",
+        {"BearbeitenTeil",
+         "&Bearbeiten",
+         {{"MGeoEditor", "Geometrie-&Neueingabe", &Hauptfenster::MGeoEditor_Click},
+          {"MCls", "Bilds&chirm löschen", &Hauptfenster::MCls_Click}}},
+        {"HilfeTeil",
+         "&Hilfe  ",
          {{"MAnleitung", "&Anleitung", &Hauptfenster::MAnleitung_Click},
           {"MInfo", "In&fo...        ", &Hauptfenster::MInfo_Click}}},
     };

@@ -1,6 +1,5 @@
 // Print, exit, clear screen, instructions and info.
 #include "ui/Hauptfenster.h"
-
 #include "ui/Texte.h"
 
 #include <QPainter>

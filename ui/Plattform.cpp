@@ -19,7 +19,7 @@ QString QtPlattform::dateiSpeichern(QWidget* fenster, const QString& titel, cons
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("GEO"));
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                  : QString();
+                                                                                   : QString();
 }
 
 bool QtPlattform::druckerWaehlen(QWidget* fenster, QPrinter& drucker) {

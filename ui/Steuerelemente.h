@@ -76,7 +76,7 @@ struct Steuerelemente {
 
     // Results frame
     std::vector<QLineEdit*> Ergebnis;  ///< the grid's boxes in the order of Ergebnisboxen()
-    QLineEdit* Text_R = nullptr;        ///< also in Ergebnis; it has a check of its own
+    QLineEdit* Text_R = nullptr;       ///< also in Ergebnis; it has a check of its own
     QFrame* Figur1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;

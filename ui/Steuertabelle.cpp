@@ -45,8 +45,10 @@ template <auto Glied>
 void ablegen(Steuerelemente& s, QWidget* w, int index) {
     auto& ziel = s.*Glied;
     using Ziel = std::remove_reference_t<decltype(ziel)>;
-    if constexpr (std::is_pointer_v<Ziel>) ziel = als<Ziel>(w);
-    else ziel.at(static_cast<std::size_t>(index)) = als<typename Ziel::value_type>(w);
+    if constexpr (std::is_pointer_v<Ziel>)
+        ziel = als<Ziel>(w);
+    else
+        ziel.at(static_cast<std::size_t>(index)) = als<typename Ziel::value_type>(w);
 }
 
 template <auto Glied>
@@ -55,8 +57,10 @@ QWidget* behaelter(const Steuerelemente& s) {
 }
 
 // The member's own name is the objectName, so the two cannot differ.
-#define GLIED(n) QStringLiteral(#n), Ablage{&ablegen<&Steuerelemente::n>}
-#define ELEMENT(n, k) ElementName(#n, k), Ablage{&ablegen<&Steuerelemente::n>, k}
+#define GLIED(n) \
+    QStringLiteral(#n), Ablage { &ablegen<&Steuerelemente::n> }
+#define ELEMENT(n, k) \
+    ElementName(#n, k), Ablage { &ablegen<&Steuerelemente::n>, k }
 
 const auto TF = &behaelter<&Steuerelemente::fra_TF>;
 const auto HLW = &behaelter<&Steuerelemente::fra_HLW>;
@@ -70,22 +74,53 @@ void fenster(std::vector<Steuerelement>& t) {
     t.push_back({Art::Form, GLIED(SHP_Modell), nullptr, "", 240, 120, 2112, 432, dunkelrot, {}, false});
     t.push_back({Art::Feld, GLIED(Text_Modell), nullptr, QString::fromUtf8(StartModell), 360, 180, 1512, 312, weiss,
                  blau, false});
-    t.push_back({Art::Bezeichnung, GLIED(Bez_Gewicht), nullptr, " Gewicht (p)", 2520, 180, 1272, 312, blau, gelb, false});
+    t.push_back(
+        {Art::Bezeichnung, GLIED(Bez_Gewicht), nullptr, " Gewicht (p)", 2520, 180, 1272, 312, blau, gelb, false});
     t.push_back({Art::Feld, GLIED(Text_Gew), nullptr, "0", 3780, 180, 792, 312, weiss, {}, false});
-    t.push_back({Art::Kaestchen, GLIED(ChkGrafik), nullptr, "Grafikdarstellung", 8520, 180, 1812, 312, gelb, {}, false});
-    t.push_back({Art::Bezeichnung, GLIED(Bez_Ergebnis), nullptr, "   Ergebnisse", 4920, 120, 5532, 432, rot, weiss, false});
-    t.push_back({Art::Rahmen, GLIED(fra_TF), nullptr, QStringLiteral("Tragflügel (Werte in mm)"), 240, 660, 4452, 2352,
-                 hellgruen, {}, false});
-    t.push_back({Art::Rahmen, GLIED(fra_HLW), nullptr, QStringLiteral("Höhenleitwerk (Werte in mm)"), 240, 3060, 4452,
-                 2112, hellgruen, {}, false});
-    t.push_back({Art::Rahmen, GLIED(fra_Rumpf), nullptr, "Rumpf (Werte in mm)", 240, 5220, 4452, 2052, hellgruen, {},
+    t.push_back(
+        {Art::Kaestchen, GLIED(ChkGrafik), nullptr, "Grafikdarstellung", 8520, 180, 1812, 312, gelb, {}, false});
+    t.push_back(
+        {Art::Bezeichnung, GLIED(Bez_Ergebnis), nullptr, "   Ergebnisse", 4920, 120, 5532, 432, rot, weiss, false});
+    t.push_back({Art::Rahmen,
+                 GLIED(fra_TF),
+                 nullptr,
+                 QStringLiteral("Tragflügel (Werte in mm)"),
+                 240,
+                 660,
+                 4452,
+                 2352,
+                 hellgruen,
+                 {},
                  false});
-    t.push_back({Art::Knopf, GLIED(Bef_Berechnung), nullptr, "Weiter mit Berechnung", 240, 7320, 2232, 312, {}, {}, false});
+    t.push_back({Art::Rahmen,
+                 GLIED(fra_HLW),
+                 nullptr,
+                 QStringLiteral("Höhenleitwerk (Werte in mm)"),
+                 240,
+                 3060,
+                 4452,
+                 2112,
+                 hellgruen,
+                 {},
+                 false});
+    t.push_back(
+        {Art::Rahmen, GLIED(fra_Rumpf), nullptr, "Rumpf (Werte in mm)", 240, 5220, 4452, 2052, hellgruen, {}, false});
+    t.push_back(
+        {Art::Knopf, GLIED(Bef_Berechnung), nullptr, "Weiter mit Berechnung", 240, 7320, 2232, 312, {}, {}, false});
     // The results frame first, so that the picture lies above it.
-    t.push_back({Art::Rahmen, GLIED(fra_Ergebnis), nullptr, "Ergebnisse", 4920, 540, BildBreiteTwips, BildHoeheTwips,
-                 hellcyan, {}, false});
-    t.push_back({Art::Bild, GLIED(picGrafik), nullptr, "", 4920, 540, BildBreiteTwips, BildHoeheTwips, bildgrund, {},
+    t.push_back({Art::Rahmen,
+                 GLIED(fra_Ergebnis),
+                 nullptr,
+                 "Ergebnisse",
+                 4920,
+                 540,
+                 BildBreiteTwips,
+                 BildHoeheTwips,
+                 hellcyan,
+                 {},
                  false});
+    t.push_back(
+        {Art::Bild, GLIED(picGrafik), nullptr, "", 4920, 540, BildBreiteTwips, BildHoeheTwips, bildgrund, {}, false});
 }
 
 void tragfluegel(std::vector<Steuerelement>& t) {
@@ -95,8 +130,8 @@ void tragfluegel(std::vector<Steuerelement>& t) {
     t.push_back({Art::Bezeichnung, GLIED(Bez_B), TF, "Spannweite", 120, 420, 1332, 312, gelb});
     t.push_back({Art::Feld, GLIED(Text_B), TF, "0", 1440, 420, 732, 312, weiss});
     for (int i = 0; i < 4; ++i)
-        t.push_back({Art::Bezeichnung, ELEMENT(Bez_s, i), TF, i == 0 ? QStringLiteral("Innen") : QStringLiteral("Außen"),
-                     1440 + 720 * i, 1080, 732, 252, gelb});
+        t.push_back({Art::Bezeichnung, ELEMENT(Bez_s, i), TF,
+                     i == 0 ? QStringLiteral("Innen") : QStringLiteral("Außen"), 1440 + 720 * i, 1080, 732, 252, gelb});
     t.push_back({Art::Bezeichnung, ELEMENT(Bez_s, 4), TF, "s-Koordinate", 120, 1320, 1332, 312, gelb});
     t.push_back({Art::Bezeichnung, GLIED(Bez_x), TF, "Pfeilung", 120, 1620, 1332, 312, gelb});
     t.push_back({Art::Bezeichnung, GLIED(Bez_t), TF, QStringLiteral("Flügeltiefe"), 120, 1920, 1332, 312, gelb});
@@ -114,8 +149,8 @@ void leitwerk(std::vector<Steuerelement>& t) {
     t.push_back({Art::Bezeichnung, GLIED(Bez_BH), HLW, "Spannweite", 120, 360, 1332, 312, gelb});
     t.push_back({Art::Feld, GLIED(Text_BH), HLW, "0", 1440, 360, 732, 312, weiss});
     for (int i = 0; i < 3; ++i)
-        t.push_back({Art::Bezeichnung, ELEMENT(Bez_sH, i), HLW, i == 0 ? QStringLiteral("Innen") : QStringLiteral("Außen"),
-                     1440 + 720 * i, 840, 732, 252, gelb});
+        t.push_back({Art::Bezeichnung, ELEMENT(Bez_sH, i), HLW,
+                     i == 0 ? QStringLiteral("Innen") : QStringLiteral("Außen"), 1440 + 720 * i, 840, 732, 252, gelb});
     t.push_back({Art::Bezeichnung, ELEMENT(Bez_sH, 3), HLW, "s-Koordinate", 120, 1080, 1332, 312, gelb});
     t.push_back({Art::Bezeichnung, GLIED(Bez_xH), HLW, "Pfeilung", 120, 1380, 1332, 312, gelb});
     t.push_back({Art::Bezeichnung, GLIED(Bez_tH), HLW, "HLW-Tiefe", 120, 1680, 1332, 312, gelb});
@@ -145,7 +180,8 @@ void rumpf(std::vector<Steuerelement>& t) {
          1620},
     };
     for (const Zeile& z : zeilen) {
-        t.push_back({Art::Bezeichnung, z.bez, z.bezAblage, Rumpf, QString::fromUtf8(z.text), 120, z.oben, 2772, 312, gelb});
+        t.push_back(
+            {Art::Bezeichnung, z.bez, z.bezAblage, Rumpf, QString::fromUtf8(z.text), 120, z.oben, 2772, 312, gelb});
         t.push_back({Art::Feld, z.feld, z.feldAblage, Rumpf, z.start, 2880, z.oben, 732, 312, weiss});
     }
 }
@@ -195,8 +231,16 @@ const Gitterlage gitterlagen[] = {
 
 void ergebnisse(std::vector<Steuerelement>& t) {
     for (int s = 0; s < 3; ++s)
-        t.push_back({Art::Bezeichnung, ElementName("Bez_Spalte", s + 1), {}, Erg, QString::fromUtf8(Gitterspalten[s]),
-                     standardSpalten[s].links, 240, standardSpalten[s].breite, 252, gelb});
+        t.push_back({Art::Bezeichnung,
+                     ElementName("Bez_Spalte", s + 1),
+                     {},
+                     Erg,
+                     QString::fromUtf8(Gitterspalten[s]),
+                     standardSpalten[s].links,
+                     240,
+                     standardSpalten[s].breite,
+                     252,
+                     gelb});
     t.push_back({Art::Bezeichnung, "Bez_RNP_Feld", {}, Erg, "", 120, 2280, 1932, 624, gelb});
     const auto gitter = Ergebnisgitter();
     static_assert(std::size(gitterlagen) == 13);
@@ -204,22 +248,52 @@ void ergebnisse(std::vector<Steuerelement>& t) {
         const Gitterzeile& zeile = gitter[z];
         const Gitterlage& lage = gitterlagen[z];
         if (lage.bezeichnung)
-            t.push_back({Art::Bezeichnung, lage.bezeichnung, {}, Erg, QString::fromUtf8(zeile.titel), lage.titel.links,
-                         lage.titel.oben, lage.titel.breite, lage.titel.hoehe, gelb});
+            t.push_back({Art::Bezeichnung,
+                         lage.bezeichnung,
+                         {},
+                         Erg,
+                         QString::fromUtf8(zeile.titel),
+                         lage.titel.links,
+                         lage.titel.oben,
+                         lage.titel.breite,
+                         lage.titel.hoehe,
+                         gelb});
         QString einheitName;
         for (std::size_t s = 0; s < 3; ++s) {
             const Ergebnisbox* box = zeile.spalten[s];
             if (!box) continue;
             const QString name = QString::fromUtf8(box->name);
             if (einheitName.isEmpty()) einheitName = QStringLiteral("Einheit_") + name.section('_', 1, 1);
-            t.push_back({Art::Ausgabe, name, {&ergebnisAblegen}, Erg, "0", lage.spalten[s].links, lage.oben,
-                         lage.spalten[s].breite, 312, weiss});
+            t.push_back({Art::Ausgabe,
+                         name,
+                         {&ergebnisAblegen},
+                         Erg,
+                         "0",
+                         lage.spalten[s].links,
+                         lage.oben,
+                         lage.spalten[s].breite,
+                         312,
+                         weiss});
             if (*zeile.zwischen && s == 0)
-                t.push_back({Art::Bezeichnung, QStringLiteral("Bez_") + QString::fromUtf8(zeile.zwischen), {}, Erg,
-                             QString::fromUtf8(zeile.zwischen), 3840, lage.oben + 120, 372, 192});
+                t.push_back({Art::Bezeichnung,
+                             QStringLiteral("Bez_") + QString::fromUtf8(zeile.zwischen),
+                             {},
+                             Erg,
+                             QString::fromUtf8(zeile.zwischen),
+                             3840,
+                             lage.oben + 120,
+                             372,
+                             192});
         }
-        t.push_back({Art::Bezeichnung, einheitName, {}, Erg, QString::fromUtf8(zeile.einheit), lage.einheit.links,
-                     lage.einheit.oben, lage.einheit.breite, lage.einheit.hoehe});
+        t.push_back({Art::Bezeichnung,
+                     einheitName,
+                     {},
+                     Erg,
+                     QString::fromUtf8(zeile.einheit),
+                     lage.einheit.links,
+                     lage.einheit.oben,
+                     lage.einheit.breite,
+                     lage.einheit.hoehe});
     }
     t.push_back({Art::Form, GLIED(Figur1), Erg, "", 120, 5520, 4812, 732});
     t.push_back({Art::Meldung, GLIED(Text1), Erg, "", 120, 5520, 4812, 372, cyan, schwarz});

@@ -32,7 +32,7 @@ struct Steuerelement {
     QString name;  ///< objectName; array elements carry "_k"
     Ablage ablage;
     QWidget* (*eltern)(const Steuerelemente& s);  ///< the container; nullptr for the window itself
-    QString text;                                  ///< caption or start text
+    QString text;                                 ///< caption or start text
     int links, oben, breite, hoehe;
     QColor hinten = {};    ///< background, invalid = the style's own
     QColor vorne = {};     ///< text colour, invalid = the style's own

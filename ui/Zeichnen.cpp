@@ -1,7 +1,6 @@
 // The planform picture: gathering what the drawing reads, and the three display switches.
-#include "ui/Hauptfenster.h"
-
 #include "ui/Bildflaeche.h"
+#include "ui/Hauptfenster.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -39,8 +38,10 @@ void Hauptfenster::bildZeigen() {
 }
 
 void Hauptfenster::GrundrissZeigen(std::int16_t modus) {
-    if (GrundrissZeichnen(modus, grundrissDaten(), bild_, lage_)) bildZeigen();
-    else ui.picGrafik->hide();
+    if (GrundrissZeichnen(modus, grundrissDaten(), bild_, lage_))
+        bildZeigen();
+    else
+        ui.picGrafik->hide();
 }
 
 void Hauptfenster::RumpfErsatzZeigen(std::int16_t modus) {

@@ -1,12 +1,12 @@
 #include "app/cli/Cli.h"
 
-#include "calc/Berechnung.h"
 #include "adapter/Bildexport.h"
 #include "adapter/Dateien.h"
-#include "calc/Ergebnistexte.h"
-#include "model/GeoDatei.h"
 #include "app/cli/GeoJson.h"
+#include "calc/Berechnung.h"
+#include "calc/Ergebnistexte.h"
 #include "graphics/GrundrissZeichnen.h"
+#include "model/GeoDatei.h"
 #include "model/Typen.h"
 
 #include <QCommandLineParser>
@@ -131,8 +131,12 @@ Rechnung rechnen(Geladen& l, const QString& textStabopt) {
 
 QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
     QJsonObject o{
-        {"file", pfad}, {"model", l.modell}, {"DateiTyp", l.kennung.DateiTyp}, {"ok", r.lauf.ok()},
-        {"Text1", utf8(r.meldungen.Text1.value_or(""))}, {"Text2", utf8(r.meldungen.Text2.value_or(""))},
+        {"file", pfad},
+        {"model", l.modell},
+        {"DateiTyp", l.kennung.DateiTyp},
+        {"ok", r.lauf.ok()},
+        {"Text1", utf8(r.meldungen.Text1.value_or(""))},
+        {"Text2", utf8(r.meldungen.Text2.value_or(""))},
     };
     // A stopped calculation has no results: what it got to is half-done and may not be finite.
     if (!r.lauf.ok()) {
@@ -143,10 +147,21 @@ QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
     QJsonObject gitterObjekt;
     for (const auto& [name, text] : r.gitter) gitterObjekt.insert(utf8(name), utf8(text));
     const std::pair<const char*, QJsonValue> werte[] = {
-        {"wing", FlaecheAlsJson(l.g.TF)}, {"tail", FlaecheAlsJson(l.g.HLW)},
-        {"caGes", e.caGes}, {"RNPGes", e.RNPGes}, {"RNPP", e.RNPP}, {"R", e.R}, {"deda", e.deda},
-        {"RSP", e.RSP}, {"StabRSP", e.StabRSP}, {"RSP1", e.RSP1}, {"RSP2", e.RSP2},
-        {"Stab1", e.Stab1}, {"Stab2", e.Stab2}, {"GzuF", e.GzuF}, {"grid", gitterObjekt},
+        {"wing", FlaecheAlsJson(l.g.TF)},
+        {"tail", FlaecheAlsJson(l.g.HLW)},
+        {"caGes", e.caGes},
+        {"RNPGes", e.RNPGes},
+        {"RNPP", e.RNPP},
+        {"R", e.R},
+        {"deda", e.deda},
+        {"RSP", e.RSP},
+        {"StabRSP", e.StabRSP},
+        {"RSP1", e.RSP1},
+        {"RSP2", e.RSP2},
+        {"Stab1", e.Stab1},
+        {"Stab2", e.Stab2},
+        {"GzuF", e.GzuF},
+        {"grid", gitterObjekt},
     };
     for (const auto& [name, wert] : werte) o.insert(QLatin1String(name), wert);
     return o;
@@ -172,7 +187,8 @@ int calc(const QStringList& dateien, const QString& textStabopt, bool json, QTex
             out << QStringLiteral("Datei: ") << pfad << '\n' << QStringLiteral("Modell: ") << l->modell << '\n';
             gitterDrucken(out, r.gitter);
             out << QStringLiteral("Text1: ") << utf8(r.meldungen.Text1.value_or("")) << '\n'
-                << QStringLiteral("Text2: ") << utf8(r.meldungen.Text2.value_or("")) << '\n' << '\n';
+                << QStringLiteral("Text2: ") << utf8(r.meldungen.Text2.value_or("")) << '\n'
+                << '\n';
         }
         out.flush();
     }
@@ -182,7 +198,7 @@ int calc(const QStringList& dateien, const QString& textStabopt, bool json, QTex
 }  // namespace
 
 std::optional<Zeichnung> ZeichnungWieImFenster(const QString& pfad, const QString& textStabopt, bool gesamt,
-                                              bool ersatz, QString& fehler) {
+                                               bool ersatz, QString& fehler) {
     std::optional<Geladen> l = geoLaden(pfad, textStabopt, fehler);
     if (!l) return std::nullopt;
     GrundrissDaten planform = GrundrissAusSpalten(l->g, SpaltenNachLaden(l->g.TF, 4), SpaltenNachLaden(l->g.HLW, 3));
@@ -239,12 +255,12 @@ int convert(const QString& ein, const QString& aus, QTextStream& err) {
 
 int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "cgplan-cli: Neutralpunkt und Schwerpunkt von Flugmodellen aus .GEO-Dateien\n\n"
-        "  calc [--margin PCT] [--json] DATEI.GEO...   rechnen wie \"Weiter mit Berechnung\"\n"
-        "  convert EIN AUS                            .GEO und .json ineinander umwandeln\n"
-        "  draw [--margin PCT] [--overall] [--equivalent] DATEI.GEO AUS.svg|.png|.pdf\n"
-        "                                             den Grundriss zeichnen wie das Fenster"));
+    parser.setApplicationDescription(
+        QStringLiteral("cgplan-cli: Neutralpunkt und Schwerpunkt von Flugmodellen aus .GEO-Dateien\n\n"
+                       "  calc [--margin PCT] [--json] DATEI.GEO...   rechnen wie \"Weiter mit Berechnung\"\n"
+                       "  convert EIN AUS                            .GEO und .json ineinander umwandeln\n"
+                       "  draw [--margin PCT] [--overall] [--equivalent] DATEI.GEO AUS.svg|.png|.pdf\n"
+                       "                                             den Grundriss zeichnen wie das Fenster"));
     const QCommandLineOption hilfe({"h", "help"}, QStringLiteral("Diese Hilfe zeigen."));
     const QCommandLineOption version({"v", "version"}, QStringLiteral("Die Version zeigen."));
     const QCommandLineOption margin("margin", QStringLiteral("Stabilitätsmaß in % (Vorgabe 8)."), "PCT",
@@ -272,7 +288,8 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     bool zahl = false;
     const double stabilitaetsmass = parser.value(margin).trimmed().toDouble(&zahl);
     if (!zahl || !std::isfinite(stabilitaetsmass)) {
-        err << QStringLiteral("cgplan-cli: --margin braucht eine Zahl mit Punkt, nicht \"%1\"").arg(parser.value(margin))
+        err << QStringLiteral("cgplan-cli: --margin braucht eine Zahl mit Punkt, nicht \"%1\"")
+                   .arg(parser.value(margin))
             << '\n';
         return fehlbedienung;
     }
@@ -283,8 +300,7 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
         return convert(rest[0], rest[1], err);
     if (befehl == "draw" && rest.size() == 2 && !parser.isSet(json))
         return draw(rest[0], rest[1], parser.value(margin).trimmed(), parser.isSet(gesamt), parser.isSet(ersatz), err);
-    err << QStringLiteral("cgplan-cli: Aufruf: cgplan-cli calc|convert|draw ... (--help zeigt mehr)")
-        << '\n';
+    err << QStringLiteral("cgplan-cli: Aufruf: cgplan-cli calc|convert|draw ... (--help zeigt mehr)") << '\n';
     return fehlbedienung;
 }
 

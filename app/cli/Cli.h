@@ -20,7 +20,7 @@ struct Zeichnung {
 /// `textStabopt`, ticking "Grafikdarstellung" and then, as asked, "Gesamtansicht" and
 /// "Ersatzgeometrie". Nothing, with the reason in `fehler`, when the file cannot be read.
 std::optional<Zeichnung> ZeichnungWieImFenster(const QString& pfad, const QString& textStabopt, bool gesamt,
-                                              bool ersatz, QString& fehler);
+                                               bool ersatz, QString& fehler);
 
 /// Runs cgplan-cli with `argumente` (program name first). Exit status: 0 every file
 /// calculated or written, 1 a calculation stopped, 2 usage error or unreadable or

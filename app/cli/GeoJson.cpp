@@ -9,15 +9,13 @@ namespace cgplan {
 
 namespace {
 
-QJsonArray stationen(const float (&werte)[4]) {
-    return QJsonArray{werte[0], werte[1], werte[2], werte[3]};
-}
+QJsonArray stationen(const float (&werte)[4]) { return QJsonArray{werte[0], werte[1], werte[2], werte[3]}; }
 
 QJsonObject grundrissAlsJson(const Grundriss& f) {
     return QJsonObject{
-        {"B", f.B}, {"F", f.F}, {"t", stationen(f.t)}, {"be", f.be}, {"te", f.te}, {"xe", f.xe},
-        {"x", stationen(f.x)}, {"s", stationen(f.s)}, {"RNP", f.RNP}, {"la", f.la}, {"ca", f.ca},
-        {"Typ", f.Typ},
+        {"B", f.B},     {"F", f.F},   {"t", stationen(f.t)}, {"be", f.be},
+        {"te", f.te},   {"xe", f.xe}, {"x", stationen(f.x)}, {"s", stationen(f.s)},
+        {"RNP", f.RNP}, {"la", f.la}, {"ca", f.ca},          {"Typ", f.Typ},
     };
 }
 
@@ -55,17 +53,28 @@ public:
             const QString k = it.key();
             const QString voll = name + '.' + k;
             bool gut = true;
-            if (k == "B") gut = einfach(*it, voll, f.B);
-            else if (k == "F") gut = einfach(*it, voll, f.F);
-            else if (k == "be") gut = einfach(*it, voll, f.be);
-            else if (k == "te") gut = einfach(*it, voll, f.te);
-            else if (k == "xe") gut = einfach(*it, voll, f.xe);
-            else if (k == "RNP") gut = einfach(*it, voll, f.RNP);
-            else if (k == "la") gut = einfach(*it, voll, f.la);
-            else if (k == "ca") gut = einfach(*it, voll, f.ca);
-            else if (k == "t") gut = feld(*it, voll, f.t);
-            else if (k == "x") gut = feld(*it, voll, f.x);
-            else if (k == "s") gut = feld(*it, voll, f.s);
+            if (k == "B")
+                gut = einfach(*it, voll, f.B);
+            else if (k == "F")
+                gut = einfach(*it, voll, f.F);
+            else if (k == "be")
+                gut = einfach(*it, voll, f.be);
+            else if (k == "te")
+                gut = einfach(*it, voll, f.te);
+            else if (k == "xe")
+                gut = einfach(*it, voll, f.xe);
+            else if (k == "RNP")
+                gut = einfach(*it, voll, f.RNP);
+            else if (k == "la")
+                gut = einfach(*it, voll, f.la);
+            else if (k == "ca")
+                gut = einfach(*it, voll, f.ca);
+            else if (k == "t")
+                gut = feld(*it, voll, f.t);
+            else if (k == "x")
+                gut = feld(*it, voll, f.x);
+            else if (k == "s")
+                gut = feld(*it, voll, f.s);
             else if (k == "Typ") {
                 double typ = 0;
                 gut = zahl(*it, voll, typ);
@@ -93,8 +102,14 @@ private:
 
 QJsonObject GeometrieAlsJson(const Geometrie& g) {
     return QJsonObject{
-        {"TF", grundrissAlsJson(g.TF)}, {"HLW", grundrissAlsJson(g.HLW)},
-        {"lR", g.lR}, {"Dmax", g.Dmax}, {"NA", g.NA}, {"Gew", g.Gew}, {"RH", g.RH}, {"Stabopt", g.Stabopt},
+        {"TF", grundrissAlsJson(g.TF)},
+        {"HLW", grundrissAlsJson(g.HLW)},
+        {"lR", g.lR},
+        {"Dmax", g.Dmax},
+        {"NA", g.NA},
+        {"Gew", g.Gew},
+        {"RH", g.RH},
+        {"Stabopt", g.Stabopt},
     };
 }
 
@@ -104,15 +119,24 @@ std::optional<Geometrie> GeometrieAusJson(const QJsonObject& objekt, QString& fe
     for (auto it = objekt.begin(); it != objekt.end(); ++it) {
         const QString k = it.key();
         bool gut = true;
-        if (k == "TF") gut = leser.grundriss(*it, k, 3, g.TF);
-        else if (k == "HLW") gut = leser.grundriss(*it, k, 2, g.HLW);
-        else if (k == "lR") gut = leser.zahl(*it, k, g.lR);
-        else if (k == "Dmax") gut = leser.zahl(*it, k, g.Dmax);
-        else if (k == "NA") gut = leser.zahl(*it, k, g.NA);
-        else if (k == "Gew") gut = leser.zahl(*it, k, g.Gew);
-        else if (k == "RH") gut = leser.zahl(*it, k, g.RH);
-        else if (k == "Stabopt") gut = leser.zahl(*it, k, g.Stabopt);
-        else gut = leser.scheitern(QStringLiteral("unbekanntes Feld ") + k);
+        if (k == "TF")
+            gut = leser.grundriss(*it, k, 3, g.TF);
+        else if (k == "HLW")
+            gut = leser.grundriss(*it, k, 2, g.HLW);
+        else if (k == "lR")
+            gut = leser.zahl(*it, k, g.lR);
+        else if (k == "Dmax")
+            gut = leser.zahl(*it, k, g.Dmax);
+        else if (k == "NA")
+            gut = leser.zahl(*it, k, g.NA);
+        else if (k == "Gew")
+            gut = leser.zahl(*it, k, g.Gew);
+        else if (k == "RH")
+            gut = leser.zahl(*it, k, g.RH);
+        else if (k == "Stabopt")
+            gut = leser.zahl(*it, k, g.Stabopt);
+        else
+            gut = leser.scheitern(QStringLiteral("unbekanntes Feld ") + k);
         if (!gut) return std::nullopt;
     }
     return g;

@@ -8,12 +8,12 @@
 // below 0x80 one of a fixed list, otherwise its low nibble counts bytes of the file that are
 // taken as the margin text instead.
 #include "calc/Berechnung.h"
-#include "tests/Endlich.h"
 #include "calc/Ergebnistexte.h"
-#include "model/GeoDatei.h"
 #include "graphics/GrundrissZeichnen.h"
+#include "model/GeoDatei.h"
 #include "model/Typen.h"
 #include "model/Zahl.h"
+#include "tests/Endlich.h"
 
 #include <cmath>
 #include <cstdint>
@@ -74,8 +74,20 @@ Geladen laden(std::string_view bytes, std::string_view stabopt) {
     return l;
 }
 
-const char* const stabilitaetsmasse[] = {"8", "0", "-5", "12.5", "100", "1e308", "-1e308", "abc", "12,5",
-                                         "1" "0000000000000000000000000000000000000000", "nan", "inf", ""};
+const char* const stabilitaetsmasse[] = {"8",
+                                         "0",
+                                         "-5",
+                                         "12.5",
+                                         "100",
+                                         "1e308",
+                                         "-1e308",
+                                         "abc",
+                                         "12,5",
+                                         "1"
+                                         "0000000000000000000000000000000000000000",
+                                         "nan",
+                                         "inf",
+                                         ""};
 
 }  // namespace
 
@@ -112,8 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     pruefe(meldungen.Text1.has_value() || lauf.ok(), "Meldung bei Abbruch");
     if (lauf.ok()) {
         const Ergebnis& e = lauf.ergebnis;
-        for (double w : {e.caGes, e.RNPGes, e.RNPP, e.R, e.deda, e.RSP, e.StabRSP, e.RSP1, e.RSP2,
-                         static_cast<double>(e.GzuF)})
+        for (double w :
+             {e.caGes, e.RNPGes, e.RNPP, e.R, e.deda, e.RSP, e.StabRSP, e.RSP1, e.RSP2, static_cast<double>(e.GzuF)})
             pruefe(std::isfinite(w), "Ergebnis endlich");
         for (const Grundriss* f : {&g.TF, &g.HLW})
             for (float w : {f->F, f->be, f->te, f->xe, f->la, f->ca, f->RNP})

@@ -9,7 +9,7 @@
 class FakePlattform : public cgplan::Plattform {
 public:
     QString antwortOeffnen, antwortSpeichern;  // empty = cancelled
-    QString pdfZiel;                             // empty = printer dialog cancelled
+    QString pdfZiel;                           // empty = printer dialog cancelled
     int pieptoene = 0;
     bool beendet = false;
     QStringList meldungen, fehlermeldungen, dialogTitel, dialogFilter, dialogOrdner;

@@ -18,9 +18,7 @@ public:
     /// What a click at the control's centre would hit.
     QWidget* getroffen(const QWidget* w) const { return fenster_->childAt(mitte(w)); }
 
-    void klicken(const QWidget* w) const {
-        QTest::mouseClick(fenster_->windowHandle(), Qt::LeftButton, {}, mitte(w));
-    }
+    void klicken(const QWidget* w) const { QTest::mouseClick(fenster_->windowHandle(), Qt::LeftButton, {}, mitte(w)); }
 
     void taste(Qt::Key key, Qt::KeyboardModifiers mod = {}) const {
         QTest::keyClick(fenster_->windowHandle(), key, mod);

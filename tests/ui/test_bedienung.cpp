@@ -1,8 +1,8 @@
 // The window as a person meets it: clicks and keys through the window, every control
 // reachable in every state, texts that fit their boxes, layout changes that leave the data alone.
 #include "tests/ui/Fensterzugriff.h"
-#include "ui/Hauptfenster.h"
 #include "tests/ui/Person.h"
+#include "ui/Hauptfenster.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -250,8 +250,14 @@ private slots:
     // THEN the record is exactly the file's, and saving gives the file back byte for byte.
     void layoutChangesNeverStoreAField() {
         QByteArray bytes = lesen(beispiele + "MUE28.GEO");
-        QVERIFY(bytes.contains("au\xDF" "en, 180 \r\n"));
-        bytes.replace("au\xDF" "en, 180 \r\n", "au\xDF" "en, 180.25 \r\n");
+        QVERIFY(
+            bytes.contains("au\xDF"
+                           "en, 180 \r\n"));
+        bytes.replace(
+            "au\xDF"
+            "en, 180 \r\n",
+            "au\xDF"
+            "en, 180.25 \r\n");
         const QString datei = dir.filePath("krumm.GEO");
         QVERIFY(schreiben(datei, bytes));
 
@@ -295,11 +301,11 @@ private slots:
             person->taste(Qt::Key_Tab);
             weg << QApplication::focusWidget()->objectName();
         }
-        const QStringList soll = {"Text_Modell", "Text_Gew", "Trap_1", "Text_B",
-                                  "Text_s_0", "Text_s_1", "Text_x_0", "Text_x_1", "Text_t_0", "Text_t_1",
-                                  "HTrap_1", "Text_BH", "Text_sH_0", "Text_sH_1",
-                                  "Text_xH_0", "Text_xH_1", "Text_tH_0", "Text_tH_1", "Text_lR", "Text_Dmax",
-                                  "Text_NA", "Text_RH", "Text_Stabopt", "Bef_Berechnung"};
+        const QStringList soll = {"Text_Modell", "Text_Gew",  "Trap_1",       "Text_B",        "Text_s_0",
+                                  "Text_s_1",    "Text_x_0",  "Text_x_1",     "Text_t_0",      "Text_t_1",
+                                  "HTrap_1",     "Text_BH",   "Text_sH_0",    "Text_sH_1",     "Text_xH_0",
+                                  "Text_xH_1",   "Text_tH_0", "Text_tH_1",    "Text_lR",       "Text_Dmax",
+                                  "Text_NA",     "Text_RH",   "Text_Stabopt", "Bef_Berechnung"};
         QCOMPARE(weg, soll);
 
         // Back to the root chord, a new value, on to the button and Enter.

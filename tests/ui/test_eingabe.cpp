@@ -1,9 +1,9 @@
 // Panels, load / save / new entry, field checks and the display switches, driven as a user would.
+#include "adapter/Twips.h"
 #include "app/cli/Cli.h"
 #include "tests/Dateigrenze.h"
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
-#include "adapter/Twips.h"
 #include "ui/Hauptfenster.h"
 
 #include <QAction>
@@ -11,11 +11,11 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -121,8 +121,8 @@ private slots:
         menue("MGeoEditor");
         QVERIFY(plattform->dialogTitel.isEmpty());
         QVERIFY(w("lblAbout")->isVisible());  // the start text is left alone
-        for (const char* name : {"Text_B", "Text_BH", "Text_lR", "Text_Dmax", "Text_NA", "Text_RH", "Text_t_0", "Text_s_1",
-                                 "Text_s_3", "Text_x_2", "Text_t_3", "Text_sH_2", "Text_tH_1"})
+        for (const char* name : {"Text_B", "Text_BH", "Text_lR", "Text_Dmax", "Text_NA", "Text_RH", "Text_t_0",
+                                 "Text_s_1", "Text_s_3", "Text_x_2", "Text_t_3", "Text_sH_2", "Text_tH_1"})
             QCOMPARE(feld(name)->text(), QStringLiteral("0.0"));
         QCOMPARE(feld("Text_Gew")->text(), QStringLiteral("0.00"));
         QCOMPARE(feld("Text_Stabopt")->text(), QStringLiteral("8.0"));
@@ -510,11 +510,13 @@ private slots:
 
         QString ausgabe, fehler;
         QTextStream out(&ausgabe), err(&fehler);
-        QCOMPARE(cliAusfuehren({"cgplan-cli", "calc", "--json", "--margin", "9", dir.filePath("e2e.GEO")}, out, err), 0);
+        QCOMPARE(cliAusfuehren({"cgplan-cli", "calc", "--json", "--margin", "9", dir.filePath("e2e.GEO")}, out, err),
+                 0);
         out.flush();
         const QJsonObject gitter = QJsonDocument::fromJson(ausgabe.toUtf8()).object()["grid"].toObject();
         QCOMPARE(gitter.size(), 27);
-        for (auto it = gitter.begin(); it != gitter.end(); ++it) QCOMPARE(feld(it.key())->text(), it.value().toString());
+        for (auto it = gitter.begin(); it != gitter.end(); ++it)
+            QCOMPARE(feld(it.key())->text(), it.value().toString());
         QCOMPARE(QJsonDocument::fromJson(ausgabe.toUtf8()).object()["Text1"].toString(), feld("Text1")->text());
     }
 };

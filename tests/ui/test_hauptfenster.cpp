@@ -65,11 +65,14 @@ private slots:
         const QList<QAction*> bar = fenster->menuBar()->actions();
         QCOMPARE(bar.size(), 3);
         for (int i = 0; i < 3; ++i) QCOMPARE(bar[i]->text(), menues[i]);
-        const QList<QPair<const char*, QString>> eintraege = {
-            {"MDateiLaden", "Geometrie &laden"},       {"MSaveas", "Geometrie &speichern unter ..."},
-            {"MDruck", "&Drucken"},                    {"MEnde", "&Beenden"},
-            {"MGeoEditor", "Geometrie-&Neueingabe"},   {"MCls", QStringLiteral("Bilds&chirm löschen")},
-            {"MAnleitung", "&Anleitung"},              {"MInfo", "In&fo...        "}};
+        const QList<QPair<const char*, QString>> eintraege = {{"MDateiLaden", "Geometrie &laden"},
+                                                              {"MSaveas", "Geometrie &speichern unter ..."},
+                                                              {"MDruck", "&Drucken"},
+                                                              {"MEnde", "&Beenden"},
+                                                              {"MGeoEditor", "Geometrie-&Neueingabe"},
+                                                              {"MCls", QStringLiteral("Bilds&chirm löschen")},
+                                                              {"MAnleitung", "&Anleitung"},
+                                                              {"MInfo", "In&fo...        "}};
         for (const auto& [name, text] : eintraege) {
             QAction* aktion = fenster->findChild<QAction*>(name);
             QVERIFY2(aktion, name);
@@ -147,14 +150,15 @@ private slots:
         const QString trenner = QStringLiteral("\n\r\n\r");
         QCOMPARE(text.count(trenner), 2);
         QVERIFY(!text.startsWith(trenner) && !text.endsWith(trenner));
-        QCOMPARE(text.split(trenner),
-                 (QStringList{
-                     QStringLiteral("Das Koordinatensystem für die Eingabe befindet sich jeweils im vordersten Punkt der "
-                                    "Tragflügel- bzw. Höhenleitwerks-Geometrie"),
-                     QStringLiteral("Die x-Achse liegt in der Rumpf-Längsachse. Die s-Achse erstreckt sich in "
-                                    "Spannweitenrichtung."),
-                     QStringLiteral("Die Trapezform kann durch Optionsfelder vorgewählt werden. Dabei werden die "
-                                    "Grunddaten auf die eingelesenen Ausgangswerte zurückgesetzt.")}));
+        QCOMPARE(
+            text.split(trenner),
+            (QStringList{
+                QStringLiteral("Das Koordinatensystem für die Eingabe befindet sich jeweils im vordersten Punkt der "
+                               "Tragflügel- bzw. Höhenleitwerks-Geometrie"),
+                QStringLiteral("Die x-Achse liegt in der Rumpf-Längsachse. Die s-Achse erstreckt sich in "
+                               "Spannweitenrichtung."),
+                QStringLiteral("Die Trapezform kann durch Optionsfelder vorgewählt werden. Dabei werden die "
+                               "Grunddaten auf die eingelesenen Ausgangswerte zurückgesetzt.")}));
         QCOMPARE(sichtbar(), (QStringList{"cmdAbout", "lblAbout"}));
     }
 
