@@ -1,5 +1,6 @@
 // Core throughput: one calculation per type, reading and decoding a 52-item file, writing.
 #include "calc/Berechnung.h"
+#include "calc/Wirbelgitter.h"
 #include "model/GeoDatei.h"
 #include "model/Typen.h"
 #include "tests/Beispiele.h"
@@ -43,5 +44,21 @@ void BM_Schreiben(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Schreiben);
+
+// One whole vortex-lattice analysis (set-up, three solves, results) per mesh level, on the
+// Rechenbeispiel; the panel count of one half of wing and tail is reported as a counter.
+void BM_Wirbelgitter(benchmark::State& state) {
+    const Geometrie g = beispiele::Rechenbeispiel();
+    const auto netz = static_cast<Netz>(state.range(0));
+    int panels = 0;
+    for (auto _ : state) {
+        Wirbelgitterlauf lauf = WirbelgitterRechnen(g, 1, 1, "8", 0, netz);
+        panels = lauf.ergebnis ? lauf.ergebnis->panels : 0;
+        benchmark::DoNotOptimize(lauf);
+    }
+    state.counters["panels"] = panels;
+    state.SetLabel(NetzName(netz));
+}
+BENCHMARK(BM_Wirbelgitter)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -153,4 +153,17 @@ bool RumpfErsatzZeichnen(std::int16_t modus, const UeberlagerungDaten& d, Bildli
     return true;
 }
 
+void NeutralpunktMarkeZeichnen(double NP, double NA, Bildliste& bild, const Zeichenlage& lage) {
+    const double x = lage.X0 + NA + NP, y = lage.Y0;
+    bild.setzeFuellart(Fuellart::Durchsichtig);
+    bild.setzeLinienbreite(2);
+    bild.setzeLinienart(Linienart::Durchgezogen);
+    bild.setzeVordergrund(Blau);
+    bild.kreis(x, y, 16);
+    bild.linie(x - 28, y, x + 28, y, Blau);
+    bild.linie(x, y - 28, x, y + 28, Blau);
+    bild.setzeVordergrund(Schwarz);
+    bild.setzeLinienbreite(1);
+}
+
 }  // namespace cgplan

@@ -407,6 +407,63 @@ TEST(Cli, AbsurdValuesStayFinite) {
     }
 }
 
+// The vortex-lattice second opinion: a `vlm` object per file with exactly its keys, finite
+// numbers for every example, the message and exit 1 where it cannot run.
+TEST(Cli, VortexLatticeSecondOpinion) {
+    const QStringList beispiele = QDir(QStringLiteral(CGPLAN_EXAMPLES)).entryList({"*.GEO"}, QDir::Files);
+    QStringList argumente = {"calc", "--json", "--vlm"};
+    for (const QString& b : beispiele) argumente << beispiel(b.toUtf8().constData());
+    Aufruf a = cli(argumente);
+    EXPECT_EQ(a.status, 0) << a.err.toStdString();
+    const QStringList schluessel = {"CLa", "CLaWing", "NP",   "NPP", "NPWing", "RSP",
+                                    "dNP", "dNPP",    "deda", "ms",  "panels", "z"};
+    const QStringList zeilen = a.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), beispiele.size());
+    for (const QString& zeile : zeilen) {
+        const QJsonObject vlm = QJsonDocument::fromJson(zeile.toUtf8()).object()["vlm"].toObject();
+        EXPECT_EQ(vlm.keys(), schluessel);
+        for (const QString& k : schluessel)
+            EXPECT_TRUE(vlm[k].isDouble() && std::isfinite(vlm[k].toDouble())) << k.toStdString();
+    }
+
+    a = cli({"calc", "--json", "--vlm", "--tail-height", "50", "--mesh", "coarse", beispiel("Beispiel-Trapez.GEO")});
+    QJsonObject vlm = QJsonDocument::fromJson(a.out.toUtf8()).object()["vlm"].toObject();
+    EXPECT_EQ(vlm["z"].toDouble(), 50);
+    EXPECT_EQ(vlm["panels"].toInt(), 80);
+    EXPECT_NEAR(vlm["NP"].toDouble(), 165, 2);
+
+    a = cli({"calc", "--vlm", beispiel("Beispiel-Trapez.GEO")});
+    EXPECT_TRUE(a.out.contains(QStringLiteral("Wirbelgitter (Leitwerk 0.0 mm über dem Flügel")));
+    EXPECT_TRUE(a.out.contains(QStringLiteral("weiter hinten als das Handbuchverfahren")));
+
+    // A tail lying on the wing: the handbook calculates, the comparison cannot.
+    QTemporaryDir dir;
+    const QString json = dir.filePath("auf.json"), geo = dir.filePath("auf.GEO");
+    schreiben(json, R"({"model": "Auf", "geometry": {"TF": {"Typ": 1, "B": 2000, "t": [250, 150, 0, 0]},
+                    "HLW": {"Typ": 1, "B": 600, "t": [150, 100, 0, 0]}, "RH": 100, "Gew": 1000}})");
+    ASSERT_EQ(cli({"convert", json, geo}).status, 0);
+    a = cli({"calc", "--json", "--vlm", geo});
+    EXPECT_EQ(a.status, 1);
+    vlm = QJsonDocument::fromJson(a.out.toUtf8()).object()["vlm"].toObject();
+    EXPECT_FALSE(vlm["ok"].toBool(true));
+    EXPECT_TRUE(vlm["message"].toString().startsWith(QStringLiteral("Kein Vergleich: das Höhenleitwerk")));
+    EXPECT_TRUE(a.err.contains(QStringLiteral("Wirbelgitter: Kein Vergleich")));
+    EXPECT_EQ(cli({"draw", "--vlm", geo, dir.filePath("auf.svg")}).status, 1);
+
+    // The marker in a drawing, and what the options refuse.
+    const QString svg = dir.filePath("np.svg");
+    ASSERT_EQ(cli({"draw", "--vlm", beispiel("Beispiel-Trapez.GEO"), svg}).status, 0);
+    EXPECT_TRUE(lesen(svg).contains("#0000ff"));
+    ASSERT_EQ(cli({"draw", beispiel("Beispiel-Trapez.GEO"), svg}).status, 0);
+    EXPECT_FALSE(lesen(svg).contains("#0000ff"));
+    for (const QStringList& falsch :
+         {QStringList{"--vlm", "--mesh", "grob"}, QStringList{"--vlm", "--tail-height", "nan"},
+          QStringList{"--tail-height", "50"}}) {
+        a = cli(QStringList{"calc"} + falsch + QStringList{beispiel("Beispiel-Trapez.GEO")});
+        EXPECT_EQ(a.status, 2) << falsch.join(' ').toStdString();
+    }
+}
+
 int main(int argc, char** argv) {
     // Reading SVG back wants fonts, which come with a GUI application.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

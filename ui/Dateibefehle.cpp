@@ -70,6 +70,7 @@ void Hauptfenster::MDateiLaden_Click() {
     ErgebnisLoeschen();
     ui.Bef_Berechnung->show();
     ui.fra_Ergebnis->hide();
+    vergleichAuffrischen();
 }
 
 void Hauptfenster::MSaveas_Click() {
@@ -108,6 +109,7 @@ void Hauptfenster::MGeoEditor_Click() {
     BereicheEinblenden(alle);
     ui.Bef_Berechnung->show();
     ui.fra_Ergebnis->hide();
+    vergleichAuffrischen();
 }
 
 }  // namespace cgplan

@@ -21,11 +21,6 @@ void Hauptfenster::Bef_Berechnung_Click() {
     ui.picGrafik->hide();
     ui.fra_Ergebnis->show();
 
-    const auto gewaehlt = [](const auto& optionen) {
-        for (std::size_t i = 0; i < optionen.size(); ++i)
-            if (optionen[i]->isChecked()) return static_cast<std::int16_t>(i);
-        return std::int16_t{0};
-    };
     const Rechenlauf lauf =
         Berechnung(geo_, ui.Text_Stabopt->text().toStdString(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
     const Meldungen meldungen = MeldungenFuer(lauf, dezimaltrenner());
@@ -34,6 +29,7 @@ void Hauptfenster::Bef_Berechnung_Click() {
     if (meldungen.Text1) ui.Text1->setText(QString::fromStdString(*meldungen.Text1));
     if (meldungen.Text2) ui.Text2->setText(QString::fromStdString(*meldungen.Text2));
     if (lauf.ok()) ui.chkErsatz->setEnabled(true);
+    vergleichAuffrischen();
 }
 
 void Hauptfenster::ErgebnisAnzeigen(const Ergebnis& e) {

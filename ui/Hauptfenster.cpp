@@ -51,6 +51,7 @@ Hauptfenster::Hauptfenster(Plattform& plattform, QWidget* eltern) : QMainWindow(
     schrift.setPixelSize(11);
     setFont(schrift);
     steuerelementeAnlegen();
+    extrasAnlegen();
     verdrahten();
     menueAnlegen();
     Form_Load();
@@ -174,7 +175,13 @@ void Hauptfenster::verdrahten() {
         connect(o, &QRadioButton::toggled, this, tabstopp);
     }
 
+    // After every field check the comparison, when open, follows the geometry.
     const auto waechter = [this](QLineEdit* feld, Feldwaechter::Handler h) {
+        if (h.verlassen)
+            h.verlassen = [this, pruefen = std::move(h.verlassen)] {
+                pruefen();
+                vergleichAuffrischen();
+            };
         new Feldwaechter(feld, std::move(h), umbau_);
     };
     for (int k = 0; k < 4; ++k) {
@@ -221,6 +228,9 @@ void Hauptfenster::menueAnlegen() {
          "&Bearbeiten",
          {{"MGeoEditor", "Geometrie-&Neueingabe", &Hauptfenster::MGeoEditor_Click},
           {"MCls", "Bilds&chirm löschen", &Hauptfenster::MCls_Click}}},
+        {"ExtrasTeil",
+         "E&xtras",
+         {{"MWirbelgitter", "&Wirbelgitter-Vergleich ...", &Hauptfenster::MWirbelgitter_Click}}},
         {"HilfeTeil",
          "&Hilfe  ",
          {{"MAnleitung", "&Anleitung", &Hauptfenster::MAnleitung_Click},

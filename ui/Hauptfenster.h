@@ -7,14 +7,18 @@
 #include "model/Geometrie.h"
 #include "ui/Plattform.h"
 #include "ui/Steuerelemente.h"
+#include "ui/Wirbelgitterdialog.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
+class QLabel;
+class QRadioButton;
 class QLineEdit;
 
 namespace cgplan {
@@ -39,6 +43,8 @@ public:
     bool geoAktiv() const { return GeoAktiv_; }
     double rsp() const { return RSP_; }
     const Steuerelemente& steuerelemente() const { return ui; }
+    /// The vortex-lattice comparison, while it is open.
+    Wirbelgitterdialog* wirbelgittervergleich() const { return vergleich_; }
 
 private:
     // Start-up and shell
@@ -115,6 +121,14 @@ private:
     void Text_Stabopt_GotFocus();
     void Text_R_LostFocus();
 
+    // Extras: the vortex-lattice comparison
+    void extrasAnlegen();
+    void MWirbelgitter_Click();
+    void vergleichAuffrischen();
+    bool vergleichZeigen() const;
+    /// The selected option of a group (the trapezoid type).
+    static std::int16_t gewaehlt(std::span<QRadioButton* const> optionen);
+
     // Menu commands
     void MDruck_Click();
     void MEnde_Click();
@@ -124,6 +138,8 @@ private:
 
     Plattform& plattform_;
     Steuerelemente ui;
+    QPointer<Wirbelgitterdialog> vergleich_;  // open while the user compares
+    QLabel* npLegende_ = nullptr;             // legend entry of the vortex-lattice neutral point
 
     /// While the program rearranges the window (load, new entry, clear screen, info): a field
     /// the user typed into is stored first; then the focus moves Qt reports for hidden

@@ -32,6 +32,7 @@ void Hauptfenster::MCls_Click() {
     Umbau umbau(*this);
     BildschirmReset();
     GeoAktiv_ = false;
+    vergleichAuffrischen();
 }
 
 void Hauptfenster::MAnleitung_Click() {

@@ -1,8 +1,10 @@
 // The planform picture: gathering what the drawing reads, and the three display switches.
 #include "ui/Bildflaeche.h"
 #include "ui/Hauptfenster.h"
+#include "ui/Wirbelgitterdialog.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace cgplan {
@@ -48,7 +50,11 @@ void Hauptfenster::RumpfErsatzZeigen(std::int16_t modus) {
     UeberlagerungDaten d = UeberlagerungAus(geo_, RSP_, Pi_);
     d.grafikAn = ui.ChkGrafik->isChecked();
     d.ersatzAn = ui.chkErsatz->isChecked();
-    if (RumpfErsatzZeichnen(modus, d, bild_, lage_)) bildZeigen();
+    const bool gezeichnet = RumpfErsatzZeichnen(modus, d, bild_, lage_);
+    // While the comparison is open, its neutral point joins the overlay.
+    if (gezeichnet && vergleichZeigen()) NeutralpunktMarkeZeichnen(vergleich_->ergebnis()->NP, geo_.NA, bild_, lage_);
+    npLegende_->setVisible(gezeichnet && vergleichZeigen());
+    if (gezeichnet) bildZeigen();
 }
 
 // Every display switch redraws the planform and then the overlay in the current view.

@@ -3,6 +3,7 @@
 #include "adapter/Bildexport.h"
 #include "adapter/Dateien.h"
 #include "app/cli/GeoJson.h"
+#include "app/cli/Vergleich.h"
 #include "calc/Berechnung.h"
 #include "calc/Ergebnistexte.h"
 #include "graphics/GrundrissZeichnen.h"
@@ -167,7 +168,8 @@ QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
     return o;
 }
 
-int calc(const QStringList& dateien, const QString& textStabopt, bool json, QTextStream& out, QTextStream& err) {
+int calc(const QStringList& dateien, const QString& textStabopt, bool json, const Vergleichswahl& wahl,
+         QTextStream& out, QTextStream& err) {
     int status = erfolg;
     for (const QString& pfad : dateien) {
         QString fehler;
@@ -181,14 +183,26 @@ int calc(const QStringList& dateien, const QString& textStabopt, bool json, QTex
             abbruchMelden(err, pfad, r.lauf.fehler);
             status = std::max(status, gestoppt);
         }
+        std::optional<Vergleich> vergleich;
+        if (wahl.an) {
+            vergleich = VergleichRechnen(l->g, l->kennung.LadeTypTF, l->kennung.LadeTypHLW, textStabopt, wahl);
+            if (!vergleich->lauf.ergebnis) {
+                err << QStringLiteral("cgplan-cli: %1: Wirbelgitter: %2").arg(pfad, utf8(vergleich->lauf.meldung))
+                    << '\n';
+                status = std::max(status, gestoppt);
+            }
+        }
         if (json) {
-            out << QJsonDocument(alsJson(pfad, *l, r)).toJson(QJsonDocument::Compact) << '\n';
+            QJsonObject o = alsJson(pfad, *l, r);
+            if (vergleich) o.insert("vlm", VergleichAlsJson(*vergleich));
+            out << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
         } else {
             out << QStringLiteral("Datei: ") << pfad << '\n' << QStringLiteral("Modell: ") << l->modell << '\n';
             gitterDrucken(out, r.gitter);
             out << QStringLiteral("Text1: ") << utf8(r.meldungen.Text1.value_or("")) << '\n'
-                << QStringLiteral("Text2: ") << utf8(r.meldungen.Text2.value_or("")) << '\n'
-                << '\n';
+                << QStringLiteral("Text2: ") << utf8(r.meldungen.Text2.value_or("")) << '\n';
+            if (vergleich) VergleichDrucken(out, *vergleich);
+            out << '\n';
         }
         out.flush();
     }
@@ -198,7 +212,7 @@ int calc(const QStringList& dateien, const QString& textStabopt, bool json, QTex
 }  // namespace
 
 std::optional<Zeichnung> ZeichnungWieImFenster(const QString& pfad, const QString& textStabopt, bool gesamt,
-                                               bool ersatz, QString& fehler) {
+                                               bool ersatz, QString& fehler, const Vergleichswahl& wahl) {
     std::optional<Geladen> l = geoLaden(pfad, textStabopt, fehler);
     if (!l) return std::nullopt;
     GrundrissDaten planform = GrundrissAusSpalten(l->g, SpaltenNachLaden(l->g.TF, 4), SpaltenNachLaden(l->g.HLW, 3));
@@ -212,22 +226,34 @@ std::optional<Zeichnung> ZeichnungWieImFenster(const QString& pfad, const QStrin
     u.grafikAn = true;
     u.ersatzAn = ersatz && z.lauf.ok();  // the switch is enabled by a successful calculation only
     RumpfErsatzZeichnen(modus, u, z.bild, lage);
+    if (wahl.an) {
+        const Vergleich v = VergleichRechnen(l->g, l->kennung.LadeTypTF, l->kennung.LadeTypHLW, textStabopt, wahl);
+        if (v.lauf.ergebnis)
+            NeutralpunktMarkeZeichnen(v.lauf.ergebnis->NP, l->g.NA, z.bild, lage);
+        else
+            z.vergleichsmeldung = utf8(v.lauf.meldung);
+    }
     return z;
 }
 
 namespace {
 
 int draw(const QString& ein, const QString& aus, const QString& textStabopt, bool gesamt, bool ersatz,
-         QTextStream& err) {
+         const Vergleichswahl& wahl, QTextStream& err) {
     QString fehler;
-    const std::optional<Zeichnung> z = ZeichnungWieImFenster(ein, textStabopt, gesamt, ersatz, fehler);
+    const std::optional<Zeichnung> z = ZeichnungWieImFenster(ein, textStabopt, gesamt, ersatz, fehler, wahl);
     if (!z) return nichtLesbar(err, ein, fehler);
     if (!BildExportieren(z->bild, aus, fehler)) return nichtSchreibbar(err, aus, fehler);
+    int status = erfolg;
     if (!z->lauf.ok()) {
         abbruchMelden(err, ein, z->lauf.fehler);
-        return gestoppt;
+        status = gestoppt;
     }
-    return erfolg;
+    if (!z->vergleichsmeldung.isEmpty()) {
+        err << QStringLiteral("cgplan-cli: %1: Wirbelgitter: %2").arg(ein, z->vergleichsmeldung) << '\n';
+        status = gestoppt;
+    }
+    return status;
 }
 
 int convert(const QString& ein, const QString& aus, QTextStream& err) {
@@ -257,9 +283,11 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("cgplan-cli: Neutralpunkt und Schwerpunkt von Flugmodellen aus .GEO-Dateien\n\n"
-                       "  calc [--margin PCT] [--json] DATEI.GEO...   rechnen wie \"Weiter mit Berechnung\"\n"
+                       "  calc [--margin PCT] [--json] [--vlm [--tail-height MM] [--mesh coarse|default|fine]]\n"
+                       "       DATEI.GEO...                          rechnen wie \"Weiter mit Berechnung\",\n"
+                       "                                             mit --vlm zusätzlich mit dem Wirbelgitter\n"
                        "  convert EIN AUS                            .GEO und .json ineinander umwandeln\n"
-                       "  draw [--margin PCT] [--overall] [--equivalent] DATEI.GEO AUS.svg|.png|.pdf\n"
+                       "  draw [--margin PCT] [--overall] [--equivalent] [--vlm ...] DATEI.GEO AUS.svg|.png|.pdf\n"
                        "                                             den Grundriss zeichnen wie das Fenster"));
     const QCommandLineOption hilfe({"h", "help"}, QStringLiteral("Diese Hilfe zeigen."));
     const QCommandLineOption version({"v", "version"}, QStringLiteral("Die Version zeigen."));
@@ -268,7 +296,12 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     const QCommandLineOption json("json", QStringLiteral("Ein JSON-Objekt je Datei und Zeile ausgeben."));
     const QCommandLineOption gesamt("overall", QStringLiteral("Gesamtansicht statt Halbansicht."));
     const QCommandLineOption ersatz("equivalent", QStringLiteral("Ersatzgeometrie einzeichnen."));
-    parser.addOptions({hilfe, version, margin, json, gesamt, ersatz});
+    const QCommandLineOption vlm("vlm", QStringLiteral("Den Neutralpunkt zusätzlich mit dem Wirbelgitter rechnen."));
+    const QCommandLineOption hoehe("tail-height", QStringLiteral("Höhe des Leitwerks über der Flügelebene in mm (0)."),
+                                   "MM", "0");
+    const QCommandLineOption netz("mesh", QStringLiteral("Wirbelgitter: coarse, default oder fine."), "NETZ",
+                                  "default");
+    parser.addOptions({hilfe, version, margin, json, gesamt, ersatz, vlm, hoehe, netz});
     parser.addPositionalArgument("befehl", QStringLiteral("calc, convert oder draw"));
 
     if (!parser.parse(argumente)) {
@@ -293,13 +326,37 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
             << '\n';
         return fehlbedienung;
     }
+    Vergleichswahl wahl;
+    wahl.an = parser.isSet(vlm);
+    wahl.z = parser.value(hoehe).trimmed().toDouble(&zahl);
+    if (!zahl || !std::isfinite(wahl.z)) {
+        err << QStringLiteral("cgplan-cli: --tail-height braucht eine Zahl mit Punkt, nicht \"%1\"")
+                   .arg(parser.value(hoehe))
+            << '\n';
+        return fehlbedienung;
+    }
+    const QString netzName = parser.value(netz);
+    if (netzName == "coarse")
+        wahl.netz = Netz::Grob;
+    else if (netzName == "fine")
+        wahl.netz = Netz::Fein;
+    else if (netzName != "default") {
+        err << QStringLiteral("cgplan-cli: --mesh kennt coarse, default und fine, nicht \"%1\"").arg(netzName) << '\n';
+        return fehlbedienung;
+    }
+    if (!wahl.an && (parser.isSet(hoehe) || parser.isSet(netz))) {
+        err << QStringLiteral("cgplan-cli: --tail-height und --mesh gehören zu --vlm") << '\n';
+        return fehlbedienung;
+    }
     const bool zeichenOptionen = parser.isSet(gesamt) || parser.isSet(ersatz);
     if (befehl == "calc" && !rest.isEmpty() && !zeichenOptionen)
-        return calc(rest, parser.value(margin).trimmed(), parser.isSet(json), out, err);
-    if (befehl == "convert" && rest.size() == 2 && !parser.isSet(json) && !parser.isSet(margin) && !zeichenOptionen)
+        return calc(rest, parser.value(margin).trimmed(), parser.isSet(json), wahl, out, err);
+    if (befehl == "convert" && rest.size() == 2 && !parser.isSet(json) && !parser.isSet(margin) && !zeichenOptionen &&
+        !wahl.an)
         return convert(rest[0], rest[1], err);
     if (befehl == "draw" && rest.size() == 2 && !parser.isSet(json))
-        return draw(rest[0], rest[1], parser.value(margin).trimmed(), parser.isSet(gesamt), parser.isSet(ersatz), err);
+        return draw(rest[0], rest[1], parser.value(margin).trimmed(), parser.isSet(gesamt), parser.isSet(ersatz), wahl,
+                    err);
     err << QStringLiteral("cgplan-cli: Aufruf: cgplan-cli calc|convert|draw ... (--help zeigt mehr)") << '\n';
     return fehlbedienung;
 }

@@ -2,13 +2,15 @@
 // calculation with a fuzzed static margin, result texts, both drawings, writing and reading
 // back. It checks what the program promises: no crash or undefined behaviour (the
 // sanitizers), no infinite or undefined number in a result or a drawing, every number shown
-// reads back as its value, and write, read, write gives the same bytes.
+// reads back as its value, write, read, write gives the same bytes, and the vortex-lattice
+// comparison gives finite numbers or says why it cannot.
 //
 // Input: one control byte, then the file. The control byte picks the static margin text:
 // below 0x80 one of a fixed list, otherwise its low nibble counts bytes of the file that are
 // taken as the margin text instead.
 #include "calc/Berechnung.h"
 #include "calc/Ergebnistexte.h"
+#include "calc/Wirbelgitter.h"
 #include "graphics/GrundrissZeichnen.h"
 #include "model/GeoDatei.h"
 #include "model/Typen.h"
@@ -151,6 +153,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         }
     }
     zeichnen(g, lauf.ok() ? lauf.ergebnis.RSP : 0, lauf.ok());
+
+    // The vortex-lattice comparison (coarse, to keep the pace): a finite result or a message.
+    const Wirbelgitterlauf vergleich = WirbelgitterRechnen(g, l.kennung.LadeTypTF, l.kennung.LadeTypHLW, stabopt,
+                                                           daten[0] & 1 ? 50.0 : 0.0, Netz::Grob);
+    pruefe(vergleich.ergebnis.has_value() != !vergleich.meldung.empty(), "Vergleich: Ergebnis oder Meldung");
+    if (vergleich.ergebnis) {
+        const Wirbelgitterergebnis& r = *vergleich.ergebnis;
+        for (double w : {r.NP, r.NPP, r.CLa, r.NPWing, r.CLaWing, r.deda, r.RSP, r.dNP, r.dNPP})
+            pruefe(std::isfinite(w), "Vergleich endlich");
+        for (const auto* v : {&r.verteilungTF, &r.verteilungHLW})
+            for (const Verteilungspunkt& p : *v)
+                pruefe(std::isfinite(p.s) && std::isfinite(p.ccl), "Verteilung endlich");
+    }
 
     // Saving, loading the saved file and saving again gives the same bytes.
     const GeoText erst = GeoSchreiben(g, l.kennung.Modell);

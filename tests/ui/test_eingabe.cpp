@@ -1,6 +1,7 @@
 // Panels, load / save / new entry, field checks and the display switches, driven as a user would.
 #include "adapter/Twips.h"
 #include "app/cli/Cli.h"
+#include "app/cli/Vergleich.h"
 #include "tests/Dateigrenze.h"
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
@@ -493,7 +494,7 @@ private slots:
 
         QString fehler;
         const std::optional<Zeichnung> z =
-            ZeichnungWieImFenster(datei, feld("Text_Stabopt")->text(), gesamt, ersatz, fehler);
+            ZeichnungWieImFenster(datei, feld("Text_Stabopt")->text(), gesamt, ersatz, fehler, Vergleichswahl{});
         QVERIFY2(z, qPrintable(fehler));
         QCOMPARE(fenster->bild().alsText(), z->bild.alsText());
         QVERIFY(fenster->bild().befehle() == z->bild.befehle());

@@ -61,10 +61,11 @@ private slots:
         QCOMPARE(ok.center().x() / 2, label.center().x() / 2);
         QVERIFY(std::abs(ok.center().y() - label.bottom()) <= 1);
 
-        const QStringList menues = {" &Datei     ", "&Bearbeiten", "&Hilfe  "};
+        // The program's three menus, and "E&xtras" for what goes beyond them before "&Hilfe  ".
+        const QStringList menues = {" &Datei     ", "&Bearbeiten", "E&xtras", "&Hilfe  "};
         const QList<QAction*> bar = fenster->menuBar()->actions();
-        QCOMPARE(bar.size(), 3);
-        for (int i = 0; i < 3; ++i) QCOMPARE(bar[i]->text(), menues[i]);
+        QCOMPARE(bar.size(), 4);
+        for (int i = 0; i < 4; ++i) QCOMPARE(bar[i]->text(), menues[i]);
         const QList<QPair<const char*, QString>> eintraege = {{"MDateiLaden", "Geometrie &laden"},
                                                               {"MSaveas", "Geometrie &speichern unter ..."},
                                                               {"MDruck", "&Drucken"},

@@ -1,0 +1,61 @@
+#include "app/cli/Vergleich.h"
+
+#include "model/Zahl.h"
+
+#include <chrono>
+
+namespace cgplan {
+
+namespace {
+
+QString zahl(double wert, const char* muster) { return QString::fromStdString(Muster(wert, muster)); }
+
+QString mitVorzeichen(double wert, const char* muster) { return (wert >= 0 ? "+" : "") + zahl(wert, muster); }
+
+}  // namespace
+
+Vergleich VergleichRechnen(const Geometrie& g, std::int16_t fluegelTyp, std::int16_t hlwTyp, const QString& textStabopt,
+                           const Vergleichswahl& wahl) {
+    const auto anfang = std::chrono::steady_clock::now();
+    Vergleich v;
+    v.lauf = WirbelgitterRechnen(g, fluegelTyp, hlwTyp, textStabopt.toStdString(), wahl.z, wahl.netz);
+    v.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count();
+    return v;
+}
+
+QJsonObject VergleichAlsJson(const Vergleich& v) {
+    if (!v.lauf.ergebnis) return QJsonObject{{"ok", false}, {"message", QString::fromStdString(v.lauf.meldung)}};
+    const Wirbelgitterergebnis& r = *v.lauf.ergebnis;
+    return QJsonObject{
+        {"NP", r.NP},           {"NPP", r.NPP},   {"CLa", r.CLa},       {"NPWing", r.NPWing},
+        {"CLaWing", r.CLaWing}, {"deda", r.deda}, {"RSP", r.RSP},       {"dNP", r.dNP},
+        {"dNPP", r.dNPP},       {"z", r.z},       {"panels", r.panels}, {"ms", v.ms},
+    };
+}
+
+void VergleichDrucken(QTextStream& out, const Vergleich& v) {
+    if (!v.lauf.ergebnis) {
+        out << QStringLiteral("Wirbelgitter: ") << QString::fromStdString(v.lauf.meldung) << '\n';
+        return;
+    }
+    const Wirbelgitterergebnis& r = *v.lauf.ergebnis;
+    out << QStringLiteral("Wirbelgitter (Leitwerk %1 mm über dem Flügel, %2 Panels je Hälfte):")
+               .arg(zahl(r.z, "0.0"))
+               .arg(r.panels)
+        << '\n'
+        << QStringLiteral("  Neutralpunkt      %1 mm = %2 % tE   Handbuch %3 mm, Unterschied %4 mm = %5 % tE")
+               .arg(zahl(r.NP, "0.0"), zahl(r.NPP, "0.0"), zahl(r.RNPGes, "0.0"), mitVorzeichen(r.dNP, "0.0"),
+                    mitVorzeichen(r.dNPP, "0.0"))
+        << '\n'
+        << QStringLiteral("  Auftriebsanstieg  %1 /rad   Flügel allein %2 /rad, Neutralpunkt %3 mm")
+               .arg(zahl(r.CLa, "0.00"), zahl(r.CLaWing, "0.00"), zahl(r.NPWing, "0.0"))
+        << '\n'
+        << QStringLiteral("  Abwindfaktor      %1   Handbuch %2")
+               .arg(zahl(r.deda, "0.00"), zahl(r.dedaHandbuch, "0.00"))
+        << '\n'
+        << QStringLiteral("  Schwerpunkt       %1 mm   Handbuch %2 mm").arg(zahl(r.RSP, "0"), zahl(r.RSPHandbuch, "0"))
+        << '\n'
+        << "  " << QString::fromStdString(Vergleichssatz(r, '.')) << '\n';
+}
+
+}  // namespace cgplan

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "calc/Wirbelgitter.h"
+
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace cgplan {
+
+/// What `--vlm`, `--tail-height` and `--mesh` ask for.
+struct Vergleichswahl {
+    bool an = false;
+    double z = 0;
+    Netz netz = Netz::Normal;
+};
+
+/// The vortex-lattice comparison of one file and the time its analysis took.
+struct Vergleich {
+    Wirbelgitterlauf lauf;
+    double ms = 0;
+};
+
+Vergleich VergleichRechnen(const Geometrie& g, std::int16_t fluegelTyp, std::int16_t hlwTyp, const QString& textStabopt,
+                           const Vergleichswahl& wahl);
+
+/// The `vlm` object of `calc --json`: the results, or `ok: false` and the message.
+QJsonObject VergleichAlsJson(const Vergleich& v);
+
+/// A few lines for the text output of `calc`.
+void VergleichDrucken(QTextStream& out, const Vergleich& v);
+
+}  // namespace cgplan

@@ -1,0 +1,310 @@
+// Vortex-lattice analysis of the flat planforms of wing and tail (the second opinion).
+//
+// Each half surface is divided into spanwise strips (cosine spacing within every trapezoid,
+// split at the kinks) and each strip into chordwise panels of equal depth. A panel carries a
+// horseshoe vortex: bound at a quarter of its depth, trailing straight back along x to
+// infinity; its control point lies at three quarters of its depth. The other half is its
+// mirror image. With the wake flat and straight, the tail usually lies in the wing's trailing
+// vortices; there a line vortex is singular and the result would depend on where the tail's
+// control points happen to fall between them. So every vortex acting on the *other* surface
+// has a finite core (Scully type: v ~ h / (h² + rc²)) of a fixed share of the shedding strip's
+// chord. That stands for the sheet's spread and is independent of the mesh, so the result
+// converges; within a surface no core is used, as in the classical method.
+#include "calc/Wirbelgitter.h"
+
+#include "calc/Berechnung.h"
+#include "calc/ErsatzRechteck.h"
+#include "model/Typen.h"
+#include "model/Zahl.h"
+
+#include <Eigen/Dense>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace cgplan {
+
+const char* NetzName(Netz netz) {
+    switch (netz) {
+        case Netz::Grob: return "grob";
+        case Netz::Normal: return "normal";
+        case Netz::Fein: return "fein";
+    }
+    return "normal";
+}
+
+namespace {
+
+using Vec = Eigen::Vector3d;
+
+// Core radius of a vortex acting on the other surface, as a share of its strip's chord.
+constexpr double kernAnteil = 0.2;
+// Lengths beyond a kilometre or below a micrometre are no model aircraft.
+constexpr double groessteLaenge = 1e6;
+constexpr double kleinsteLaenge = 1e-3;
+
+struct Aufteilung {
+    int streifenTF, streifenHLW, tiefe;  // strips per half wing and tail, panels per strip
+};
+
+Aufteilung aufteilung(Netz netz) {
+    switch (netz) {
+        case Netz::Grob: return {12, 8, 4};
+        case Netz::Normal: return {24, 12, 6};
+        case Netz::Fein: return {48, 24, 10};
+    }
+    return {24, 12, 6};
+}
+
+// A station of the half planform (root, kink, tip): spanwise position, leading edge, chord (mm).
+struct Stuetzstelle {
+    double s, x, t;
+};
+
+struct Panel {
+    Vec A, B, C;    // bound vortex from A (inboard) to B (outboard), control point C
+    double kern;    // core radius when acting on the other surface
+    int flaeche;    // 0 wing, 1 tail
+    int streifen;   // strip number within its surface
+    double sMitte;  // strip centre, mm from the root
+};
+
+std::vector<Stuetzstelle> stationen(const Grundriss& f) {
+    // Root, the kinks the type uses, tip; as the equivalent rectangle takes them.
+    std::vector<Stuetzstelle> st{{0.0, 0.0, f.t[Innen]}};
+    for (int k = 0; k + 1 < f.Typ; ++k) st.push_back({f.s[Knick1 + k], f.x[Knick1 + k], f.t[Knick1 + k]});
+    st.push_back({f.B / 2.0, f.x[Aussen], f.t[Aussen]});
+    return st;
+}
+
+enum class Fehler { Keiner, Ordnung, Groesse };
+
+Fehler panelsAnlegen(const std::vector<Stuetzstelle>& st, int streifen, int tiefe, double dx, double dz, int flaeche,
+                     std::vector<Panel>& panels) {
+    const double halb = st.back().s;
+    int nummer = 0;
+    for (std::size_t k = 0; k + 1 < st.size(); ++k) {
+        const Stuetzstelle& a = st[k];
+        const Stuetzstelle& b = st[k + 1];
+        const double breite = b.s - a.s;
+        if (breite < 0) return Fehler::Ordnung;
+        if (breite == 0) continue;
+        const int n = std::max(1, static_cast<int>(std::lround(streifen * breite / halb)));
+        // Strip edges and control points on a cosine scale; the control point at the mean angle
+        // of its strip's edges, which makes the spanwise convergence fast.
+        const auto kante = [&](double j) { return a.s + breite * (1 - std::cos(std::numbers::pi * j / n)) / 2; };
+        const auto vorne = [&](double s) { return a.x + (b.x - a.x) * (s - a.s) / breite; };
+        const auto tiefeBei = [&](double s) { return a.t + (b.t - a.t) * (s - a.s) / breite; };
+        for (int j = 0; j < n; ++j) {
+            const double s1 = kante(j), s2 = kante(j + 1), sm = kante(j + 0.5);
+            const double tm = tiefeBei(sm);
+            // A strip without depth carries nothing; it would only put a control point on its vortex.
+            if (!(tm > kleinsteLaenge) || !(s2 - s1 > 1e-9 * halb)) continue;
+            for (int p = 0; p < tiefe; ++p) {
+                const double viertel = (p + 0.25) / tiefe, dreiviertel = (p + 0.75) / tiefe;
+                Panel pa;
+                pa.A = Vec(dx + vorne(s1) + tiefeBei(s1) * viertel, s1, dz);
+                pa.B = Vec(dx + vorne(s2) + tiefeBei(s2) * viertel, s2, dz);
+                pa.C = Vec(dx + vorne(sm) + tm * dreiviertel, sm, dz);
+                pa.kern = kernAnteil * tm;
+                pa.flaeche = flaeche;
+                pa.streifen = nummer;
+                pa.sMitte = sm;
+                panels.push_back(pa);
+            }
+            ++nummer;
+        }
+    }
+    return Fehler::Keiner;
+}
+
+// Velocity at X of a unit vortex segment from P1 to P2, with core radius rc.
+Vec strecke(const Vec& P1, const Vec& P2, const Vec& X, double rc) {
+    const Vec r1 = X - P1, r2 = X - P2, r0 = P2 - P1;
+    const double n1 = r1.norm(), n2 = r2.norm();
+    if (n1 == 0 || n2 == 0) return Vec::Zero();
+    const Vec kreuz = r1.cross(r2);
+    const double nenner = kreuz.squaredNorm() + rc * rc * r0.squaredNorm();
+    if (!(nenner > 0)) return Vec::Zero();
+    return kreuz * (r0.dot(r1 / n1 - r2 / n2) / (nenner * 4 * std::numbers::pi));
+}
+
+// Velocity at X of a unit vortex from P straight back to infinity along +x.
+Vec schenkel(const Vec& P, const Vec& X, double rc) {
+    const Vec r = X - P;
+    const double n = r.norm();
+    const double h2 = r.y() * r.y() + r.z() * r.z();
+    const double nenner = h2 + rc * rc;
+    if (n == 0 || !(nenner > 0)) return Vec::Zero();
+    return Vec(0, -r.z(), r.y()) * ((1 + r.x() / n) / (nenner * 4 * std::numbers::pi));
+}
+
+Vec spiegel(const Vec& v) { return Vec(v.x(), -v.y(), v.z()); }
+
+// Downwash at control point i from panel j's horseshoe and its mirror image.
+double einfluss(const Panel& i, const Panel& j) {
+    const double rc = i.flaeche == j.flaeche ? 0.0 : j.kern;
+    const Vec& X = i.C;
+    const Vec A2 = spiegel(j.A), B2 = spiegel(j.B);
+    const Vec v = -schenkel(j.A, X, rc) + strecke(j.A, j.B, X, rc) + schenkel(j.B, X, rc) - schenkel(B2, X, rc) +
+                  strecke(B2, A2, X, rc) + schenkel(A2, X, rc);
+    return v.z();
+}
+
+struct Loesung {
+    bool ok = false;
+    double auftrieb = 0;                          // lift of one half per unit angle (ρ = V = 1)
+    double moment = 0;                            // its moment about the wing's root leading edge
+    double auftriebHLW = 0;                       // the tail's part
+    std::vector<double> streifenTF, streifenHLW;  // circulation per strip
+};
+
+Loesung loesen(const std::vector<Panel>& panels) {
+    Loesung l;
+    const auto n = static_cast<Eigen::Index>(panels.size());
+    if (n == 0) return l;
+    Eigen::MatrixXd M(n, n);
+    for (Eigen::Index i = 0; i < n; ++i)
+        for (Eigen::Index j = 0; j < n; ++j)
+            M(i, j) = einfluss(panels[static_cast<std::size_t>(i)], panels[static_cast<std::size_t>(j)]);
+    // The flow through each plate at unit angle of attack is cancelled.
+    const Eigen::VectorXd gamma = M.partialPivLu().solve(Eigen::VectorXd::Constant(n, -1.0));
+    if (!gamma.allFinite()) return l;
+    for (Eigen::Index j = 0; j < n; ++j) {
+        const Panel& p = panels[static_cast<std::size_t>(j)];
+        const double L = gamma(j) * (p.B.y() - p.A.y());
+        l.auftrieb += L;
+        l.moment += L * (p.A.x() + p.B.x()) / 2;
+        auto& streifen = p.flaeche == 0 ? l.streifenTF : l.streifenHLW;
+        if (streifen.size() <= static_cast<std::size_t>(p.streifen))
+            streifen.resize(static_cast<std::size_t>(p.streifen) + 1);
+        streifen[static_cast<std::size_t>(p.streifen)] += gamma(j);
+        if (p.flaeche == 1) l.auftriebHLW += L;
+    }
+    l.ok = std::isfinite(l.auftrieb) && std::isfinite(l.moment) && l.auftrieb != 0;
+    return l;
+}
+
+std::vector<Panel> nur(const std::vector<Panel>& panels, int flaeche) {
+    std::vector<Panel> auswahl;
+    for (const Panel& p : panels)
+        if (p.flaeche == flaeche) auswahl.push_back(p);
+    return auswahl;
+}
+
+bool groesseUnbrauchbar(const std::vector<Stuetzstelle>& st, double weitere) {
+    double groesste = std::fabs(weitere);
+    for (const Stuetzstelle& s : st) groesste = std::max({groesste, std::fabs(s.s), std::fabs(s.x), std::fabs(s.t)});
+    return !(groesste <= groessteLaenge) || !(st.back().s >= kleinsteLaenge);
+}
+
+// A tail in the wing's plane must lie clear of the wing's planform.
+bool ueberdeckt(const std::vector<Panel>& panels, const std::vector<Stuetzstelle>& fluegel) {
+    for (const Panel& p : panels) {
+        if (p.flaeche != 1 || p.C.z() != 0) continue;
+        const double s = std::fabs(p.C.y());
+        for (std::size_t k = 0; k + 1 < fluegel.size(); ++k) {
+            const Stuetzstelle& a = fluegel[k];
+            const Stuetzstelle& b = fluegel[k + 1];
+            if (b.s <= a.s || s < a.s || s > b.s) continue;
+            const double u = (s - a.s) / (b.s - a.s);
+            const double vorne = a.x + (b.x - a.x) * u, tiefe = a.t + (b.t - a.t) * u;
+            if (p.C.x() >= vorne && p.C.x() <= vorne + tiefe) return true;
+        }
+    }
+    return false;
+}
+
+Wirbelgitterlauf kein(const char* grund) { return {std::nullopt, std::string("Kein Vergleich: ") + grund}; }
+
+}  // namespace
+
+Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, std::int16_t fluegelTyp, std::int16_t hlwTyp,
+                                     std::string_view textStabopt, double z, Netz netz) {
+    Geometrie g = eingabe;
+    const Rechenlauf handbuch = Berechnung(g, textStabopt, fluegelTyp, hlwTyp);
+    if (!handbuch.ok()) {
+        std::string grund = FehlerText(handbuch.fehler);
+        grund = grund.substr(grund.find(':') + 2);
+        grund = grund.substr(0, grund.find(" !"));
+        return {std::nullopt, "Kein Vergleich: die Handbuchrechnung bricht ab (" + grund + ")."};
+    }
+    if (!std::isfinite(z) || std::fabs(z) > groessteLaenge)
+        return kein("die Höhe des Leitwerks ist keine brauchbare Zahl.");
+
+    const bool mitLeitwerk = g.HLW.B > 0;
+    const std::vector<Stuetzstelle> fluegel = stationen(g.TF);
+    const std::vector<Stuetzstelle> leitwerk = mitLeitwerk ? stationen(g.HLW) : std::vector<Stuetzstelle>{};
+    if (groesseUnbrauchbar(fluegel, 0) || (mitLeitwerk && groesseUnbrauchbar(leitwerk, g.RH)))
+        return kein("die Maße sind zu groß oder zu klein für das Wirbelgitter.");
+
+    const Aufteilung a = aufteilung(netz);
+    std::vector<Panel> panels;
+    if (panelsAnlegen(fluegel, a.streifenTF, a.tiefe, 0, 0, 0, panels) != Fehler::Keiner ||
+        (mitLeitwerk && panelsAnlegen(leitwerk, a.streifenHLW, a.tiefe, g.RH, z, 1, panels) != Fehler::Keiner))
+        return kein("die Knicke liegen nicht von innen nach außen.");
+    const std::vector<Panel> nurFluegel = nur(panels, 0);
+    if (nurFluegel.empty()) return kein("der Tragflügel hat keine Tiefe.");
+    if (mitLeitwerk && nur(panels, 1).empty()) return kein("das Höhenleitwerk hat keine Tiefe.");
+    if (mitLeitwerk && ueberdeckt(panels, fluegel))
+        return kein("das Höhenleitwerk liegt in der Ebene des Tragflügels auf dessen Fläche.");
+
+    const Loesung gesamt = loesen(panels);
+    const Loesung allein = mitLeitwerk ? loesen(nurFluegel) : gesamt;
+    const Loesung hlw = mitLeitwerk ? loesen(nur(panels, 1)) : Loesung{};
+    if (!gesamt.ok || !allein.ok || (mitLeitwerk && !hlw.ok)) return kein("das Gleichungssystem ist nicht lösbar.");
+
+    Wirbelgitterergebnis r;
+    const Ergebnis& e = handbuch.ergebnis;
+    const double F = g.TF.F;  // wing area, both halves
+    const double q = 0.5;     // dynamic pressure at ρ = V = 1
+    r.te = g.TF.te;
+    r.xe = g.TF.xe;
+    r.CLa = 2 * gesamt.auftrieb / (q * F);
+    r.CLaWing = 2 * allein.auftrieb / (q * F);
+    r.NP = gesamt.moment / gesamt.auftrieb;
+    r.NPWing = allein.moment / allein.auftrieb;
+    r.NPP = 100 * (r.NP - r.xe) / r.te;
+    r.deda = mitLeitwerk ? gesamt.auftriebHLW / hlw.auftrieb : 0.0;
+    r.RSP = r.NP - r.te * ZahlAusText(textStabopt) / 100;
+    r.RNPGes = e.RNPGes;
+    r.caGes = e.caGes;
+    r.dedaHandbuch = e.deda;
+    r.RSPHandbuch = e.RSP;
+    r.dNP = r.NP - e.RNPGes;
+    r.dNPP = 100 * r.dNP / r.te;
+    r.z = z;
+    r.panels = static_cast<int>(panels.size());
+    // Local c_l times chord over the wing's mean chord, per unit lift coefficient of the aircraft.
+    const double mittlereTiefe = F / g.TF.B;
+    const double CL = r.CLa;
+    const auto verteilung = [&](const std::vector<double>& streifen, int flaeche) {
+        std::vector<Verteilungspunkt> v;
+        std::vector<double> s(streifen.size(), 0.0);
+        for (const Panel& p : panels)
+            if (p.flaeche == flaeche) s[static_cast<std::size_t>(p.streifen)] = p.sMitte;
+        for (std::size_t i = 0; i < streifen.size(); ++i) v.push_back({s[i], 2 * streifen[i] / (mittlereTiefe * CL)});
+        return v;
+    };
+    r.verteilungTF = verteilung(gesamt.streifenTF, 0);
+    r.verteilungHLW = verteilung(gesamt.streifenHLW, 1);
+
+    for (double w : {r.NP, r.NPP, r.CLa, r.NPWing, r.CLaWing, r.deda, r.RSP, r.dNP, r.dNPP})
+        if (!std::isfinite(w)) return kein("die Zahlen laufen über.");
+    return {r, ""};
+}
+
+std::string Vergleichssatz(const Wirbelgitterergebnis& r, char dezimal) {
+    const std::string mm = Muster(std::fabs(r.dNP), "0.0", dezimal);
+    const std::string prozent = Muster(std::fabs(r.dNPP), "0.0", dezimal);
+    if (mm == Muster(0, "0.0", dezimal)) return "Beide Verfahren geben denselben Neutralpunkt.";
+    if (r.dNP > 0)
+        return "Das Wirbelgitter legt den Neutralpunkt " + mm + " mm (" + prozent +
+               " % tE) weiter hinten als das Handbuchverfahren; der Schwerpunkt nach dem Handbuchverfahren liegt "
+               "auf der sicheren Seite.";
+    return "Das Wirbelgitter legt den Neutralpunkt " + mm + " mm (" + prozent +
+           " % tE) weiter vorn als das Handbuchverfahren; sicherer ist hier der Schwerpunkt nach dem Wirbelgitter.";
+}
+
+}  // namespace cgplan

@@ -1,0 +1,152 @@
+#include "calc/Wirbelgitter.h"
+#include "model/GeoDatei.h"
+#include "model/Typen.h"
+#include "tests/Beispiele.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+
+using namespace cgplan;
+
+namespace {
+
+Wirbelgitterergebnis rechnen(const Geometrie& g, double z = 0, Netz netz = Netz::Normal) {
+    const Wirbelgitterlauf lauf = WirbelgitterRechnen(g, g.TF.Typ, g.HLW.Typ, "8", z, netz);
+    EXPECT_TRUE(lauf.ergebnis) << lauf.meldung;
+    return lauf.ergebnis.value_or(Wirbelgitterergebnis{});
+}
+
+Geometrie rechteck(double spannweite, double tiefe) {
+    Geometrie g;
+    g.TF.Typ = 1;
+    g.TF.B = static_cast<float>(spannweite);
+    g.TF.t[Innen] = g.TF.t[Aussen] = static_cast<float>(tiefe);
+    return g;
+}
+
+}  // namespace
+
+// The Rechenbeispiel against an established vortex-lattice program: about 161.5 mm without and
+// 165.5 mm with a finite vortex core at z = 0; the band adds 0.5 % of the mean chord each side.
+TEST(Wirbelgitter, RechenbeispielAgainstTheReference) {
+    const Geometrie g = beispiele::Rechenbeispiel();
+    const Wirbelgitterergebnis eben = rechnen(g, 0);
+    EXPECT_GE(eben.NP, 160.5);
+    EXPECT_LE(eben.NP, 166.5);
+    const Wirbelgitterergebnis hoch = rechnen(g, 50);
+    EXPECT_GE(hoch.NP, 162.3);
+    EXPECT_LE(hoch.NP, 166.6);
+    EXPECT_NEAR(eben.NPWing, 94.3, 1.0);
+
+    Geometrie allein = g;
+    allein.HLW.B = 0;
+    const Wirbelgitterergebnis fluegel = rechnen(allein);
+    EXPECT_NEAR(fluegel.NP, 94.3, 1.0);
+    EXPECT_DOUBLE_EQ(fluegel.NP, fluegel.NPWing);
+    EXPECT_EQ(fluegel.deda, 0);
+
+    // The comparison columns: the handbook's own values and the differences.
+    EXPECT_NEAR(eben.RNPGes, 159.07, 0.005);
+    EXPECT_NEAR(eben.te, 204.1667, 1e-3);
+    EXPECT_NEAR(eben.dNP, eben.NP - eben.RNPGes, 1e-9);
+    EXPECT_NEAR(eben.dNPP, 100 * eben.dNP / eben.te, 1e-9);
+    EXPECT_NEAR(eben.NPP, 100 * (eben.NP - eben.xe) / eben.te, 1e-9);
+    EXPECT_NEAR(eben.RSP, eben.NP - 0.08 * eben.te, 1e-9);
+    EXPECT_GT(eben.deda, 0.5);
+    EXPECT_LT(eben.deda, 0.9);
+    EXPECT_EQ(
+        Vergleichssatz(eben, '.').rfind("Das Wirbelgitter legt den Neutralpunkt 5.9 mm (2.9 % tE) weiter hinten", 0),
+        0u);
+}
+
+// The default mesh is within 0.1 % of the chord of the finest on every example.
+TEST(Wirbelgitter, DefaultMeshHasConverged) {
+    for (const auto& eintrag : std::filesystem::directory_iterator(CGPLAN_EXAMPLES)) {
+        if (eintrag.path().extension() != ".GEO") continue;
+        SCOPED_TRACE(eintrag.path().filename().string());
+        std::ifstream datei(eintrag.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << datei.rdbuf();
+        Geometrie g;
+        GeoKennung k;
+        GeoDekodieren(GeoItemsLesen(bytes.str()), "8", g, k);
+        TypenAnwenden(g, k.LadeTypTF, k.LadeTypHLW);
+        const Wirbelgitterergebnis normal = rechnen(g, 0, Netz::Normal);
+        const Wirbelgitterergebnis fein = rechnen(g, 0, Netz::Fein);
+        EXPECT_LE(std::fabs(normal.NP - fein.NP), 0.001 * normal.te) << normal.NP << " " << fein.NP;
+        EXPECT_LT(rechnen(g, 0, Netz::Grob).panels, normal.panels);
+    }
+}
+
+// Classical checks: the lift slope approaches 2πA/(A+2) as the aspect ratio grows (a flat
+// plate's 2π in the limit); an unswept rectangle's neutral point lies near its quarter chord.
+TEST(Wirbelgitter, ClassicalLimits) {
+    const auto traglinie = [](double A) { return 2 * std::numbers::pi * A / (A + 2); };
+    double vorher = 0;
+    for (double A : {5.0, 20.0, 1000.0}) {
+        const Wirbelgitterergebnis r = rechnen(rechteck(2000, 2000 / A));
+        const double verhaeltnis = r.CLaWing / traglinie(A);
+        EXPECT_GT(verhaeltnis, vorher) << A;  // closer and closer from below
+        EXPECT_LT(verhaeltnis, 1.0) << A;
+        vorher = verhaeltnis;
+        EXPECT_NEAR(r.NPWing, 2000 / A / 4, 0.015 * 2000 / A) << A;
+    }
+    EXPECT_GT(vorher, 0.995);
+
+    // Three trapezoids under an ellipse (chords c0·√(1-η²), straight quarter-chord line).
+    const double c0 = 300, halb = 1000;
+    const auto tiefe = [&](double eta) { return c0 * std::sqrt(1 - eta * eta); };
+    Geometrie g;
+    g.TF.Typ = 3;
+    g.TF.B = static_cast<float>(2 * halb);
+    const double eta[] = {0, 0.995, 0.55, 0.85};  // root, tip, kink 1, kink 2
+    for (int i = 0; i < 4; ++i) {
+        g.TF.t[i] = static_cast<float>(tiefe(eta[i]));
+        g.TF.x[i] = static_cast<float>((c0 - tiefe(eta[i])) / 4);
+        g.TF.s[i] = static_cast<float>(eta[i] * halb);
+    }
+    const Wirbelgitterergebnis r = rechnen(g);
+    // Area of both halves over the panels (station, chord): the tip's chord is that at η = 0.995.
+    const double stellen[][2] = {{0, tiefe(0)}, {0.55, tiefe(0.55)}, {0.85, tiefe(0.85)}, {1, tiefe(0.995)}};
+    double flaeche = 0;
+    for (int i = 0; i < 3; ++i)
+        flaeche += (stellen[i + 1][0] - stellen[i][0]) * halb * (stellen[i][1] + stellen[i + 1][1]);
+    const double A = g.TF.B * g.TF.B / flaeche;
+    EXPECT_NEAR(r.CLaWing / traglinie(A), 1.0, 0.05) << r.CLaWing << " " << traglinie(A);
+}
+
+TEST(Wirbelgitter, NoComparisonWithoutSoundGeometry) {
+    struct Fall {
+        const char* name;
+        void (*aendern)(Geometrie&);
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"keine Flügelfläche", [](Geometrie& g) { g.TF.t[Innen] = g.TF.t[Aussen] = 0; },
+         "Kein Vergleich: die Handbuchrechnung bricht ab (Fläche ist Null)."},
+        {"Leitwerk ohne Fläche", [](Geometrie& g) { g.HLW.t[Innen] = g.HLW.t[Aussen] = 0; },
+         "Kein Vergleich: die Handbuchrechnung bricht ab (Fläche ist Null)."},
+        {"Leitwerk auf dem Flügel", [](Geometrie& g) { g.RH = 100; },
+         "Kein Vergleich: das Höhenleitwerk liegt in der Ebene des Tragflügels auf dessen Fläche."},
+        {"riesig", [](Geometrie& g) { g.RH = 1e9; },
+         "Kein Vergleich: die Maße sind zu groß oder zu klein für das Wirbelgitter."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Geometrie g = beispiele::Rechenbeispiel();
+        f.aendern(g);
+        const Wirbelgitterlauf lauf = WirbelgitterRechnen(g, 1, 1, "8", 0, Netz::Normal);
+        EXPECT_FALSE(lauf.ergebnis);
+        EXPECT_EQ(lauf.meldung, f.meldung);
+    }
+    // Lifted clear of the wing, the same tail is compared.
+    Geometrie g = beispiele::Rechenbeispiel();
+    g.RH = 100;
+    EXPECT_TRUE(WirbelgitterRechnen(g, 1, 1, "8", 300, Netz::Normal).ergebnis);
+    EXPECT_FALSE(WirbelgitterRechnen(g, 1, 1, "8", std::nan(""), Netz::Normal).ergebnis);
+}

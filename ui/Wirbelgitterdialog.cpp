@@ -1,0 +1,199 @@
+#include "ui/Wirbelgitterdialog.h"
+
+#include "model/Zahl.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace cgplan {
+
+/// The spanwise lift distribution of wing (black) and tail (blue) over the half span.
+class Verteilungsbild : public QWidget {
+public:
+    explicit Verteilungsbild(QWidget* eltern) : QWidget(eltern) {
+        setObjectName(QStringLiteral("Verteilung"));
+        setMinimumSize(360, 180);
+    }
+    /// The curves run from the root to the tip at half the span, where the lift ends.
+    void setzen(std::vector<Verteilungspunkt> fluegel, double halbTF, std::vector<Verteilungspunkt> leitwerk,
+                double halbHLW) {
+        fluegel_ = std::move(fluegel);
+        leitwerk_ = std::move(leitwerk);
+        for (auto [v, halb] : {std::pair{&fluegel_, halbTF}, std::pair{&leitwerk_, halbHLW}}) {
+            if (v->empty()) continue;
+            v->insert(v->begin(), {0.0, v->front().ccl});
+            v->push_back({halb, 0.0});
+        }
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter maler(this);
+        maler.fillRect(rect(), Qt::white);
+        if (fluegel_.empty()) return;
+        const QRectF feld = QRectF(rect()).adjusted(48, 12, -12, -36);
+        double sMax = 0, cMax = 0;
+        for (const auto* v : {&fluegel_, &leitwerk_})
+            for (const Verteilungspunkt& p : *v) sMax = std::max(sMax, p.s), cMax = std::max(cMax, p.ccl);
+        if (!(sMax > 0) || !(cMax > 0)) return;
+        cMax *= 1.1;
+        const auto punkt = [&](const Verteilungspunkt& p) {
+            return QPointF(feld.left() + p.s / sMax * feld.width(), feld.bottom() - p.ccl / cMax * feld.height());
+        };
+        maler.setPen(Qt::gray);
+        maler.drawRect(feld);
+        maler.setPen(Qt::black);
+        const QLocale ort;
+        maler.drawText(QRectF(feld.left(), feld.bottom() + 4, feld.width(), 16), Qt::AlignRight,
+                       QStringLiteral("s (mm), Halbspannweite %1").arg(ort.toString(sMax, 'f', 0)));
+        maler.drawText(QRectF(2, feld.top(), 44, 16), Qt::AlignLeft, ort.toString(cMax, 'f', 2));
+        maler.drawText(QRectF(2, feld.bottom() - 16, 44, 16), Qt::AlignLeft, QStringLiteral("0"));
+        maler.drawText(QRectF(feld.left(), feld.bottom() + 18, feld.width(), 16), Qt::AlignLeft,
+                       QStringLiteral("c_l·t / (c_A·t_m): Tragflügel schwarz, Höhenleitwerk blau"));
+        maler.setRenderHint(QPainter::Antialiasing);
+        for (const auto& [v, farbe] :
+             {std::pair{&fluegel_, QColor(Qt::black)}, std::pair{&leitwerk_, QColor(Qt::blue)}}) {
+            if (v->empty()) continue;
+            QPainterPath weg(punkt(v->front()));
+            for (const Verteilungspunkt& p : *v) weg.lineTo(punkt(p));
+            maler.setPen(QPen(farbe, 2));
+            maler.drawPath(weg);
+        }
+    }
+
+private:
+    std::vector<Verteilungspunkt> fluegel_, leitwerk_;
+};
+
+namespace {
+
+QString zahl(double wert, const char* muster) {
+    // The user's decimal separator, as in the result grid.
+    const char dezimal = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+    return QString::fromStdString(Muster(wert, muster, dezimal));
+}
+
+}  // namespace
+
+Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("Wirbelgitterdialog"));
+    setWindowTitle(QStringLiteral("Wirbelgitter-Vergleich"));
+    setModal(false);
+
+    hoehe_ = new QLineEdit(QStringLiteral("0"), this);
+    hoehe_->setObjectName(QStringLiteral("Text_zHLW"));
+    netz_ = new QComboBox(this);
+    netz_->setObjectName(QStringLiteral("Netz"));
+    netz_->addItems({QString::fromUtf8(NetzName(Netz::Grob)), QString::fromUtf8(NetzName(Netz::Normal)),
+                     QString::fromUtf8(NetzName(Netz::Fein))});
+    netz_->setCurrentIndex(static_cast<int>(Netz::Normal));
+    tabelle_ = new QTableWidget(5, 2, this);
+    tabelle_->setObjectName(QStringLiteral("Vergleichstabelle"));
+    tabelle_->setHorizontalHeaderLabels({QStringLiteral("Handbuchverfahren"), QStringLiteral("Wirbelgitter")});
+    tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tabelle_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabelle_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    tabelle_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabelle_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    satz_ = new QLabel(this);
+    satz_->setObjectName(QStringLiteral("Vergleichssatz"));
+    satz_->setWordWrap(true);
+    // Room for the longest sentence in three lines, whatever the layout makes of wrapped text.
+    satz_->setMinimumHeight(3 * satz_->fontMetrics().lineSpacing() + 4);
+    verteilung_ = new Verteilungsbild(this);
+
+    auto* eingaben = new QFormLayout;
+    eingaben->addRow(QStringLiteral("Höhe des Höhenleitwerks über der Flügelebene (mm)"), hoehe_);
+    eingaben->addRow(QStringLiteral("Wirbelgitter"), netz_);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(eingaben);
+    spalte->addWidget(tabelle_);
+    spalte->addWidget(satz_);
+    spalte->addWidget(verteilung_, 1);
+    resize(560, 560);
+
+    // The height is read by the number rule when the field is left, as the panel fields are.
+    connect(hoehe_, &QLineEdit::editingFinished, this, [this] {
+        rechnen();
+        if (geaendert) geaendert();
+    });
+    connect(netz_, &QComboBox::currentIndexChanged, this, [this] {
+        rechnen();
+        if (geaendert) geaendert();
+    });
+    zeigen();
+}
+
+void Wirbelgitterdialog::neuRechnen(const Stand& stand) {
+    stand_ = stand;
+    rechnen();
+}
+
+void Wirbelgitterdialog::rechnen() {
+    ergebnis_.reset();
+    meldung_.clear();
+    if (!stand_.geoAktiv) {
+        meldung_ = QStringLiteral("Kein Vergleich: es ist keine Geometrie auf dem Bildschirm.");
+    } else {
+        const Wirbelgitterlauf lauf =
+            WirbelgitterRechnen(stand_.g, stand_.typTF, stand_.typHLW, stand_.stabilitaetsmass.toStdString(),
+                                ZahlAusText(hoehe_->text().toStdString()), static_cast<Netz>(netz_->currentIndex()));
+        ergebnis_ = lauf.ergebnis;
+        meldung_ = QString::fromStdString(lauf.meldung);
+    }
+    zeigen();
+}
+
+void Wirbelgitterdialog::zeigen() {
+    tabelle_->setVisible(ergebnis_.has_value());
+    verteilung_->setVisible(ergebnis_.has_value());
+    if (!ergebnis_) {
+        satz_->setText(meldung_.isEmpty() ? QStringLiteral("Kein Vergleich: es ist keine Geometrie auf dem Bildschirm.")
+                                          : meldung_);
+        verteilung_->setzen({}, 0, {}, 0);
+        return;
+    }
+    const Wirbelgitterergebnis& r = *ergebnis_;
+    const double stab = ZahlAusText(stand_.stabilitaetsmass.toStdString());
+    const QString zeilen[] = {
+        QStringLiteral("Neutralpunkt (mm)"),
+        QStringLiteral("Neutralpunkt (% tE)"),
+        QStringLiteral("Auftriebsanstieg (1/rad)"),
+        QStringLiteral("Abwindfaktor"),
+        QStringLiteral("Schwerpunkt für %1 % tE (mm)").arg(zahl(stab, "0.0")),
+    };
+    const QString werte[5][2] = {
+        {zahl(r.RNPGes, "0.0"), zahl(r.NP, "0.0")},   {zahl(100 * (r.RNPGes - r.xe) / r.te, "0.0"), zahl(r.NPP, "0.0")},
+        {zahl(r.caGes, "0.00"), zahl(r.CLa, "0.00")}, {zahl(r.dedaHandbuch, "0.00"), zahl(r.deda, "0.00")},
+        {zahl(r.RSPHandbuch, "0"), zahl(r.RSP, "0")},
+    };
+    tabelle_->setVerticalHeaderLabels({zeilen[0], zeilen[1], zeilen[2], zeilen[3], zeilen[4]});
+    for (int z = 0; z < 5; ++z)
+        for (int s = 0; s < 2; ++s) {
+            auto* zelle = new QTableWidgetItem(werte[z][s]);
+            zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            tabelle_->setItem(z, s, zelle);
+        }
+    const char dezimal = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+    satz_->setText(QString::fromStdString(Vergleichssatz(r, dezimal)));
+    verteilung_->setzen(r.verteilungTF, stand_.g.TF.B / 2.0, r.verteilungHLW, stand_.g.HLW.B / 2.0);
+}
+
+void Wirbelgitterdialog::hideEvent(QHideEvent* ereignis) {
+    QDialog::hideEvent(ereignis);
+    if (geaendert) geaendert();
+}
+
+}  // namespace cgplan

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "calc/Wirbelgitter.h"
+#include "model/Geometrie.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace cgplan {
+
+class Verteilungsbild;
+
+/// "Wirbelgitter-Vergleich": the handbook's neutral point beside the vortex-lattice one for the
+/// geometry on screen, with the tail height and the mesh to choose and the spanwise lift
+/// distribution. Not modal; the window hands it the geometry whenever that changes.
+class Wirbelgitterdialog : public QDialog {
+public:
+    /// What the window has on screen.
+    struct Stand {
+        bool geoAktiv = false;
+        Geometrie g;
+        std::int16_t typTF = 0, typHLW = 0;
+        QString stabilitaetsmass;  ///< text of the static margin field
+    };
+
+    explicit Wirbelgitterdialog(QWidget* eltern);
+
+    /// Recomputes for `stand`.
+    void neuRechnen(const Stand& stand);
+
+    /// The last result, while there is one.
+    const std::optional<Wirbelgitterergebnis>& ergebnis() const { return ergebnis_; }
+
+    /// Called when the dialog's own settings gave a new result, and when it is closed.
+    std::function<void()> geaendert;
+
+protected:
+    void hideEvent(QHideEvent* ereignis) override;
+
+private:
+    void rechnen();
+    void zeigen();
+
+    Stand stand_;
+    std::optional<Wirbelgitterergebnis> ergebnis_;
+    QString meldung_;
+    QLineEdit* hoehe_;
+    QComboBox* netz_;
+    QTableWidget* tabelle_;
+    QLabel* satz_;
+    Verteilungsbild* verteilung_;
+};
+
+}  // namespace cgplan
