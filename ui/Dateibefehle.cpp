@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace cgplan {
 
 namespace {
 
+const QString ordnerSchluessel = QStringLiteral("Dateidialog/Ordner");
 const QString dialogTitel = QStringLiteral("Geometrie laden");  // the save dialog shares it
 // ".geo" as well, for file systems that tell the cases apart.
 const QString dialogFilter = QStringLiteral("Geometriedateien *.GEO (*.GEO *.geo)");
@@ -30,15 +32,24 @@ struct Sanduhr {
 
 }  // namespace
 
+// The folder of the last file loaded or saved, also from an earlier run.
 QString Hauptfenster::dialogOrdner() const {
-    if (!letzterOrdner_.isEmpty()) return letzterOrdner_;
+    const QString ordner = QSettings().value(ordnerSchluessel).toString();
+    if (!ordner.isEmpty() && QFileInfo(ordner).isDir()) return ordner;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void Hauptfenster::ordnerMerken(const QString& pfad) {
+    QSettings().setValue(ordnerSchluessel, QFileInfo(pfad).absolutePath());
 }
 
 void Hauptfenster::MDateiLaden_Click() {
     // A cancelled dialog or an unreadable file leaves everything as it was.
     const QString pfad = plattform_.dateiOeffnen(this, dialogTitel, dialogFilter, dialogOrdner());
-    if (pfad.isEmpty()) return;
+    if (!pfad.isEmpty()) GeometrieLaden(pfad);
+}
+
+void Hauptfenster::GeometrieLaden(const QString& pfad) {
     QString fehler;
     std::optional<QByteArray> bytes;
     {
@@ -51,7 +62,7 @@ void Hauptfenster::MDateiLaden_Click() {
             QStringLiteral("Die Datei %1 kann nicht gelesen werden:\n%2").arg(QDir::toNativeSeparators(pfad), fehler));
         return;
     }
-    letzterOrdner_ = QFileInfo(pfad).absolutePath();
+    ordnerMerken(pfad);
 
     Umbau umbau(*this);
     // The start screen goes as a whole; its "OK" would otherwise stand over the picture.
@@ -79,7 +90,7 @@ void Hauptfenster::MSaveas_Click() {
     if (pfad.isEmpty()) return;
     if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".GEO");
     DateiName_ = pfad;
-    letzterOrdner_ = QFileInfo(pfad).absolutePath();
+    ordnerMerken(pfad);
 
     const GeoText text = GeoSchreiben(geo_, ui.Text_Modell->text().toStdString());
     QString fehler;

@@ -1,6 +1,6 @@
-// "E&xtras": what goes beyond the program's own commands. Nothing here changes a control,
-// text or number of the window; the comparison only adds a marker and its legend entry to the
-// picture while its dialog is open.
+// What goes beyond the program's own commands: the "E&xtras" menu and files dropped on the
+// window. Nothing here changes a control, text or number of the window; the comparison only
+// adds a marker and its legend entry to the picture while its dialog is open.
 #include "graphics/GrundrissZeichnen.h"
 #include "ui/Bildflaeche.h"
 #include "ui/Hauptfenster.h"
@@ -8,13 +8,74 @@
 #include "ui/Wirbelgitterdialog.h"
 
 #include <QCheckBox>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRadioButton>
+#include <QUrl>
 
 namespace cgplan {
 
+namespace {
+
+// A ".GEO" dropped anywhere on the window loads; any other drop of files is refused there, so
+// that no field takes a file's path as text. Text dragged between fields is left alone.
+class Dateiablage : public QObject {
+public:
+    Dateiablage(QObject* eltern, std::function<void(const QString&)> laden)
+        : QObject(eltern), laden_(std::move(laden)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        switch (ereignis->type()) {
+            case QEvent::DragEnter:
+            case QEvent::DragMove: {
+                auto* ziehen = static_cast<QDragMoveEvent*>(ereignis);
+                if (!ziehen->mimeData()->hasUrls()) return false;
+                if (geoDatei(ziehen->mimeData()).isEmpty())
+                    ziehen->ignore();
+                else
+                    ziehen->acceptProposedAction();
+                return true;
+            }
+            case QEvent::Drop: {
+                auto* ablegen = static_cast<QDropEvent*>(ereignis);
+                if (!ablegen->mimeData()->hasUrls()) return false;
+                const QString pfad = geoDatei(ablegen->mimeData());
+                if (pfad.isEmpty()) {
+                    ablegen->ignore();
+                } else {
+                    ablegen->acceptProposedAction();
+                    laden_(pfad);
+                }
+                return true;
+            }
+            default: return false;
+        }
+    }
+
+private:
+    // The one local file with the ending .GEO (any case), else nothing.
+    static QString geoDatei(const QMimeData* daten) {
+        const QList<QUrl> urls = daten->urls();
+        if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+        const QString pfad = urls.front().toLocalFile();
+        return QFileInfo(pfad).suffix().compare(QStringLiteral("geo"), Qt::CaseInsensitive) == 0 ? pfad : QString();
+    }
+
+    std::function<void(const QString&)> laden_;
+};
+
+}  // namespace
+
 void Hauptfenster::extrasAnlegen() {
+    setAcceptDrops(true);
+    auto* ablage = new Dateiablage(this, [this](const QString& pfad) { GeometrieLaden(pfad); });
+    installEventFilter(ablage);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(ablage);
+
     // Bottom left in the picture, where the legend has room.
     npLegende_ = new QLabel(QStringLiteral("⊕ Neutralpunkt (Wirbelgitter)"), ui.picGrafik);
     npLegende_->setObjectName(QStringLiteral("Bez_NPWirbelgitter"));

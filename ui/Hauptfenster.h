@@ -43,6 +43,11 @@ public:
     bool geoAktiv() const { return GeoAktiv_; }
     double rsp() const { return RSP_; }
     const Steuerelemente& steuerelemente() const { return ui; }
+    /// Loads a ".GEO" file exactly as "Geometrie &laden" does once its dialog has answered;
+    /// an unreadable file gives the same message and changes nothing. For a file named on
+    /// the command line or dropped on the window.
+    void GeometrieLaden(const QString& pfad);
+
     /// The vortex-lattice comparison, while it is open.
     Wirbelgitterdialog* wirbelgittervergleich() const { return vergleich_; }
 
@@ -92,6 +97,7 @@ private:
     void MSaveas_Click();
     void MGeoEditor_Click();
     QString dialogOrdner() const;
+    void ordnerMerken(const QString& pfad);
 
     // Field checks and key filters
     void nurLesenEinrichten();
@@ -168,7 +174,6 @@ private:
     Zeichenlage lage_;
     Bildliste bild_;
     QString DateiName_;
-    QString letzterOrdner_;  // where the file dialogs start
 };
 
 }  // namespace cgplan

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -20,6 +22,14 @@ protected:
 
     /// Shows a new window and waits until it is active (focus events need that).
     bool fensterAufbauen() {
+        // The file dialog's folder is kept in the settings; tests keep theirs apart and fresh.
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("cgplan"));
+        QSettings().clear();
+        return fensterNeu();
+    }
+    /// A new window with the settings as they are, as at the program's next start.
+    bool fensterNeu() {
         plattform_ = std::make_unique<FakePlattform>();
         fenster_ = std::make_unique<cgplan::Hauptfenster>(*plattform_);
         plattform = plattform_.get();

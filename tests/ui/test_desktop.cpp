@@ -1,0 +1,101 @@
+// The program as the desktop starts it: a file named on the command line, a file dropped on
+// the window, the file dialog's folder remembered across runs.
+#include "tests/ui/Fensterzugriff.h"
+
+#include <QDropEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+using namespace cgplan;
+
+namespace {
+
+const QString trapez = QStringLiteral(CGPLAN_EXAMPLES "/Beispiel-Trapez.GEO");
+
+// Drags `daten` over `ziel` and drops it there, as a file manager does; whether it was taken.
+bool ablegen(QWidget* ziel, const QMimeData& daten) {
+    const QPoint mitte = ziel->rect().center();
+    QDragEnterEvent hinein(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &hinein);
+    if (!hinein.isAccepted()) return false;
+    QDropEvent fallen(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &fallen);
+    return fallen.isAccepted();
+}
+
+QMimeData* dateien(const QStringList& pfade) {
+    auto* daten = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& p : pfade) urls << QUrl::fromLocalFile(p);
+    daten->setUrls(urls);
+    daten->setText(pfade.join('\n'));  // as file managers add it
+    return daten;
+}
+
+}  // namespace
+
+class DesktopTest : public QObject, public Fensterzugriff {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init() { QVERIFY(fensterAufbauen()); }
+    void cleanup() { fensterAbbauen(); }
+
+    // What main() does with a file on the command line is what "Geometrie laden" does.
+    void fileFromTheCommandLine() {
+        fenster->GeometrieLaden(QStringLiteral("/gibt/es/nicht.GEO"));
+        QCOMPARE(plattform->fehlermeldungen.size(), 2);
+        QVERIFY(plattform->fehlermeldungen[1].startsWith(
+            QStringLiteral("Die Datei /gibt/es/nicht.GEO kann nicht gelesen werden:")));
+        QVERIFY(w("lblAbout")->isVisible());  // over the start screen, which stays
+        QVERIFY(!fenster->geoAktiv());
+
+        fenster->GeometrieLaden(trapez);
+        QVERIFY(fenster->geoAktiv());
+        QCOMPARE(feld("Text_Modell")->text(), QStringLiteral("Übungssegler"));
+        QCOMPARE(feld("Text_B")->text(), QStringLiteral("2000.0"));
+        QVERIFY(!w("lblAbout")->isVisible());
+        QVERIFY(plattform->dialogTitel.isEmpty());  // no dialog was asked
+    }
+
+    void droppedFiles() {
+        std::unique_ptr<QMimeData> text(dateien({QStringLiteral("/tmp/notiz.txt")}));
+        QVERIFY(!ablegen(w("lblAbout"), *text));
+        std::unique_ptr<QMimeData> zwei(dateien({trapez, trapez}));
+        QVERIFY(!ablegen(fenster, *zwei));
+        QVERIFY(!fenster->geoAktiv());
+
+        std::unique_ptr<QMimeData> geo(dateien({trapez}));
+        QVERIFY(ablegen(w("lblAbout"), *geo));
+        QVERIFY(fenster->geoAktiv());
+        QCOMPARE(feld("Text_Modell")->text(), QStringLiteral("Übungssegler"));
+
+        // Dropped on a field, a file is a geometry to load, not text to insert.
+        menue("MGeoEditor");
+        QCOMPARE(feld("Text_B")->text(), QStringLiteral("0.0"));
+        QVERIFY(ablegen(feld("Text_B"), *geo));
+        QCOMPARE(feld("Text_B")->text(), QStringLiteral("2000.0"));
+        QVERIFY(!ablegen(feld("Text_t_0"), *text));
+        QCOMPARE(feld("Text_t_0")->text(), QStringLiteral("250.0"));
+    }
+
+    void dialogFolderIsRemembered() {
+        QTemporaryDir ordner;
+        const QString kopie = ordner.filePath("kopie.GEO");
+        QVERIFY(QFile::copy(trapez, kopie));
+        laden(kopie);
+        // A window of a later run starts its dialogs there.
+        fensterAbbauen();
+        QVERIFY(fensterNeu());
+        menue("MDateiLaden");
+        QCOMPARE(plattform->dialogOrdner.last(), ordner.path());
+    }
+};
+
+QTEST_MAIN(DesktopTest)
+#include "test_desktop.moc"
