@@ -23,30 +23,20 @@ const char* FehlerText(Rechenfehler fehler) {
 
 namespace {
 
-struct Punkt {
-    double y, c, x;
-};
-
 }  // namespace
 
 Rechenfehler ErsatzRechteck(Grundriss& f) {
     RechteckAlsTrapez(f);
-    // Root, the kinks the type uses, tip. Other types form no panels and so no area.
-    Punkt stationen[4];
-    int anzahl = 0;
-    if (f.Typ >= 0 && f.Typ <= 3) {
-        stationen[anzahl++] = {0.0, f.t[Innen], 0.0};
-        for (int k = 0; k + 1 < f.Typ; ++k) stationen[anzahl++] = {f.s[Knick1 + k], f.t[Knick1 + k], f.x[Knick1 + k]};
-        stationen[anzahl++] = {static_cast<double>(f.B / 2), f.t[Aussen], f.x[Aussen]};
-    }
+    // Other types than 0 to 3 form no panels and so no area.
+    const std::vector<Stuetzstelle> stationen = Stuetzstellen(f);
     double summeA = 0, summeQ = 0, summeP = 0;
-    for (int i = 0; i + 1 < anzahl; ++i) {
-        const Punkt& a = stationen[i];
-        const Punkt& b = stationen[i + 1];
-        const double L = b.y - a.y;
-        summeA += L * (a.c + b.c);
-        summeQ += L * (a.c * a.c + a.c * b.c + b.c * b.c);
-        summeP += L * a.x * (a.c + b.c) + L / 3 * (b.x - a.x) * (a.c + 2 * b.c);
+    for (std::size_t i = 0; i + 1 < stationen.size(); ++i) {
+        const Stuetzstelle& a = stationen[i];
+        const Stuetzstelle& b = stationen[i + 1];
+        const double L = b.s - a.s;
+        summeA += L * (a.t + b.t);
+        summeQ += L * (a.t * a.t + a.t * b.t + b.t * b.t);
+        summeP += L * a.x * (a.t + b.t) + L / 3 * (b.x - a.x) * (a.t + 2 * b.t);
     }
 
     const float F = Einfach(summeA);

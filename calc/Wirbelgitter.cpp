@@ -57,11 +57,6 @@ Aufteilung aufteilung(Netz netz) {
     return {24, 12, 6};
 }
 
-// A station of the half planform (root, kink, tip): spanwise position, leading edge, chord (mm).
-struct Stuetzstelle {
-    double s, x, t;
-};
-
 struct Panel {
     Vec A, B, C;    // bound vortex from A (inboard) to B (outboard), control point C
     double kern;    // core radius when acting on the other surface
@@ -69,14 +64,6 @@ struct Panel {
     int streifen;   // strip number within its surface
     double sMitte;  // strip centre, mm from the root
 };
-
-std::vector<Stuetzstelle> stationen(const Grundriss& f) {
-    // Root, the kinks the type uses, tip; as the equivalent rectangle takes them.
-    std::vector<Stuetzstelle> st{{0.0, 0.0, f.t[Innen]}};
-    for (int k = 0; k + 1 < f.Typ; ++k) st.push_back({f.s[Knick1 + k], f.x[Knick1 + k], f.t[Knick1 + k]});
-    st.push_back({f.B / 2.0, f.x[Aussen], f.t[Aussen]});
-    return st;
-}
 
 enum class Fehler { Keiner, Ordnung, Groesse };
 
@@ -234,8 +221,8 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, std::int16_t flue
         return kein("die Höhe des Leitwerks ist keine brauchbare Zahl.");
 
     const bool mitLeitwerk = g.HLW.B > 0;
-    const std::vector<Stuetzstelle> fluegel = stationen(g.TF);
-    const std::vector<Stuetzstelle> leitwerk = mitLeitwerk ? stationen(g.HLW) : std::vector<Stuetzstelle>{};
+    const std::vector<Stuetzstelle> fluegel = Stuetzstellen(g.TF);
+    const std::vector<Stuetzstelle> leitwerk = mitLeitwerk ? Stuetzstellen(g.HLW) : std::vector<Stuetzstelle>{};
     if (groesseUnbrauchbar(fluegel, 0) || (mitLeitwerk && groesseUnbrauchbar(leitwerk, g.RH)))
         return kein("die Maße sind zu groß oder zu klein für das Wirbelgitter.");
 

@@ -50,6 +50,15 @@ void RechteckAlsTrapez(Grundriss& f) {
     }
 }
 
+std::vector<Stuetzstelle> Stuetzstellen(Grundriss f) {
+    if (f.Typ < 0 || f.Typ > 3) return {};
+    RechteckAlsTrapez(f);
+    std::vector<Stuetzstelle> st{{0.0, 0.0, f.t[Innen]}};
+    for (int k = 0; k + 1 < f.Typ; ++k) st.push_back({f.s[Knick1 + k], f.x[Knick1 + k], f.t[Knick1 + k]});
+    st.push_back({f.B / 2.0, f.x[Aussen], f.t[Aussen]});
+    return st;
+}
+
 void TypenAnwenden(Geometrie& g, std::int16_t ladeTypTF, std::int16_t ladeTypHLW) {
     g.TF.F = 0;
     MaskeDatenAnpassen(g.TF, ladeTypTF, 2);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cgplan {
 
@@ -35,6 +36,15 @@ Spaltentexte SpaltenTexte(const Grundriss& f, std::int16_t typ, int spalten, std
 /// The columns as a freshly loaded or newly entered geometry shows them: its own type, "0"
 /// at the root.
 inline Spaltentexte SpaltenNachLaden(const Grundriss& f, int spalten) { return SpaltenTexte(f, f.Typ, spalten, "0"); }
+
+/// A station of a half planform: spanwise position, leading edge, chord (mm).
+struct Stuetzstelle {
+    double s, x, t;
+};
+
+/// Root, the kinks the type uses and the tip of one half, as the calculation takes them (a
+/// rectangle as its trapezoid); none for a type outside 0 to 3.
+std::vector<Stuetzstelle> Stuetzstellen(Grundriss f);
 
 /// A rectangle as the single trapezoid it stands for: equal chords, no sweep. The
 /// calculation and the file both take it so.

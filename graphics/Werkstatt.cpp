@@ -1,0 +1,236 @@
+#include "graphics/Werkstatt.h"
+
+#include "graphics/Bildliste.h"
+#include "model/Cp1252.h"
+#include "model/Typen.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <tuple>
+
+namespace cgplan {
+
+namespace {
+
+// Leading edge from the left tip to the right tip, trailing edge back: one closed outline.
+std::vector<Punkt2> umriss(const std::vector<Stuetzstelle>& st, double dx) {
+    std::vector<Punkt2> p;
+    for (auto it = st.rbegin(); it != st.rend(); ++it) p.push_back({dx + it->x, -it->s});
+    for (std::size_t i = 1; i < st.size(); ++i) p.push_back({dx + st[i].x, st[i].s});
+    for (auto it = st.rbegin(); it != st.rend(); ++it) p.push_back({dx + it->x + it->t, it->s});
+    for (std::size_t i = 1; i < st.size(); ++i) p.push_back({dx + st[i].x + st[i].t, -st[i].s});
+    return p;
+}
+
+void einschliessen(Werkstattzeichnung& z, Punkt2 p) {
+    z.min = {std::min(z.min.x, p.x), std::min(z.min.y, p.y)};
+    z.max = {std::max(z.max.x, p.x), std::max(z.max.y, p.y)};
+}
+
+}  // namespace
+
+Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, std::optional<double> RSP, bool ersatz,
+                                     std::optional<double> NP) {
+    Werkstattzeichnung z;
+    const bool leitwerk = g.HLW.B > 0;
+    struct Flaeche {
+        const Grundriss* f;
+        double dx;
+    };
+    std::vector<Flaeche> flaechen{{&g.TF, 0.0}};
+    if (leitwerk) flaechen.push_back({&g.HLW, g.RH});
+    for (const auto& [f, dx] : flaechen) {
+        const std::vector<Stuetzstelle> st = Stuetzstellen(*f);
+        z.kontur.push_back(umriss(st, dx));
+        // The kinks' chords, on both halves.
+        for (std::size_t i = 1; i + 1 < st.size(); ++i)
+            for (double seite : {1.0, -1.0})
+                z.knicke.push_back({Punkt2{dx + st[i].x, seite * st[i].s}, Punkt2{dx + st[i].x + st[i].t, seite * st[i].s}});
+        if (ersatz && f->te > 0) {
+            const double x1 = dx + f->xe, x2 = x1 + f->te, b = f->be / 2.0;
+            z.ersatz.push_back({Punkt2{x1, -b}, Punkt2{x2, -b}, Punkt2{x2, b}, Punkt2{x1, b}});
+        }
+    }
+    // The fuselage: a half ellipse from the nose to the wing's leading edge, the sides along
+    // the largest width to the CG, and from there to the tail end.
+    const double NA = g.NA, b = g.Dmax / 2, schwerpunkt = RSP.value_or(0.0), ende = g.lR - g.NA;
+    if (g.lR > 0) {
+        constexpr int bogen = 24;
+        for (int i = 0; i <= bogen; ++i) {
+            const double w = std::numbers::pi * i / bogen;  // from the upper side round the nose
+            z.rumpf.push_back({-NA * std::sin(w), b * std::cos(w)});
+        }
+        z.rumpf.push_back({schwerpunkt, -b});
+        z.rumpf.push_back({ende, 0});
+        z.rumpf.push_back({schwerpunkt, b});
+    }
+    if (RSP) z.schwerpunkt = Punkt2{*RSP, 0};
+    if (NP) z.neutralpunkt = Punkt2{*NP, 0};
+
+    bool erster = true;
+    const auto alle = [&](Punkt2 p) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        p = {Darstellbar(p.x), Darstellbar(p.y)};
+        if (erster) z.min = z.max = p;
+        erster = false;
+        einschliessen(z, p);
+    };
+    for (const auto& k : z.kontur) std::for_each(k.begin(), k.end(), alle);
+    for (const auto& r : z.ersatz) std::for_each(r.begin(), r.end(), alle);
+    std::for_each(z.rumpf.begin(), z.rumpf.end(), alle);
+    for (const auto& m : {z.schwerpunkt, z.neutralpunkt})
+        if (m) alle(*m);
+    return z;
+}
+
+namespace {
+
+// Group code and value lines of a DXF file; numbers with the point, whatever the locale.
+class Dxf {
+public:
+    void gruppe(int code, const std::string& wert) {
+        text_ += std::to_string(code);
+        text_ += "\r\n";
+        text_ += wert;
+        text_ += "\r\n";
+    }
+    void zahl(int code, double wert) {
+        char puffer[64];
+        const auto [ende, fehler] =
+            std::to_chars(puffer, puffer + sizeof puffer, Darstellbar(wert) + 0.0, std::chars_format::fixed, 4);
+        gruppe(code, fehler == std::errc() ? std::string(puffer, ende) : std::string("0"));
+    }
+    void ganz(int code, int wert) { gruppe(code, std::to_string(wert)); }
+    void punkt(Punkt2 p, int basis = 10) {
+        zahl(basis, p.x);
+        zahl(basis + 10, p.y);
+        zahl(basis + 20, 0);
+    }
+    void linie(const char* schicht, Punkt2 a, Punkt2 b) {
+        gruppe(0, "LINE");
+        gruppe(8, schicht);
+        punkt(a, 10);
+        punkt(b, 11);
+    }
+    void umriss(const char* schicht, const std::vector<Punkt2>& punkte) {
+        gruppe(0, "POLYLINE");
+        gruppe(8, schicht);
+        ganz(66, 1);
+        punkt({0, 0});
+        ganz(70, 1);  // closed
+        for (Punkt2 p : punkte) {
+            gruppe(0, "VERTEX");
+            gruppe(8, schicht);
+            punkt(p);
+        }
+        gruppe(0, "SEQEND");
+        gruppe(8, schicht);
+    }
+    void kreis(const char* schicht, Punkt2 m, double r) {
+        gruppe(0, "CIRCLE");
+        gruppe(8, schicht);
+        punkt(m);
+        zahl(40, r);
+    }
+    void marke(const char* schicht, Punkt2 m, double r) {
+        kreis(schicht, m, r);
+        linie(schicht, {m.x - 1.5 * r, m.y}, {m.x + 1.5 * r, m.y});
+        linie(schicht, {m.x, m.y - 1.5 * r}, {m.x, m.y + 1.5 * r});
+    }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// Windows-1252 as the header says; a character it cannot hold, or a control character that
+// would break the group structure, becomes "?".
+std::string ansiText(const std::string& utf8) {
+    if (const std::optional<std::string> ansi = Utf8NachCp1252(utf8)) {
+        std::string text = *ansi;
+        for (char& c : text)
+            if (static_cast<unsigned char>(c) < 0x20) c = '?';
+        return text;
+    }
+    std::string text;
+    for (unsigned char c : utf8) {
+        if (c >= 0x20 && c < 0x80) text.push_back(static_cast<char>(c));
+        else if (c < 0x20 || c >= 0xC0) text.push_back('?');
+    }
+    return text;
+}
+
+struct Schicht {
+    const char* name;
+    int farbe;  // AutoCAD colour index
+};
+constexpr Schicht schichten[] = {{"KONTUR", 7},      {"KNICKE", 8},       {"ERSATZ", 1},
+                                 {"RUMPF", 3},       {"SCHWERPUNKT", 6},  {"NEUTRALPUNKT", 5}};
+
+}  // namespace
+
+std::string DxfText(const Werkstattzeichnung& z, const std::string& titel) {
+    Dxf d;
+    d.gruppe(0, "SECTION");
+    d.gruppe(2, "HEADER");
+    d.gruppe(9, "$ACADVER");
+    d.gruppe(1, "AC1009");
+    d.gruppe(9, "$DWGCODEPAGE");
+    d.gruppe(3, "ANSI_1252");
+    d.gruppe(9, "$INSUNITS");
+    d.ganz(70, 4);  // millimetres
+    d.gruppe(9, "$EXTMIN");
+    d.punkt(z.min);
+    d.gruppe(9, "$EXTMAX");
+    d.punkt(z.max);
+    d.gruppe(0, "ENDSEC");
+
+    d.gruppe(0, "SECTION");
+    d.gruppe(2, "TABLES");
+    d.gruppe(0, "TABLE");
+    d.gruppe(2, "LTYPE");
+    d.ganz(70, 1);
+    d.gruppe(0, "LTYPE");
+    d.gruppe(2, "CONTINUOUS");
+    d.ganz(70, 0);
+    d.gruppe(3, "Solid line");
+    d.ganz(72, 65);
+    d.ganz(73, 0);
+    d.zahl(40, 0);
+    d.gruppe(0, "ENDTAB");
+    d.gruppe(0, "TABLE");
+    d.gruppe(2, "LAYER");
+    d.ganz(70, static_cast<int>(std::size(schichten)));
+    for (const Schicht& s : schichten) {
+        d.gruppe(0, "LAYER");
+        d.gruppe(2, s.name);
+        d.ganz(70, 0);
+        d.ganz(62, s.farbe);
+        d.gruppe(6, "CONTINUOUS");
+    }
+    d.gruppe(0, "ENDTAB");
+    d.gruppe(0, "ENDSEC");
+
+    d.gruppe(0, "SECTION");
+    d.gruppe(2, "ENTITIES");
+    for (const auto& k : z.kontur) d.umriss("KONTUR", k);
+    for (const Strecke2& s : z.knicke) d.linie("KNICKE", s[0], s[1]);
+    for (const auto& r : z.ersatz) d.umriss("ERSATZ", {r.begin(), r.end()});
+    if (!z.rumpf.empty()) d.umriss("RUMPF", z.rumpf);
+    if (z.schwerpunkt) d.marke("SCHWERPUNKT", *z.schwerpunkt, 6);
+    if (z.neutralpunkt) d.marke("NEUTRALPUNKT", *z.neutralpunkt, 8);
+    if (!titel.empty()) {
+        d.gruppe(0, "TEXT");
+        d.gruppe(8, "KONTUR");
+        d.punkt({z.min.x, z.min.y - 20});
+        d.zahl(40, 10);
+        d.gruppe(1, ansiText(titel));
+    }
+    d.gruppe(0, "ENDSEC");
+    d.gruppe(0, "EOF");
+    return d.text();
+}
+
+}  // namespace cgplan
