@@ -47,7 +47,8 @@ Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, std::optional<double> R
         // The kinks' chords, on both halves.
         for (std::size_t i = 1; i + 1 < st.size(); ++i)
             for (double seite : {1.0, -1.0})
-                z.knicke.push_back({Punkt2{dx + st[i].x, seite * st[i].s}, Punkt2{dx + st[i].x + st[i].t, seite * st[i].s}});
+                z.knicke.push_back(
+                    {Punkt2{dx + st[i].x, seite * st[i].s}, Punkt2{dx + st[i].x + st[i].t, seite * st[i].s}});
         if (ersatz && f->te > 0) {
             const double x1 = dx + f->xe, x2 = x1 + f->te, b = f->be / 2.0;
             z.ersatz.push_back({Punkt2{x1, -b}, Punkt2{x2, -b}, Punkt2{x2, b}, Punkt2{x1, b}});
@@ -156,8 +157,10 @@ std::string ansiText(const std::string& utf8) {
     }
     std::string text;
     for (unsigned char c : utf8) {
-        if (c >= 0x20 && c < 0x80) text.push_back(static_cast<char>(c));
-        else if (c < 0x20 || c >= 0xC0) text.push_back('?');
+        if (c >= 0x20 && c < 0x80)
+            text.push_back(static_cast<char>(c));
+        else if (c < 0x20 || c >= 0xC0)
+            text.push_back('?');
     }
     return text;
 }
@@ -166,8 +169,8 @@ struct Schicht {
     const char* name;
     int farbe;  // AutoCAD colour index
 };
-constexpr Schicht schichten[] = {{"KONTUR", 7},      {"KNICKE", 8},       {"ERSATZ", 1},
-                                 {"RUMPF", 3},       {"SCHWERPUNKT", 6},  {"NEUTRALPUNKT", 5}};
+constexpr Schicht schichten[] = {{"KONTUR", 7}, {"KNICKE", 8},      {"ERSATZ", 1},
+                                 {"RUMPF", 3},  {"SCHWERPUNKT", 6}, {"NEUTRALPUNKT", 5}};
 
 }  // namespace
 
@@ -231,6 +234,96 @@ std::string DxfText(const Werkstattzeichnung& z, const std::string& titel) {
     d.gruppe(0, "ENDSEC");
     d.gruppe(0, "EOF");
     return d.text();
+}
+
+Blattlage BlattEinpassen(const Werkstattzeichnung& z, const Papierrechteck& bereich) {
+    const double breite = z.max.x - z.min.x, hoehe = z.max.y - z.min.y;
+    static constexpr double stufen[] = {1, 2, 2.5, 5};
+    Blattlage lage;
+    // The usual scales, smallest reduction first: 1, 2, 2.5, 5, 10, 20, 25, 50, 100, ...
+    for (double zehner = 1; zehner <= 1e12; zehner *= 10) {
+        bool passt = false;
+        for (double stufe : stufen) {
+            lage.massstab = stufe * zehner;
+            if (breite / lage.massstab <= bereich.breite && hoehe / lage.massstab <= bereich.hoehe) {
+                passt = true;
+                break;
+            }
+        }
+        if (passt) break;
+    }
+    lage.versatzX = bereich.links + (bereich.breite - breite / lage.massstab) / 2 - z.min.x / lage.massstab;
+    lage.versatzY = bereich.oben + (bereich.hoehe - hoehe / lage.massstab) / 2 - z.min.y / lage.massstab;
+    return lage;
+}
+
+namespace {
+
+// Whether the segment a-b passes through the rectangle von-bis (Liang-Barsky clipping).
+bool schneidet(Punkt2 a, Punkt2 b, Punkt2 von, Punkt2 bis) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy}, q[] = {a.x - von.x, bis.x - a.x, a.y - von.y, bis.y - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+        } else {
+            const double r = q[i] / p[i];
+            if (p[i] < 0)
+                t0 = std::max(t0, r);
+            else
+                t1 = std::min(t1, r);
+            if (t0 > t1) return false;
+        }
+    }
+    return true;
+}
+
+bool beruehrt(const Werkstattzeichnung& z, Punkt2 von, Punkt2 bis) {
+    const auto umlauf = [&](auto anfang, auto ende) {
+        for (auto it = anfang; it != ende; ++it) {
+            const auto naechster = std::next(it) == ende ? anfang : std::next(it);
+            if (schneidet(*it, *naechster, von, bis)) return true;
+        }
+        return false;
+    };
+    for (const auto& k : z.kontur)
+        if (umlauf(k.begin(), k.end())) return true;
+    for (const auto& r : z.ersatz)
+        if (umlauf(r.begin(), r.end())) return true;
+    if (umlauf(z.rumpf.begin(), z.rumpf.end())) return true;
+    for (const Strecke2& s : z.knicke)
+        if (schneidet(s[0], s[1], von, bis)) return true;
+    for (const auto& m : {z.schwerpunkt, z.neutralpunkt})
+        if (m && schneidet(*m, *m, von, bis)) return true;
+    return false;
+}
+
+}  // namespace
+
+Bauplan BauplanEinteilen(const Werkstattzeichnung& z, double breite, double hoehe, double ueberlappung) {
+    Bauplan plan;
+    const double schrittX = breite - ueberlappung, schrittY = hoehe - ueberlappung;
+    if (!(schrittX > 0) || !(schrittY > 0)) return plan;
+    const auto anzahl = [&](double laenge, double schritt) {
+        return std::max(1.0, std::ceil((laenge - ueberlappung) / schritt - 1e-9));
+    };
+    const double laengeX = z.max.x - z.min.x, laengeY = z.max.y - z.min.y;
+    const double spalten = anzahl(laengeX, schrittX), zeilen = anzahl(laengeY, schrittY);
+    // Beyond this a plan is no plan; the caller says so instead of printing a forest away.
+    if (!(spalten * zeilen <= BauplanHoechstens)) return plan;
+    plan.spalten = static_cast<int>(spalten);
+    plan.zeilen = static_cast<int>(zeilen);
+    // The sheets' grid is centred on the aircraft.
+    const double x0 = z.min.x - ((plan.spalten - 1) * schrittX + breite - laengeX) / 2;
+    const double y0 = z.min.y - ((plan.zeilen - 1) * schrittY + hoehe - laengeY) / 2;
+    for (int r = 0; r < plan.zeilen; ++r)
+        for (int c = 0; c < plan.spalten; ++c) {
+            const Punkt2 von{x0 + c * schrittX, y0 + r * schrittY}, bis{von.x + breite, von.y + hoehe};
+            // A sheet that would stay blank is not printed.
+            if (beruehrt(z, von, bis)) plan.blaetter.push_back({r + 1, c + 1, von, bis});
+        }
+    return plan;
 }
 
 }  // namespace cgplan

@@ -21,13 +21,13 @@ using Strecke2 = std::array<Punkt2, 2>;
 /// halves of wing and tail as closed outlines, their kink chords, the equivalent rectangles,
 /// the fuselage outline and the marks of the CG and the neutral point.
 struct Werkstattzeichnung {
-    std::vector<std::vector<Punkt2>> kontur;  ///< closed outlines of wing and tail
-    std::vector<Strecke2> knicke;             ///< kink chords of both halves
+    std::vector<std::vector<Punkt2>> kontur;    ///< closed outlines of wing and tail
+    std::vector<Strecke2> knicke;               ///< kink chords of both halves
     std::vector<std::array<Punkt2, 4>> ersatz;  ///< equivalent rectangles over both halves
-    std::vector<Punkt2> rumpf;                ///< closed outline: nose, sides, tail end
-    std::optional<Punkt2> schwerpunkt;        ///< the CG for the margin, after a calculation
-    std::optional<Punkt2> neutralpunkt;       ///< the vortex-lattice neutral point, when asked
-    Punkt2 min{0, 0}, max{0, 0};              ///< bounding box of everything above
+    std::vector<Punkt2> rumpf;                  ///< closed outline: nose, sides, tail end
+    std::optional<Punkt2> schwerpunkt;          ///< the CG for the margin, after a calculation
+    std::optional<Punkt2> neutralpunkt;         ///< the vortex-lattice neutral point, when asked
+    Punkt2 min{0, 0}, max{0, 0};                ///< bounding box of everything above
 };
 
 /// The drawing of `g` as the record holds it after a calculation (types set, equivalent
@@ -40,5 +40,43 @@ Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, std::optional<double> R
 /// millimetres at 1:1 ($INSUNITS 4), each kind on a named layer with a colour: KONTUR,
 /// KNICKE, ERSATZ, RUMPF, SCHWERPUNKT, NEUTRALPUNKT. `titel` is written as a text below.
 std::string DxfText(const Werkstattzeichnung& z, const std::string& titel);
+
+/// A rectangle on paper, mm from the sheet's top left corner.
+struct Papierrechteck {
+    double links, oben, breite, hoehe;
+};
+
+/// Where the aircraft is drawn on the export sheet (A4 landscape), inside its frame and above
+/// legend, scale bar and title block.
+inline constexpr Papierrechteck Zeichenbereich{15, 15, 267, 132};
+
+/// How the aircraft lies on a sheet: paper position = (model x, model y) / massstab + versatz.
+struct Blattlage {
+    double massstab = 1;  ///< 1 : massstab
+    double versatzX = 0, versatzY = 0;
+};
+
+/// The largest drawing of `z` on `bereich` at one of the usual scales (1:1, 1:2, 1:2.5, 1:5,
+/// 1:10, ... 1:1000) that leaves nothing outside, centred.
+Blattlage BlattEinpassen(const Werkstattzeichnung& z, const Papierrechteck& bereich);
+
+/// One sheet of a full-size plan: its place in the grid and the part of the aircraft it shows.
+struct Planblatt {
+    int zeile, spalte;  ///< from 1, rows top to bottom, columns left to right
+    Punkt2 von, bis;    ///< model window, mm
+};
+
+/// The most sheets a plan may have.
+inline constexpr int BauplanHoechstens = 2000;
+
+/// A full-size plan: sheets of `bereich` (the printable part of the paper) that cover the
+/// aircraft at 1:1, neighbours overlapping by `ueberlappung` mm, in reading order; sheets
+/// that nothing of the drawing touches are left out. No sheets when the grid would have
+/// more than BauplanHoechstens.
+struct Bauplan {
+    int zeilen = 0, spalten = 0;
+    std::vector<Planblatt> blaetter;
+};
+Bauplan BauplanEinteilen(const Werkstattzeichnung& z, double breite, double hoehe, double ueberlappung);
 
 }  // namespace cgplan

@@ -1,6 +1,10 @@
 #include "adapter/Twips.h"
 #include "app/cli/Cli.h"
+#include "calc/Berechnung.h"
 #include "graphics/GrundrissZeichnen.h"
+#include "graphics/Werkstatt.h"
+#include "model/GeoDatei.h"
+#include "model/Typen.h"
 #include "tests/Dateigrenze.h"
 
 #include <QByteArray>
@@ -277,8 +281,8 @@ TEST(Cli, DrawWritesSvgPngAndPdfForEveryExample) {
             SCOPED_TRACE(b.toStdString());
             const QString svg = dir.filePath("b.svg"), png = dir.filePath("b.png"), pdf = dir.filePath("b.pdf");
             for (const QString& ziel : {svg, png, pdf}) {
-                const Aufruf a =
-                    cli(QStringList{"draw"} + schalter + QStringList{beispiel(b.toUtf8().constData()), ziel});
+                const Aufruf a = cli(QStringList{"draw", "--as-window"} + schalter +
+                                     QStringList{beispiel(b.toUtf8().constData()), ziel});
                 ASSERT_EQ(a.status, 0) << a.err.toStdString();
             }
             QSvgRenderer renderer(svg);
@@ -294,15 +298,15 @@ TEST(Cli, DrawWritesSvgPngAndPdfForEveryExample) {
     }
     // The CG marker is drawn red where the calculation puts it (half view: y 50, x 100 + NA + RSP).
     const QString png = dir.filePath("m.png");
-    ASSERT_EQ(cli({"draw", "--margin", "10", beispiel("Beispiel-Trapez.GEO"), png}).status, 0);
+    ASSERT_EQ(cli({"draw", "--as-window", "--margin", "10", beispiel("Beispiel-Trapez.GEO"), png}).status, 0);
     const QImage bild(png);
     const double massstab = bild.width() / 1400.0;  // W = lR + 150 = 1400 mm over the picture's width
     const QColor mitte =
         bild.pixelColor(static_cast<int>((100 + 200 + 138.657) * massstab), static_cast<int>(50 * massstab));
     EXPECT_EQ(mitte, QColor(255, 0, 0));
 
-    EXPECT_EQ(cli({"draw", beispiel("Beispiel-Trapez.GEO"), dir.filePath("b.bmp")}).status, 2);
-    EXPECT_EQ(cli({"draw", dir.filePath("fehlt.GEO"), png}).status, 2);
+    EXPECT_EQ(cli({"draw", "--as-window", beispiel("Beispiel-Trapez.GEO"), dir.filePath("b.bmp")}).status, 2);
+    EXPECT_EQ(cli({"draw", "--as-window", dir.filePath("fehlt.GEO"), png}).status, 2);
 }
 
 // Every way a write can fail: the message names the file and the reason, the exit status is
@@ -394,7 +398,8 @@ TEST(Cli, AbsurdValuesStayFinite) {
             const Aufruf json = cli({"calc", "--json", geo});
             EXPECT_FALSE(json.out.contains("null")) << json.out.toStdString();
             EXPECT_FALSE(json.out.contains("inf") || json.out.contains("nan")) << json.out.toStdString();
-            for (const QStringList& schalter : {QStringList{}, QStringList{"--overall", "--equivalent"}}) {
+            for (const QStringList& schalter :
+                 {QStringList{"--as-window"}, QStringList{"--as-window", "--overall", "--equivalent"}}) {
                 const QString svg = dir.filePath("gross.svg");
                 QFile::remove(svg);
                 const Aufruf a = cli(QStringList{"draw"} + schalter + QStringList{geo, svg});
@@ -402,6 +407,16 @@ TEST(Cli, AbsurdValuesStayFinite) {
                 const QByteArray inhalt = lesen(svg).toLower();
                 EXPECT_FALSE(inhalt.isEmpty());
                 EXPECT_FALSE(inhalt.contains("inf") || inhalt.contains("nan"));
+            }
+            // The workshop sheet: drawn with finite numbers, or refused with no file at all.
+            for (const char* endung : {"svg", "dxf"}) {
+                const QString ziel = dir.filePath(QStringLiteral("werkstatt.") + endung);
+                QFile::remove(ziel);
+                const Aufruf a = cli({"draw", geo, ziel});
+                EXPECT_LE(a.status, 1) << a.err.toStdString();
+                EXPECT_EQ(QFile::exists(ziel), a.status == 0);
+                const QByteArray inhalt = lesen(ziel).toLower();
+                EXPECT_FALSE(inhalt.contains("inf") || inhalt.contains("nan")) << endung;
             }
         }
     }
@@ -452,16 +467,88 @@ TEST(Cli, VortexLatticeSecondOpinion) {
 
     // The marker in a drawing, and what the options refuse.
     const QString svg = dir.filePath("np.svg");
-    ASSERT_EQ(cli({"draw", "--vlm", beispiel("Beispiel-Trapez.GEO"), svg}).status, 0);
-    EXPECT_TRUE(lesen(svg).contains("#0000ff"));
-    ASSERT_EQ(cli({"draw", beispiel("Beispiel-Trapez.GEO"), svg}).status, 0);
-    EXPECT_FALSE(lesen(svg).contains("#0000ff"));
+    for (const QStringList& art : {QStringList{"--as-window"}, QStringList{}}) {
+        ASSERT_EQ(cli(QStringList{"draw", "--vlm"} + art + QStringList{beispiel("Beispiel-Trapez.GEO"), svg}).status,
+                  0);
+        EXPECT_TRUE(lesen(svg).contains("#0000ff"));
+        ASSERT_EQ(cli(QStringList{"draw"} + art + QStringList{beispiel("Beispiel-Trapez.GEO"), svg}).status, 0);
+        EXPECT_FALSE(lesen(svg).contains("#0000ff"));
+    }
     for (const QStringList& falsch :
          {QStringList{"--vlm", "--mesh", "grob"}, QStringList{"--vlm", "--tail-height", "nan"},
           QStringList{"--tail-height", "50"}}) {
         a = cli(QStringList{"calc"} + falsch + QStringList{beispiel("Beispiel-Trapez.GEO")});
         EXPECT_EQ(a.status, 2) << falsch.join(' ').toStdString();
     }
+}
+
+// The sheet that explains itself: every example whole inside the frame at a usual scale,
+// every format, the PNG's resolution, and no file where there is nothing to draw.
+TEST(Cli, WorkshopDrawings) {
+    for (const QString& b : QDir(QStringLiteral(CGPLAN_EXAMPLES)).entryList({"*.GEO"}, QDir::Files)) {
+        SCOPED_TRACE(b.toStdString());
+        QFile datei(beispiel(b.toUtf8().constData()));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray bytes = datei.readAll();
+        Geometrie g;
+        GeoKennung k;
+        GeoDekodieren(GeoItemsLesen(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))), "8",
+                      g, k);
+        TypenAnwenden(g, k.LadeTypTF, k.LadeTypHLW);
+        const Rechenlauf lauf = Berechnung(g, "8", k.LadeTypTF, k.LadeTypHLW);
+        ASSERT_TRUE(lauf.ok());
+        const Werkstattzeichnung z = WerkstattZeichnen(g, lauf.ergebnis.RSP, true, std::nullopt);
+        const Blattlage lage = BlattEinpassen(z, Zeichenbereich);
+        for (const Punkt2 p : {z.min, z.max}) {
+            const double x = p.x / lage.massstab + lage.versatzX, y = p.y / lage.massstab + lage.versatzY;
+            EXPECT_GE(x, Zeichenbereich.links - 1e-9);
+            EXPECT_LE(x, Zeichenbereich.links + Zeichenbereich.breite + 1e-9);
+            EXPECT_GE(y, Zeichenbereich.oben - 1e-9);
+            EXPECT_LE(y, Zeichenbereich.oben + Zeichenbereich.hoehe + 1e-9);
+        }
+        // Wing tip to wing tip at least a third of the area's height: a readable scale.
+        EXPECT_GE((z.max.y - z.min.y) / lage.massstab, Zeichenbereich.hoehe / 3);
+    }
+
+    QTemporaryDir dir;
+    const QString trapez = beispiel("Beispiel-Trapez.GEO");
+    for (const char* endung : {"pdf", "svg", "png", "dxf"})
+        EXPECT_EQ(cli({"draw", trapez, dir.filePath(QStringLiteral("b.") + endung)}).status, 0) << endung;
+    const QByteArray svg = lesen(dir.filePath("b.svg"));
+    for (const char* text : {"Originalkontur", "Ersatzgeometrie", "Schwerpunkt", "Maßstab 1:20", "Übungssegler",
+                             "Neutralpunkt: 159 mm (55.5 % tE)", "Schwerpunktbereich: 126 bis 143 mm",
+                             "Flächenbelastung: 50 p/dm²", "Beispiel-Trapez.GEO"})
+        EXPECT_TRUE(svg.contains(text)) << text;
+    EXPECT_TRUE(lesen(dir.filePath("b.pdf")).startsWith("%PDF"));
+    EXPECT_EQ(QImage(dir.filePath("b.png")).size(), QSize(1754, 1240));  // A4 across at 150 dpi
+    ASSERT_EQ(cli({"draw", "--dpi", "300", trapez, dir.filePath("c.png")}).status, 0);
+    EXPECT_EQ(QImage(dir.filePath("c.png")).size(), QSize(3508, 2480));
+
+    // Nothing to draw or nowhere to put it: a message, no file.
+    const QString null = dir.filePath("null.GEO");
+    schreiben(null, "ModellNr ,\r\nModellName ,Leer\r\nSpannweite , 2000\r\nFlügelTyp , 1 \r\n");
+    struct Fall {
+        QStringList aufruf;
+        int status;
+    };
+    const Fall faelle[] = {
+        {{"draw", null, dir.filePath("n.pdf")}, 1},
+        {{"plan", null, dir.filePath("n.pdf")}, 1},
+        {{"draw", trapez, dir.filePath("n.bmp")}, 2},
+        {{"plan", trapez, dir.filePath("n.svg")}, 2},
+        {{"plan", "--paper", "A5", trapez, dir.filePath("n.pdf")}, 2},
+        {{"plan", "--overlap", "-3", trapez, dir.filePath("n.pdf")}, 2},
+        {{"draw", "--overall", trapez, dir.filePath("n.pdf")}, 2},
+        {{"draw", "--dpi", "5", trapez, dir.filePath("n.png")}, 2},
+    };
+    for (const Fall& f : faelle) {
+        const Aufruf a = cli(f.aufruf);
+        EXPECT_EQ(a.status, f.status) << f.aufruf.join(' ').toStdString();
+        EXPECT_FALSE(a.err.isEmpty()) << f.aufruf.join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(f.aufruf.last())) << f.aufruf.join(' ').toStdString();
+    }
+    ASSERT_EQ(cli({"plan", "--paper", "A3", "--overlap", "15", trapez, dir.filePath("p.pdf")}).status, 0);
+    EXPECT_TRUE(lesen(dir.filePath("p.pdf")).contains("/Count "));
 }
 
 int main(int argc, char** argv) {

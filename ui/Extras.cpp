@@ -1,6 +1,7 @@
 // What goes beyond the program's own commands: the "E&xtras" menu and files dropped on the
 // window. Nothing here changes a control, text or number of the window; the comparison only
 // adds a marker and its legend entry to the picture while its dialog is open.
+#include "calc/ErsatzRechteck.h"
 #include "graphics/GrundrissZeichnen.h"
 #include "ui/Bildflaeche.h"
 #include "ui/Hauptfenster.h"
@@ -8,11 +9,13 @@
 #include "ui/Wirbelgitterdialog.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QUrl>
 
@@ -112,5 +115,53 @@ std::int16_t Hauptfenster::gewaehlt(std::span<QRadioButton* const> optionen) {
 }
 
 bool Hauptfenster::vergleichZeigen() const { return vergleich_ && vergleich_->isVisible() && vergleich_->ergebnis(); }
+
+// The geometry on screen, calculated on a copy as "Weiter mit Berechnung" would calculate
+// it; the comparison's neutral point joins while its dialog shows one. A calculation that
+// stops leaves nothing to draw and says why.
+std::optional<Werkstattdaten> Hauptfenster::werkstattDaten(const QString& titel) {
+    eingabeUebernehmen();
+    Geometrie g = geo_;
+    const Rechenlauf lauf = Berechnung(g, ui.Text_Stabopt->text().toStdString(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
+    if (!GeoAktiv_ || !lauf.ok()) {
+        plattform_.fehler(
+            this, titel,
+            GeoAktiv_ ? QStringLiteral("Keine Zeichnung: ") + QString::fromUtf8(FehlerText(lauf.fehler)).trimmed()
+                      : QStringLiteral("Keine Zeichnung: es ist keine Geometrie auf dem Bildschirm."));
+        return std::nullopt;
+    }
+    const std::optional<double> NP = vergleichZeigen() ? std::optional(vergleich_->ergebnis()->NP) : std::nullopt;
+    return WerkstattDaten(g, lauf, ui.Text_Modell->text(), DateiName_, NP);
+}
+
+void Hauptfenster::MZeichnungExportieren_Click() {
+    const QString titel = QStringLiteral("Zeichnung exportieren");
+    const std::optional<Werkstattdaten> d = werkstattDaten(titel);
+    if (!d) return;
+    QString pfad =
+        plattform_.dateiSpeichern(this, titel, QStringLiteral("Zeichnungen (*.pdf *.svg *.png *.dxf)"), dialogOrdner());
+    if (pfad.isEmpty()) return;
+    if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".pdf");
+    QString fehler;
+    if (WerkstattExportieren(d->zeichnung, d->titel, pfad, 150, fehler)) {
+        ordnerMerken(pfad);
+        return;
+    }
+    plattform_.fehler(
+        this, titel,
+        QStringLiteral("Die Datei %1 wurde nicht geschrieben:\n%2").arg(QDir::toNativeSeparators(pfad), fehler));
+}
+
+void Hauptfenster::MBauplanDrucken_Click() {
+    const QString titel = QStringLiteral("Bauplan 1:1 drucken");
+    const std::optional<Werkstattdaten> d = werkstattDaten(titel);
+    if (!d) return;
+    QPrinter drucker(QPrinter::HighResolution);
+    if (!plattform_.druckerWaehlen(this, drucker)) return;
+    // The paper the user chose; a plan needs the printer not to scale, which its check bar shows.
+    QString fehler;
+    if (!BauplanMalen(drucker, d->zeichnung, d->titel, drucker.pageLayout().pageSize(), 10, fehler))
+        plattform_.fehler(this, titel, QStringLiteral("Der Bauplan wurde nicht gedruckt:\n%1").arg(fehler));
+}
 
 }  // namespace cgplan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adapter/Werkstattblatt.h"
 #include "calc/Berechnung.h"
 #include "graphics/Bildliste.h"
 #include "graphics/GrundrissZeichnen.h"
@@ -130,6 +131,9 @@ private:
     // Extras: the vortex-lattice comparison
     void extrasAnlegen();
     void MWirbelgitter_Click();
+    void MZeichnungExportieren_Click();
+    void MBauplanDrucken_Click();
+    std::optional<Werkstattdaten> werkstattDaten(const QString& titel);
     void vergleichAuffrischen();
     bool vergleichZeigen() const;
     /// The selected option of a group (the trapezoid type).

@@ -2,6 +2,7 @@
 
 #include "adapter/Bildexport.h"
 #include "adapter/Dateien.h"
+#include "adapter/Werkstattblatt.h"
 #include "app/cli/GeoJson.h"
 #include "app/cli/Vergleich.h"
 #include "calc/Berechnung.h"
@@ -256,6 +257,67 @@ int draw(const QString& ein, const QString& aus, const QString& textStabopt, boo
     return status;
 }
 
+// What a workshop drawing or plan needs: the file loaded and calculated, the vortex-lattice
+// neutral point where asked. A calculation that stops leaves nothing to draw.
+std::optional<Werkstattdaten> werkstatt(const QString& ein, const QString& textStabopt, const Vergleichswahl& wahl,
+                                        QTextStream& err, int& status) {
+    QString fehler;
+    std::optional<Geladen> l = geoLaden(ein, textStabopt, fehler);
+    if (!l) {
+        status = nichtLesbar(err, ein, fehler);
+        return std::nullopt;
+    }
+    const Geometrie geladen = l->g;
+    const Rechnung r = rechnen(*l, textStabopt);
+    if (!r.lauf.ok()) {
+        abbruchMelden(err, ein, r.lauf.fehler);
+        status = gestoppt;
+        return std::nullopt;
+    }
+    std::optional<double> NP;
+    if (wahl.an) {
+        const Vergleich v = VergleichRechnen(geladen, l->kennung.LadeTypTF, l->kennung.LadeTypHLW, textStabopt, wahl);
+        if (!v.lauf.ergebnis) {
+            err << QStringLiteral("cgplan-cli: %1: Wirbelgitter: %2").arg(ein, utf8(v.lauf.meldung)) << '\n';
+            status = gestoppt;
+            return std::nullopt;
+        }
+        NP = v.lauf.ergebnis->NP;
+    }
+    return WerkstattDaten(l->g, r.lauf, l->modell, ein, NP);
+}
+
+int zeichnen(const QString& ein, const QString& aus, const QString& textStabopt, int dpi, const Vergleichswahl& wahl,
+             QTextStream& err) {
+    const QString endung = QFileInfo(aus).suffix().toLower();
+    if (endung != "pdf" && endung != "svg" && endung != "png" && endung != "dxf")
+        return nichtSchreibbar(err, aus, QStringLiteral("nur .pdf, .svg, .png und .dxf sind möglich"));
+    int status = erfolg;
+    const std::optional<Werkstattdaten> d = werkstatt(ein, textStabopt, wahl, err, status);
+    if (!d) return status;
+    QString fehler;
+    if (!WerkstattExportieren(d->zeichnung, d->titel, aus, dpi, fehler)) return nichtSchreibbar(err, aus, fehler);
+    return erfolg;
+}
+
+int plan(const QString& ein, const QString& aus, const QString& textStabopt, const QString& papierName,
+         double ueberlappung, const Vergleichswahl& wahl, QTextStream& err) {
+    const std::optional<QPageSize> papier = Papier(papierName);
+    if (!papier) {
+        err << QStringLiteral("cgplan-cli: --paper kennt A4, A3 und Letter, nicht \"%1\"").arg(papierName) << '\n';
+        return fehlbedienung;
+    }
+    if (QFileInfo(aus).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        return nichtSchreibbar(err, aus, QStringLiteral("ein Bauplan wird als .pdf geschrieben"));
+    int status = erfolg;
+    const std::optional<Werkstattdaten> d = werkstatt(ein, textStabopt, wahl, err, status);
+    if (!d) return status;
+    QString fehler;
+    if (!BauplanSchreiben(d->zeichnung, d->titel, *papier, ueberlappung, aus, fehler))
+        return nichtSchreibbar(err, aus, fehler);
+    return erfolg;
+}
+
 int convert(const QString& ein, const QString& aus, QTextStream& err) {
     if ((!istGeo(ein) && !istJson(ein)) || (!istGeo(aus) && !istJson(aus))) {
         err << QStringLiteral("cgplan-cli: convert kennt nur .GEO und .json") << '\n';
@@ -287,8 +349,13 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
                        "       DATEI.GEO...                          rechnen wie \"Weiter mit Berechnung\",\n"
                        "                                             mit --vlm zusätzlich mit dem Wirbelgitter\n"
                        "  convert EIN AUS                            .GEO und .json ineinander umwandeln\n"
-                       "  draw [--margin PCT] [--overall] [--equivalent] [--vlm ...] DATEI.GEO AUS.svg|.png|.pdf\n"
-                       "                                             den Grundriss zeichnen wie das Fenster"));
+                       "  draw [--margin PCT] [--vlm ...] [--dpi DPI] DATEI.GEO AUS.pdf|.svg|.png|.dxf\n"
+                       "                                             Werkstattzeichnung mit Schriftfeld, Legende und\n"
+                       "                                             Maßstab; .dxf 1:1 in Layern\n"
+                       "  draw --as-window [--overall] [--equivalent] DATEI.GEO AUS.svg|.png|.pdf\n"
+                       "                                             genau das Bild des Fensters\n"
+                       "  plan [--paper A4|A3|Letter] [--overlap MM] [--vlm ...] DATEI.GEO AUS.pdf\n"
+                       "                                             Bauplan 1:1 auf Blättern mit Prüfmaß"));
     const QCommandLineOption hilfe({"h", "help"}, QStringLiteral("Diese Hilfe zeigen."));
     const QCommandLineOption version({"v", "version"}, QStringLiteral("Die Version zeigen."));
     const QCommandLineOption margin("margin", QStringLiteral("Stabilitätsmaß in % (Vorgabe 8)."), "PCT",
@@ -301,7 +368,13 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
                                    "MM", "0");
     const QCommandLineOption netz("mesh", QStringLiteral("Wirbelgitter: coarse, default oder fine."), "NETZ",
                                   "default");
-    parser.addOptions({hilfe, version, margin, json, gesamt, ersatz, vlm, hoehe, netz});
+    const QCommandLineOption alsFenster("as-window", QStringLiteral("draw: genau das Bild des Fensters."));
+    const QCommandLineOption dpi("dpi", QStringLiteral("draw: Auflösung des PNG (150)."), "DPI", "150");
+    const QCommandLineOption papier("paper", QStringLiteral("plan: A4, A3 oder Letter (A4)."), "PAPIER", "A4");
+    const QCommandLineOption ueberlappung("overlap", QStringLiteral("plan: Überlappung der Blätter in mm (10)."), "MM",
+                                          "10");
+    parser.addOptions(
+        {hilfe, version, margin, json, gesamt, ersatz, vlm, hoehe, netz, alsFenster, dpi, papier, ueberlappung});
     parser.addPositionalArgument("befehl", QStringLiteral("calc, convert oder draw"));
 
     if (!parser.parse(argumente)) {
@@ -348,16 +421,35 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
         err << QStringLiteral("cgplan-cli: --tail-height und --mesh gehören zu --vlm") << '\n';
         return fehlbedienung;
     }
-    const bool zeichenOptionen = parser.isSet(gesamt) || parser.isSet(ersatz);
-    if (befehl == "calc" && !rest.isEmpty() && !zeichenOptionen)
+    const int aufloesung = parser.value(dpi).toInt(&zahl);
+    if (!zahl) {
+        err << QStringLiteral("cgplan-cli: --dpi braucht eine ganze Zahl") << '\n';
+        return fehlbedienung;
+    }
+    const double ueberlappt = parser.value(ueberlappung).toDouble(&zahl);
+    if (!zahl || !(ueberlappt >= 0 && ueberlappt <= 50)) {
+        err << QStringLiteral("cgplan-cli: --overlap braucht 0 bis 50 mm") << '\n';
+        return fehlbedienung;
+    }
+    const bool fensterOptionen = parser.isSet(gesamt) || parser.isSet(ersatz);
+    const bool zeichenOptionen = fensterOptionen || parser.isSet(alsFenster) || parser.isSet(dpi);
+    const bool planOptionen = parser.isSet(papier) || parser.isSet(ueberlappung);
+    if (befehl == "calc" && !rest.isEmpty() && !zeichenOptionen && !planOptionen)
         return calc(rest, parser.value(margin).trimmed(), parser.isSet(json), wahl, out, err);
     if (befehl == "convert" && rest.size() == 2 && !parser.isSet(json) && !parser.isSet(margin) && !zeichenOptionen &&
-        !wahl.an)
+        !planOptionen && !wahl.an)
         return convert(rest[0], rest[1], err);
-    if (befehl == "draw" && rest.size() == 2 && !parser.isSet(json))
+    // The window's own picture with --as-window; otherwise the sheet that explains itself.
+    if (befehl == "draw" && rest.size() == 2 && !parser.isSet(json) && !planOptionen && parser.isSet(alsFenster) &&
+        !parser.isSet(dpi))
         return draw(rest[0], rest[1], parser.value(margin).trimmed(), parser.isSet(gesamt), parser.isSet(ersatz), wahl,
                     err);
-    err << QStringLiteral("cgplan-cli: Aufruf: cgplan-cli calc|convert|draw ... (--help zeigt mehr)") << '\n';
+    if (befehl == "draw" && rest.size() == 2 && !parser.isSet(json) && !planOptionen && !parser.isSet(alsFenster) &&
+        !fensterOptionen)
+        return zeichnen(rest[0], rest[1], parser.value(margin).trimmed(), aufloesung, wahl, err);
+    if (befehl == "plan" && rest.size() == 2 && !parser.isSet(json) && !zeichenOptionen)
+        return plan(rest[0], rest[1], parser.value(margin).trimmed(), parser.value(papier), ueberlappt, wahl, err);
+    err << QStringLiteral("cgplan-cli: Aufruf: cgplan-cli calc|convert|draw|plan ... (--help zeigt mehr)") << '\n';
     return fehlbedienung;
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -94,6 +95,43 @@ private slots:
         QVERIFY(fensterNeu());
         menue("MDateiLaden");
         QCOMPARE(plattform->dialogOrdner.last(), ordner.path());
+    }
+
+    // "E&xtras": the workshop sheet and the full-size plan of the geometry on screen.
+    void workshopDrawingsFromTheWindow() {
+        QTemporaryDir ordner;
+        menue("MZeichnungExportieren");  // nothing on screen
+        QCOMPARE(plattform->fehlermeldungen.size(), 2);
+        QVERIFY(plattform->dialogTitel.isEmpty());
+
+        laden(trapez);
+        plattform->antwortSpeichern = ordner.filePath("blatt");  // no ending: a PDF
+        menue("MZeichnungExportieren");
+        QFile pdf(ordner.filePath("blatt.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+        plattform->antwortSpeichern = ordner.filePath("blatt.dxf");
+        menue("MZeichnungExportieren");
+        QFile dxf(ordner.filePath("blatt.dxf"));
+        QVERIFY(dxf.open(QIODevice::ReadOnly));
+        QVERIFY(dxf.readAll().contains("KONTUR"));
+
+        plattform->pdfZiel = ordner.filePath("plan.pdf");
+        menue("MBauplanDrucken");
+        QFile plan(plattform->pdfZiel);
+        QVERIFY(plan.open(QIODevice::ReadOnly));
+        const QRegularExpressionMatch seiten =
+            QRegularExpression("/Count (\\d+)").match(QString::fromLatin1(plan.readAll()));
+        QVERIFY(seiten.hasMatch() && seiten.captured(1).toInt() > 2);  // the overview and the sheets
+        QCOMPARE(plattform->fehlermeldungen.size(), 2);
+
+        // A geometry with no wing area has nothing to draw.
+        menue("MGeoEditor");
+        plattform->antwortSpeichern = ordner.filePath("leer.pdf");
+        menue("MZeichnungExportieren");
+        QCOMPARE(plattform->fehlermeldungen.size(), 4);
+        QVERIFY(plattform->fehlermeldungen[3].contains(QStringLiteral("Fläche ist Null")));
+        QVERIFY(!QFile::exists(ordner.filePath("leer.pdf")));
     }
 };
 

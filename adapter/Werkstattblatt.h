@@ -1,0 +1,57 @@
+#pragma once
+
+#include "calc/Berechnung.h"
+#include "graphics/Werkstatt.h"
+
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace cgplan {
+
+/// The title block of a workshop drawing.
+struct Titelblock {
+    QString modell, datei, datum;
+    QStringList ergebnisse;  ///< lines such as "Neutralpunkt: 159 mm", rounded as the grid does
+};
+
+/// The drawing and title block of a calculated geometry: `g` as the calculation left it,
+/// `lauf` its outcome (which must be ok), the model name and file, and the vortex-lattice
+/// neutral point where it was asked for. The numbers are rounded as the result grid rounds.
+struct Werkstattdaten {
+    Werkstattzeichnung zeichnung;
+    Titelblock titel;
+};
+Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const QString& modell, const QString& datei,
+                              std::optional<double> NP);
+
+/// Paints the sheet that explains itself (A4 landscape, `maler` in mm): the whole aircraft in
+/// a frame at a usual scale, legend, scale bar and title block; with `raster` the sheets of a
+/// full-size plan over it.
+void BlattMalen(QPainter& maler, const Werkstattzeichnung& z, const Titelblock& titel, const Bauplan* raster = nullptr);
+
+/// Writes the sheet by the file's ending: ".pdf", ".svg", ".png" (at `dpi`) or ".dxf" (1:1,
+/// layers). An existing file is replaced only once the new one is complete.
+bool WerkstattExportieren(const Werkstattzeichnung& z, const Titelblock& titel, const QString& pfad, int dpi,
+                          QString& fehler);
+
+/// Paper sizes a plan knows: "A4", "A3", "Letter".
+std::optional<QPageSize> Papier(const QString& name);
+
+/// Prints a full-size plan on `geraet` (a PDF writer or a printer): first the overview with
+/// the sheet grid, then the sheets at exactly 1:1, each with crop marks, alignment crosses on a
+/// 50 mm grid of the model, its index and a 100 mm check bar. False, with the reason, when the
+/// plan would need too many sheets or the device fails.
+bool BauplanMalen(QPagedPaintDevice& geraet, const Werkstattzeichnung& z, const Titelblock& titel,
+                  const QPageSize& papier, double ueberlappung, QString& fehler);
+
+/// The same into a PDF file, replaced only once complete.
+bool BauplanSchreiben(const Werkstattzeichnung& z, const Titelblock& titel, const QPageSize& papier,
+                      double ueberlappung, const QString& pfad, QString& fehler);
+
+}  // namespace cgplan

@@ -1,0 +1,68 @@
+#!/usr/bin/python3
+# Workshop outputs read back by independent readers: the DXF with ezdxf (layers, entity counts,
+# 1:1 span), the full-size plan's PDF with pdfminer (page count, a 100 mm check bar on every
+# sheet measured in the PDF's own coordinates). Skipped (77) when a reader is missing.
+import collections
+import os
+import subprocess
+import sys
+import tempfile
+
+try:
+    import ezdxf
+    from pdfminer.high_level import extract_pages
+except ImportError as fehlt:
+    print("übersprungen:", fehlt, "(Pakete python3-ezdxf und python3-pdfminer)")
+    sys.exit(77)
+
+cli, beispiele = sys.argv[1], sys.argv[2]
+fehler = []
+with tempfile.TemporaryDirectory() as ordner:
+    dxf = os.path.join(ordner, "d.dxf")
+    subprocess.run([cli, "draw", "--vlm", os.path.join(beispiele, "Dreifach-Doppel.GEO"), dxf], check=True)
+    doc = ezdxf.readfile(dxf)
+    if doc.header.get("$INSUNITS") != 4:
+        fehler.append("$INSUNITS ist nicht 4 (mm)")
+    schichten = {l.dxf.name for l in doc.layers}
+    for name in ["KONTUR", "KNICKE", "ERSATZ", "RUMPF", "SCHWERPUNKT", "NEUTRALPUNKT"]:
+        if name not in schichten:
+            fehler.append("Layer fehlt: " + name)
+    anzahl = collections.Counter((e.dxftype(), e.dxf.layer) for e in doc.modelspace())
+    soll = {("POLYLINE", "KONTUR"): 2, ("LINE", "KNICKE"): 6, ("POLYLINE", "ERSATZ"): 2, ("POLYLINE", "RUMPF"): 1,
+            ("CIRCLE", "SCHWERPUNKT"): 1, ("CIRCLE", "NEUTRALPUNKT"): 1}
+    for art, n in soll.items():
+        if anzahl[art] != n:
+            fehler.append(f"{art}: {anzahl[art]} statt {n}")
+    # The wing's outline spans 3000 mm at 1:1.
+    fluegel = max((e for e in doc.modelspace().query("POLYLINE[layer=='KONTUR']")),
+                  key=lambda e: len(list(e.points())))
+    ys = [p[1] for p in fluegel.points()]
+    if abs(max(ys) - min(ys) - 3000) > 0.01:
+        fehler.append(f"Spannweite {max(ys) - min(ys)} statt 3000 mm")
+    if not all(e.is_closed for e in doc.modelspace().query("POLYLINE")):
+        fehler.append("offener Umriss")
+
+    # A 3 m glider on A4: the overview and 46 sheets, each with its check bar.
+    plan = os.path.join(ordner, "plan.pdf")
+    subprocess.run([cli, "plan", os.path.join(beispiele, "Dreifach-Doppel.GEO"), plan], check=True)
+    seiten = list(extract_pages(plan))
+    if len(seiten) != 47:
+        fehler.append(f"{len(seiten)} Seiten statt 47")
+    mm = 72 / 25.4
+
+    def balken(element):
+        if hasattr(element, "__iter__"):
+            for kind in element:
+                yield from balken(kind)
+        if type(element).__name__ in ("LTRect", "LTCurve") and abs(element.height - 2 * mm) < 0.5 * mm:
+            yield element.width / mm
+
+    for nummer, seite in enumerate(seiten[1:], start=2):
+        laengen = list(balken(seite))
+        if not any(abs(l - 100) <= 0.5 for l in laengen):
+            fehler.append(f"Blatt {nummer}: kein Prüfmaß von 100 mm ({laengen})")
+
+for f in fehler:
+    print("FEHLER:", f)
+print("0 passed, 1 failed" if fehler else "1 passed, 0 failed")
+sys.exit(1 if fehler else 0)
