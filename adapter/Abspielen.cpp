@@ -27,7 +27,9 @@ struct Maler {
     QPointF punkt(double x, double y) const { return t.map(QPointF(x, y)); }
 
     void operator()(const Punkt& b) const {
-        p.setPen(QPen(farbe(b.farbe), 1));
+        QPen stiftPunkt(farbe(b.farbe), 1);
+        stiftPunkt.setCosmetic(true);  // one device pixel, whatever the painter's scale
+        p.setPen(stiftPunkt);
         p.drawPoint(punkt(b.x, b.y));
     }
     void operator()(const Linie& b) const {

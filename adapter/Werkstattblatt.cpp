@@ -1,6 +1,7 @@
 #include "adapter/Werkstattblatt.h"
 
 #include "adapter/Dateien.h"
+#include "adapter/Seitendatei.h"
 #include "calc/Ergebnistexte.h"
 #include "model/Zahl.h"
 
@@ -214,52 +215,15 @@ void BlattMalen(QPainter& m, const Werkstattzeichnung& z, const Titelblock& tite
 bool WerkstattExportieren(const Werkstattzeichnung& z, const Titelblock& titel, const QString& pfad, int dpi,
                           QString& fehler) {
     const QString endung = QFileInfo(pfad).suffix().toLower();
-    QByteArray inhalt;
-    if (endung == "dxf") {
-        inhalt = QByteArray::fromStdString(DxfText(z, titel.modell.toStdString()));
-        return DateiSchreiben(pfad, inhalt, fehler);
-    }
-    QBuffer puffer(&inhalt);
-    puffer.open(QIODevice::WriteOnly);
-    if (endung == "png") {
-        if (dpi < 10 || dpi > 1200) {
-            fehler = QStringLiteral("--dpi braucht 10 bis 1200");
-            return false;
-        }
-        QImage bild(static_cast<int>(std::lround(blattBreite / 25.4 * dpi)),
-                    static_cast<int>(std::lround(blattHoehe / 25.4 * dpi)), QImage::Format_RGB32);
-        bild.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
-        bild.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
-        QPainter m(&bild);
-        m.scale(dpi / 25.4, dpi / 25.4);
-        BlattMalen(m, z, titel);
-        m.end();
-        bild.save(&puffer, "PNG");
-    } else if (endung == "svg") {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&puffer);
-        svg.setResolution(72);
-        svg.setSize(QSize(static_cast<int>(blattBreite / punkt), static_cast<int>(blattHoehe / punkt)));
-        svg.setViewBox(QRectF(0, 0, blattBreite, blattHoehe));
-        svg.setTitle(titel.modell);
-        QPainter m(&svg);
-        BlattMalen(m, z, titel);
-    } else if (endung == "pdf") {
-        QPdfWriter pdf(&puffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(QPageLayout::Landscape);
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setCreator(QStringLiteral("cgplan"));
-        pdf.setTitle(titel.modell);
-        QPainter m(&pdf);
-        m.setTransform(mmAuf(pdf));
-        BlattMalen(m, z, titel);
-    } else {
+    if (endung == "dxf")
+        return DateiSchreiben(pfad, QByteArray::fromStdString(DxfText(z, titel.modell.toStdString())), fehler);
+    if (!SeitenEndung(endung)) {
         fehler = QStringLiteral("nur .pdf, .svg, .png und .dxf sind möglich");
         return false;
     }
-    puffer.close();
-    return DateiSchreiben(pfad, inhalt, fehler);
+    return SeiteSchreiben(
+        pfad, QSizeF(blattBreite, blattHoehe), dpi, titel.modell, [&](QPainter& m) { BlattMalen(m, z, titel); },
+        fehler);
 }
 
 std::optional<QPageSize> Papier(const QString& name) {

@@ -2,6 +2,7 @@
 
 #include "adapter/Bildexport.h"
 #include "adapter/Dateien.h"
+#include "adapter/Seitendatei.h"
 #include "adapter/Werkstattblatt.h"
 #include "app/cli/GeoJson.h"
 #include "app/cli/Vergleich.h"
@@ -290,7 +291,7 @@ std::optional<Werkstattdaten> werkstatt(const QString& ein, const QString& textS
 int zeichnen(const QString& ein, const QString& aus, const QString& textStabopt, int dpi, const Vergleichswahl& wahl,
              QTextStream& err) {
     const QString endung = QFileInfo(aus).suffix().toLower();
-    if (endung != "pdf" && endung != "svg" && endung != "png" && endung != "dxf")
+    if (endung != "dxf" && !SeitenEndung(endung))
         return nichtSchreibbar(err, aus, QStringLiteral("nur .pdf, .svg, .png und .dxf sind möglich"));
     int status = erfolg;
     const std::optional<Werkstattdaten> d = werkstatt(ein, textStabopt, wahl, err, status);
