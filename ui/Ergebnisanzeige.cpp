@@ -1,6 +1,7 @@
 // The calculation button and the result grid of the main window.
 #include "calc/Ergebnistexte.h"
 #include "ui/Bildflaeche.h"
+#include "ui/Feldtext.h"
 #include "ui/Hauptfenster.h"
 
 #include <QCheckBox>
@@ -11,11 +12,6 @@
 
 namespace cgplan {
 
-char Hauptfenster::dezimaltrenner() const {
-    // The grid follows the user's regional settings; only "," and "." occur there.
-    return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-}
-
 void Hauptfenster::Bef_Berechnung_Click() {
     ui.ChkGrafik->setChecked(false);
     ui.picGrafik->hide();
@@ -23,7 +19,7 @@ void Hauptfenster::Bef_Berechnung_Click() {
 
     const Rechenlauf lauf =
         Berechnung(geo_, ui.Text_Stabopt->text().toStdString(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
-    const Meldungen meldungen = MeldungenFuer(lauf, dezimaltrenner());
+    const Meldungen meldungen = MeldungenFuer(lauf, Dezimaltrenner());
     for (int i = 0; i < meldungen.pieptoene; ++i) plattform_.piepen();
     if (lauf.ok()) ErgebnisAnzeigen(lauf.ergebnis);
     if (meldungen.Text1) ui.Text1->setText(QString::fromStdString(*meldungen.Text1));
@@ -36,7 +32,7 @@ void Hauptfenster::ErgebnisAnzeigen(const Ergebnis& e) {
     RSP_ = e.RSP;
     GzuF_ = e.GzuF;
     // The boxes were created in the order the texts come.
-    const std::vector<ErgebnisFeld> texte = ErgebnisTexte(geo_, e, dezimaltrenner());
+    const std::vector<ErgebnisFeld> texte = ErgebnisTexte(geo_, e, Dezimaltrenner());
     for (std::size_t i = 0; i < texte.size(); ++i) ui.Ergebnis[i]->setText(QString::fromStdString(texte[i].second));
 }
 

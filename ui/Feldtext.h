@@ -2,6 +2,7 @@
 
 #include "model/Zahl.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace cgplan {
@@ -9,5 +10,9 @@ namespace cgplan {
 /// A length as the input fields show it: one decimal, the point as separator, so that the
 /// number rule reads it back unchanged.
 inline QString Laengentext(double wert) { return QString::fromStdString(Muster(wert, "###0.0")); }
+
+/// The separator results are shown with: the user's regional settings (only "," and "."
+/// occur there). Input fields always keep the point.
+inline char Dezimaltrenner() { return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.'; }
 
 }  // namespace cgplan

@@ -67,7 +67,6 @@ private:
     void Bef_Berechnung_Click();
     void ErgebnisAnzeigen(const Ergebnis& e);
     void ErgebnisLoeschen();
-    char dezimaltrenner() const;
 
     // Drawing and display switches; the drawing itself is GrundrissZeichnen and
     // RumpfErsatzZeichnen of the graphics core.

@@ -1,6 +1,7 @@
 #include "ui/Wirbelgitterdialog.h"
 
 #include "model/Zahl.h"
+#include "ui/Feldtext.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -78,11 +79,8 @@ private:
 
 namespace {
 
-QString zahl(double wert, const char* muster) {
-    // The user's decimal separator, as in the result grid.
-    const char dezimal = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-    return QString::fromStdString(Muster(wert, muster, dezimal));
-}
+// With the user's decimal separator, as in the result grid.
+QString zahl(double wert, const char* muster) { return QString::fromStdString(Muster(wert, muster, Dezimaltrenner())); }
 
 }  // namespace
 
@@ -186,8 +184,7 @@ void Wirbelgitterdialog::zeigen() {
             zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             tabelle_->setItem(z, s, zelle);
         }
-    const char dezimal = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-    satz_->setText(QString::fromStdString(Vergleichssatz(r, dezimal)));
+    satz_->setText(QString::fromStdString(Vergleichssatz(r, Dezimaltrenner())));
     verteilung_->setzen(r.verteilungTF, stand_.g.TF.B / 2.0, r.verteilungHLW, stand_.g.HLW.B / 2.0);
 }
 
