@@ -22,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace cgplan {
 
@@ -147,14 +148,21 @@ struct Loesung {
     std::vector<double> streifenTF, streifenHLW;  // circulation per strip
 };
 
-Loesung loesen(const std::vector<Panel>& panels) {
-    Loesung l;
+// Downwash at every control point from every horseshoe. Within a surface the influences do
+// not depend on the other surface, so a surface alone is a diagonal block of this matrix.
+Eigen::MatrixXd einflussmatrix(const std::vector<Panel>& panels) {
     const auto n = static_cast<Eigen::Index>(panels.size());
-    if (n == 0) return l;
     Eigen::MatrixXd M(n, n);
     for (Eigen::Index i = 0; i < n; ++i)
         for (Eigen::Index j = 0; j < n; ++j)
             M(i, j) = einfluss(panels[static_cast<std::size_t>(i)], panels[static_cast<std::size_t>(j)]);
+    return M;
+}
+
+Loesung loesen(std::span<const Panel> panels, const Eigen::Ref<const Eigen::MatrixXd>& M) {
+    Loesung l;
+    const auto n = static_cast<Eigen::Index>(panels.size());
+    if (n == 0) return l;
     // The flow through each plate at unit angle of attack is cancelled.
     const Eigen::VectorXd gamma = M.partialPivLu().solve(Eigen::VectorXd::Constant(n, -1.0));
     if (!gamma.allFinite()) return l;
@@ -171,13 +179,6 @@ Loesung loesen(const std::vector<Panel>& panels) {
     }
     l.ok = std::isfinite(l.auftrieb) && std::isfinite(l.moment) && l.auftrieb != 0;
     return l;
-}
-
-std::vector<Panel> nur(const std::vector<Panel>& panels, int flaeche) {
-    std::vector<Panel> auswahl;
-    for (const Panel& p : panels)
-        if (p.flaeche == flaeche) auswahl.push_back(p);
-    return auswahl;
 }
 
 bool groesseUnbrauchbar(const std::vector<Stuetzstelle>& st, double weitere) {
@@ -231,15 +232,21 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, std::int16_t flue
     if (panelsAnlegen(fluegel, a.streifenTF, a.tiefe, 0, 0, 0, panels) != Fehler::Keiner ||
         (mitLeitwerk && panelsAnlegen(leitwerk, a.streifenHLW, a.tiefe, g.RH, z, 1, panels) != Fehler::Keiner))
         return kein("die Knicke liegen nicht von innen nach außen.");
-    const std::vector<Panel> nurFluegel = nur(panels, 0);
-    if (nurFluegel.empty()) return kein("der Tragflügel hat keine Tiefe.");
-    if (mitLeitwerk && nur(panels, 1).empty()) return kein("das Höhenleitwerk hat keine Tiefe.");
+    // The wing's panels come first, the tail's after them.
+    const auto fluegelPanels = static_cast<std::size_t>(
+        std::count_if(panels.begin(), panels.end(), [](const Panel& p) { return p.flaeche == 0; }));
+    const std::size_t leitwerkPanels = panels.size() - fluegelPanels;
+    if (fluegelPanels == 0) return kein("der Tragflügel hat keine Tiefe.");
+    if (mitLeitwerk && leitwerkPanels == 0) return kein("das Höhenleitwerk hat keine Tiefe.");
     if (mitLeitwerk && ueberdeckt(panels, fluegel))
         return kein("das Höhenleitwerk liegt in der Ebene des Tragflügels auf dessen Fläche.");
 
-    const Loesung gesamt = loesen(panels);
-    const Loesung allein = mitLeitwerk ? loesen(nurFluegel) : gesamt;
-    const Loesung hlw = mitLeitwerk ? loesen(nur(panels, 1)) : Loesung{};
+    const Eigen::MatrixXd M = einflussmatrix(panels);
+    const auto nF = static_cast<Eigen::Index>(fluegelPanels), nH = static_cast<Eigen::Index>(leitwerkPanels);
+    const std::span<const Panel> alle(panels);
+    const Loesung gesamt = loesen(alle, M);
+    const Loesung allein = mitLeitwerk ? loesen(alle.first(fluegelPanels), M.topLeftCorner(nF, nF)) : gesamt;
+    const Loesung hlw = mitLeitwerk ? loesen(alle.last(leitwerkPanels), M.bottomRightCorner(nH, nH)) : Loesung{};
     if (!gesamt.ok || !allein.ok || (mitLeitwerk && !hlw.ok)) return kein("das Gleichungssystem ist nicht lösbar.");
 
     Wirbelgitterergebnis r;
