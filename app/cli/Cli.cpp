@@ -46,6 +46,10 @@ void abbruchMelden(QTextStream& err, const QString& pfad, Rechenfehler fehler) {
         << '\n';
 }
 
+void vergleichFehlt(QTextStream& err, const QString& pfad, const QString& meldung) {
+    err << QStringLiteral("cgplan-cli: %1: Wirbelgitter: %2").arg(pfad, meldung) << '\n';
+}
+
 struct Geladen {
     Geometrie g;
     GeoKennung kennung;
@@ -189,8 +193,7 @@ int calc(const QStringList& dateien, const QString& textStabopt, bool json, cons
         if (wahl.an) {
             vergleich = VergleichRechnen(l->g, l->kennung.LadeTypTF, l->kennung.LadeTypHLW, textStabopt, wahl);
             if (!vergleich->lauf.ergebnis) {
-                err << QStringLiteral("cgplan-cli: %1: Wirbelgitter: %2").arg(pfad, utf8(vergleich->lauf.meldung))
-                    << '\n';
+                vergleichFehlt(err, pfad, utf8(vergleich->lauf.meldung));
                 status = std::max(status, gestoppt);
             }
         }
@@ -252,7 +255,7 @@ int draw(const QString& ein, const QString& aus, const QString& textStabopt, boo
         status = gestoppt;
     }
     if (!z->vergleichsmeldung.isEmpty()) {
-        err << QStringLiteral("cgplan-cli: %1: Wirbelgitter: %2").arg(ein, z->vergleichsmeldung) << '\n';
+        vergleichFehlt(err, ein, z->vergleichsmeldung);
         status = gestoppt;
     }
     return status;
@@ -279,7 +282,7 @@ std::optional<Werkstattdaten> werkstatt(const QString& ein, const QString& textS
     if (wahl.an) {
         const Vergleich v = VergleichRechnen(geladen, l->kennung.LadeTypTF, l->kennung.LadeTypHLW, textStabopt, wahl);
         if (!v.lauf.ergebnis) {
-            err << QStringLiteral("cgplan-cli: %1: Wirbelgitter: %2").arg(ein, utf8(v.lauf.meldung)) << '\n';
+            vergleichFehlt(err, ein, utf8(v.lauf.meldung));
             status = gestoppt;
             return std::nullopt;
         }
