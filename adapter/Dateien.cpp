@@ -1,9 +1,10 @@
 #include "adapter/Dateien.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -79,6 +80,50 @@ bool allesSchreiben(int fd, const QByteArray& inhalt) {
     return true;
 }
 
+// Writes `inhalt` to a new file beside `ziel` (a plain file's real path, or a name that does
+// not exist yet) and renames it over `ziel` once all of it is on the disk. `alt` is the file
+// being replaced, whose permissions, owner and group the new one takes.
+bool neuSchreiben(const QByteArray& ziel, const struct stat* alt, const QByteArray& inhalt, QString& fehler) {
+    const qsizetype schnitt = ziel.lastIndexOf('/');
+    const QByteArray ordner = schnitt < 0 ? QByteArray(".") : schnitt == 0 ? QByteArray("/") : ziel.left(schnitt);
+    // A short name, so that a target whose name has the longest length allowed still gets one.
+    QByteArray temp = ordner + "/.cgplan-XXXXXX";
+    Deskriptor datei(::mkstemp(temp.data()));
+    if (datei.fd() < 0) {
+        if (errno == EACCES || errno == EPERM) {
+            fehler = QStringLiteral("der Ordner %1 erlaubt keine neue Datei")
+                         .arg(QDir::toNativeSeparators(QFile::decodeName(ordner)));
+            return false;
+        }
+        return scheitern(fehler, errno);
+    }
+    const auto aufgeben = [&](int fehlernummer) {
+        ::unlink(temp.constData());
+        return scheitern(fehler, fehlernummer);
+    };
+    // The new file gets the old one's permissions, or those a newly created file would get.
+    mode_t rechte = 0;
+    if (alt) {
+        rechte = alt->st_mode & 07777;
+        // Another user's file that root replaces stays that user's. Owner first: a change of
+        // owner clears the set-id bits that the permissions then bring back.
+        if ((alt->st_uid != ::geteuid() || alt->st_gid != ::getegid()) &&
+            ::fchown(datei.fd(), alt->st_uid, alt->st_gid) != 0 && ::geteuid() == 0)
+            return aufgeben(errno);
+    } else {
+        const mode_t maske = ::umask(0);
+        ::umask(maske);
+        rechte = 0666 & ~maske;
+    }
+    // Every step is checked: a full disk shows itself in write, fsync or close, and the old
+    // file is replaced only when the new one is completely on the disk.
+    if (::fchmod(datei.fd(), rechte) != 0 || !allesSchreiben(datei.fd(), inhalt) || ::fsync(datei.fd()) != 0 ||
+        !datei.schliessen())
+        return aufgeben(errno);
+    if (::rename(temp.constData(), ziel.constData()) != 0) return aufgeben(errno);
+    return true;
+}
+
 }  // namespace
 
 std::optional<QByteArray> DateiLesen(const QString& pfad, qint64 grenze, QString& fehler) {
@@ -112,39 +157,44 @@ std::optional<QByteArray> DateiLesen(const QString& pfad, qint64 grenze, QString
     return inhalt;
 }
 
+bool DieselbeDatei(const QString& a, const QString& b) {
+    struct stat eins {}, zwei {};
+    return ::stat(QFile::encodeName(a).constData(), &eins) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &zwei) == 0 && eins.st_dev == zwei.st_dev &&
+           eins.st_ino == zwei.st_ino;
+}
+
 bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString& fehler) {
-    QString ziel = pfad;
+    QByteArray ziel = QFile::encodeName(pfad);
     struct stat alt {};
-    const bool vorhanden = ::stat(QFile::encodeName(pfad).constData(), &alt) == 0;
-    if (vorhanden) {
-        if (keineDatei(alt, fehler)) return false;
-        // A link keeps pointing at the file it named; the file behind it is replaced.
-        ziel = QFileInfo(pfad).canonicalFilePath();
+    if (::lstat(ziel.constData(), &alt) != 0) {
+        if (errno != ENOENT) return scheitern(fehler, errno);
+        return neuSchreiben(ziel, nullptr, inhalt, fehler);
     }
-    const QFileInfo info(ziel);
-    const QByteArray muster =
-        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    QByteArray temp = muster;
-    Deskriptor datei(::mkstemp(temp.data()));
-    if (datei.fd() < 0) return scheitern(fehler, errno);
-    const auto aufgeben = [&](int fehlernummer) {
-        ::unlink(temp.constData());
-        return scheitern(fehler, fehlernummer);
-    };
-    // The new file gets the old one's permissions, or those a newly created file would get.
-    mode_t rechte = alt.st_mode & 07777;
-    if (!vorhanden) {
-        const mode_t maske = ::umask(0);
-        ::umask(maske);
-        rechte = 0666 & ~maske;
+    if (S_ISLNK(alt.st_mode)) {
+        // A link keeps pointing at the file it named; the file behind it is replaced. A link
+        // with nothing behind it is refused: writing would put a file where the link was.
+        if (::stat(ziel.constData(), &alt) != 0) {
+            fehler = errno == ELOOP ? QStringLiteral("die Verknüpfung führt im Kreis")
+                                    : QStringLiteral("die Verknüpfung zeigt auf keine Datei");
+            return false;
+        }
+        char* echt = ::realpath(ziel.constData(), nullptr);
+        if (!echt) return scheitern(fehler, errno);
+        ziel = echt;
+        std::free(echt);
     }
-    // Every step is checked: a full disk shows itself in write, fsync or close, and the old
-    // file is replaced only when the new one is completely on the disk.
-    if (::fchmod(datei.fd(), rechte) != 0 || !allesSchreiben(datei.fd(), inhalt) || ::fsync(datei.fd()) != 0 ||
-        !datei.schliessen())
-        return aufgeben(errno);
-    if (::rename(temp.constData(), QFile::encodeName(ziel).constData()) != 0) return aufgeben(errno);
-    return true;
+    if (keineDatei(alt, fehler)) return false;
+    // As the shell's ">" does: a file the user may not write is not replaced, even though the
+    // folder would let a new one take its place.
+    if (::faccessat(AT_FDCWD, ziel.constData(), W_OK, AT_EACCESS) != 0) {
+        if (errno == EACCES || errno == EPERM) {
+            fehler = QStringLiteral("die Datei ist schreibgeschützt");
+            return false;
+        }
+        return scheitern(fehler, errno);
+    }
+    return neuSchreiben(ziel, &alt, inhalt, fehler);
 }
 
 }  // namespace cgplan

@@ -9,9 +9,13 @@ class QPainter;
 
 namespace cgplan {
 
+/// The largest PNG a page becomes, in pixels (an A4 sheet at 1200 dpi is 139 million).
+inline constexpr double PngPixelHoechstens = 150e6;
+
 /// Paints one page of `groesse` (mm) into a PNG (at `dpi`), an SVG or a PDF, chosen by the
 /// ending of `pfad`; `malen` works with the painter's units in mm, the page's top left at 0.
-/// The file is replaced only once complete. False, with the reason, for another ending.
+/// The file is replaced only once complete, and only when painting and encoding went through.
+/// False, with the reason, for another ending, a PNG beyond PngPixelHoechstens, or a failure.
 bool SeiteSchreiben(const QString& pfad, QSizeF groesse, int dpi, const QString& titel,
                     const std::function<void(QPainter&)>& malen, QString& fehler);
 

@@ -1,6 +1,7 @@
 #include "adapter/Werkstattblatt.h"
 
 #include "adapter/Dateien.h"
+#include "adapter/Druckbar.h"
 #include "adapter/Seitendatei.h"
 #include "calc/Ergebnistexte.h"
 #include "model/Zahl.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 
 namespace cgplan {
 
@@ -67,13 +69,24 @@ void schwerpunktSymbol(QPainter& m, QPointF p, double d = 4) {
     m.setBrush(Qt::NoBrush);
 }
 
-// The neutral point: a blue ring with a cross, larger than the CG mark.
+// The vortex lattice's neutral point: a blue ring with a cross, larger than the CG mark.
 void neutralpunktSymbol(QPainter& m, QPointF p, double d = 5) {
     m.setPen(stift(Qt::blue, 0.8));
     m.setBrush(Qt::NoBrush);
     m.drawEllipse(p, d / 2, d / 2);
     m.drawLine(QPointF(p.x() - 0.8 * d, p.y()), QPointF(p.x() + 0.8 * d, p.y()));
     m.drawLine(QPointF(p.x(), p.y() - 0.8 * d), QPointF(p.x(), p.y() + 0.8 * d));
+}
+
+// The calculation's neutral point: a dark blue ring crossed diagonally inside, so that it
+// stays distinct where the vortex lattice's lies on it.
+void handbuchNeutralpunktSymbol(QPainter& m, QPointF p, double d = 6) {
+    m.setPen(stift(QColor(0, 0, 139), 0.8));
+    m.setBrush(Qt::NoBrush);
+    m.drawEllipse(p, d / 2, d / 2);
+    const double a = d / 2 / std::numbers::sqrt2;
+    m.drawLine(p + QPointF(-a, -a), p + QPointF(a, a));
+    m.drawLine(p + QPointF(-a, a), p + QPointF(a, -a));
 }
 
 QPolygonF vieleck(const std::vector<Punkt2>& punkte, const QTransform& t) {
@@ -94,8 +107,10 @@ void flugzeugMalen(QPainter& m, const Werkstattzeichnung& z, const QTransform& t
     for (const Strecke2& s : z.knicke) m.drawLine(t.map(QPointF(s[0].x, s[0].y)), t.map(QPointF(s[1].x, s[1].y)));
     m.setPen(stift(Qt::red, 0.6, Qt::DashDotDotLine));
     for (const auto& r : z.ersatz) m.drawPolygon(vieleck({r.begin(), r.end()}, t));
+    if (z.neutralpunkt) handbuchNeutralpunktSymbol(m, t.map(QPointF(z.neutralpunkt->x, z.neutralpunkt->y)));
+    if (z.neutralpunktWirbelgitter)
+        neutralpunktSymbol(m, t.map(QPointF(z.neutralpunktWirbelgitter->x, z.neutralpunktWirbelgitter->y)));
     if (z.schwerpunkt) schwerpunktSymbol(m, t.map(QPointF(z.schwerpunkt->x, z.schwerpunkt->y)));
-    if (z.neutralpunkt) neutralpunktSymbol(m, t.map(QPointF(z.neutralpunkt->x, z.neutralpunkt->y)));
 }
 
 QTransform abbildung(const Blattlage& lage) {
@@ -140,6 +155,8 @@ void legende(QPainter& m, const Werkstattzeichnung& z, const QRectF& r) {
     });
     zeile(QStringLiteral("Schwerpunkt"), [&](QPointF p) { schwerpunktSymbol(m, p + QPointF(5, 0)); });
     if (z.neutralpunkt)
+        zeile(QStringLiteral("Neutralpunkt"), [&](QPointF p) { handbuchNeutralpunktSymbol(m, p + QPointF(5, 0)); });
+    if (z.neutralpunktWirbelgitter)
         zeile(QStringLiteral("Neutralpunkt (Wirbelgitter)"),
               [&](QPointF p) { neutralpunktSymbol(m, p + QPointF(5, 0)); });
 }
@@ -167,9 +184,10 @@ Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const 
                               std::optional<double> NP) {
     Werkstattdaten d;
     const Ergebnis& e = lauf.ergebnis;
-    d.zeichnung = WerkstattZeichnen(g, e.RSP, true, NP);
-    d.titel.modell = modell.isEmpty() ? QStringLiteral("(ohne Namen)") : modell;
-    d.titel.datei = QStringLiteral("Datei: ") + QFileInfo(datei).fileName();
+    d.zeichnung = WerkstattZeichnen(g, Marken{e.RSP, e.RNPGes, NP}, true);
+    // Names from outside reach the sheet, its title and the DXF as printable text only.
+    d.titel.modell = modell.isEmpty() ? QStringLiteral("(ohne Namen)") : Druckbar(modell);
+    d.titel.datei = QStringLiteral("Datei: ") + Druckbar(QFileInfo(datei).fileName());
     d.titel.datum = QStringLiteral("Datum: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     std::map<std::string, QString> box;
     for (const auto& [name, t] : ErgebnisTexte(g, e, '.')) box[name] = QString::fromStdString(t).trimmed();
@@ -344,7 +362,7 @@ bool BauplanSchreiben(const Werkstattzeichnung& z, const Titelblock& titel, cons
     {
         QPdfWriter pdf(&puffer);
         pdf.setCreator(QStringLiteral("cgplan"));
-        pdf.setTitle(titel.modell + QStringLiteral(" – Bauplan 1:1"));
+        pdf.setTitle(Druckbar(titel.modell) + QStringLiteral(" – Bauplan 1:1"));
         if (!BauplanMalen(pdf, z, titel, papier, ueberlappung, fehler)) return false;
     }
     puffer.close();

@@ -1,5 +1,6 @@
 #include "calc/Berechnung.h"
 
+#include "calc/Grundrisspruefung.h"
 #include "model/Zahl.h"
 
 #include <cmath>
@@ -8,8 +9,9 @@ namespace cgplan {
 
 namespace {
 
-Rechenlauf abbrechen(Rechenlauf lauf, Rechenfehler fehler) {
+Rechenlauf abbrechen(Rechenlauf lauf, Rechenfehler fehler, std::string grund = {}) {
     lauf.fehler = fehler;
+    lauf.grund = std::move(grund);
     return lauf;
 }
 
@@ -31,6 +33,14 @@ Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t f
     Grundriss& TF = g.TF;
     Grundriss& HLW = g.HLW;
     TF.Typ = fluegelTyp;
+    if (auto grund = GrundrissUnmoeglich(TF, "TF", "Flügeltiefe")) return abbrechen(lauf, Rechenfehler::Grundriss, *grund);
+    // A negative tail span is a typing error, not "no tail".
+    if (HLW.B != 0) {
+        Grundriss hlw = HLW;
+        hlw.Typ = hlwTyp;
+        if (auto grund = GrundrissUnmoeglich(hlw, "HLW", "HLW-Tiefe"))
+            return abbrechen(lauf, Rechenfehler::Grundriss, *grund);
+    }
     if (Rechenfehler f = ErsatzRechteck(TF); f != Rechenfehler::Keiner) return abbrechen(lauf, f);
 
     Ergebnis& e = lauf.ergebnis;
@@ -40,6 +50,9 @@ Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t f
         m2 = 0.16;
         HLW.Typ = hlwTyp;
         if (Rechenfehler f = ErsatzRechteck(HLW); f != Rechenfehler::Keiner) return abbrechen(lauf, f);
+        // The downwash estimate is one for a tail behind the wing; on top of it or ahead of it,
+        // it turns negative and throws the neutral point anywhere.
+        if (g.RH < TF.t[Innen]) return abbrechen(lauf, Rechenfehler::LeitwerkLage);
         e.R = g.RH - TF.RNP + HLW.RNP;
         if (e.R == 0) return abbrechen(lauf, Rechenfehler::AbstandNull);
         const double la = TF.la;
@@ -47,6 +60,8 @@ Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t f
         // (B / 4R)², written as its reciprocal; a wing without span has no downwash term.
         const double quadrat = TF.B == 0 ? 0.0 : 1 / std::pow(4 * e.R / TF.B, 2);
         e.deda = (w - 1 - quadrat) / (w + 1);
+        if (!(e.deda >= 0 && e.deda <= 1))
+            return abbrechen(lauf, Rechenfehler::LeitwerkLage, "Leitwerk zu nah am Flügel (Abwind)");
     } else {
         m1 = 0.04;
         m2 = 0.08;
@@ -75,6 +90,11 @@ Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t f
 
     lauf.streckungZuKlein = TF.la < 3 || HLW.la < 3;
     return lauf;
+}
+
+std::string FehlerText(const Rechenlauf& lauf) {
+    if (lauf.grund.empty()) return FehlerText(lauf.fehler);
+    return "  FEHLER : " + lauf.grund + " ! ";
 }
 
 }  // namespace cgplan

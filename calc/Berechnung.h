@@ -4,6 +4,7 @@
 #include "model/Geometrie.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace cgplan {
@@ -29,15 +30,21 @@ struct Ergebnis {
 /// follow from it (see Ergebnistexte.h).
 struct Rechenlauf {
     Rechenfehler fehler = Rechenfehler::Keiner;
+    std::string grund;              ///< what exactly stopped it, where FehlerText alone does not say
     Ergebnis ergebnis;              ///< valid only without `fehler`
     bool instabil = false;          ///< desired margin zero or negative
     bool streckungZuKlein = false;  ///< an aspect ratio below 3 (always without a tail)
     bool ok() const { return fehler == Rechenfehler::Keiner; }
 };
 
+/// The message line text of a stopped calculation, "  FEHLER : ... ! "; empty when it went through.
+std::string FehlerText(const Rechenlauf& lauf);
+
 /// Reduces wing and (with BH > 0) tail and computes the neutral point, the CG for the
 /// margin in `textStabopt` (per cent, read by the number rule), the recommended range
-/// and the wing loading. `fluegelTyp` and `hlwTyp` are the selected options; they are
+/// and the wing loading. It stops for a planform no surface can have and for a tail that
+/// does not lie behind the wing's root trailing edge or so close behind it that the
+/// downwash factor leaves 0 to 1: the handbook's downwash does not hold there. `fluegelTyp` and `hlwTyp` are the selected options; they are
 /// written into the record first. The record keeps the derived surface values.
 Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t fluegelTyp, std::int16_t hlwTyp);
 

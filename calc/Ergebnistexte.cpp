@@ -98,7 +98,7 @@ Meldungen MeldungenFuer(const Rechenlauf& lauf, char dezimal) {
         ++m.pieptoene;
     }
     if (!lauf.ok()) {
-        m.Text1 = FehlerText(lauf.fehler);
+        m.Text1 = FehlerText(lauf);
         ++m.pieptoene;
         return m;
     }

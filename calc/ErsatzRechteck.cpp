@@ -17,13 +17,11 @@ const char* FehlerText(Rechenfehler fehler) {
         case Rechenfehler::AbstandNull: return "  FEHLER : Neutralpunktsabstand ist Null ! ";
         case Rechenfehler::AnstiegNull: return "  FEHLER : Auftriebsanstieg ist Null ! ";
         case Rechenfehler::KeinZahlenwert: return "  FEHLER : Werte zu groß für die Rechnung ! ";
+        case Rechenfehler::Grundriss: return "  FEHLER : Grundriss unmöglich ! ";
+        case Rechenfehler::LeitwerkLage: return "  FEHLER : Leitwerk überlappt den Flügel ! ";
     }
     return "";
 }
-
-namespace {
-
-}  // namespace
 
 Rechenfehler ErsatzRechteck(Grundriss& f) {
     RechteckAlsTrapez(f);

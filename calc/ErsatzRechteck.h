@@ -15,9 +15,12 @@ enum class Rechenfehler {
     AbstandNull,     ///< wing and tail neutral points coincide
     AnstiegNull,     ///< the aircraft's lift slope vanishes
     KeinZahlenwert,  ///< the numbers overflow
+    Grundriss,       ///< a planform no surface can have (negative span or chord, kinks out of order)
+    LeitwerkLage,    ///< a tail where the handbook's downwash does not hold (on or close to the wing)
 };
 
-/// The message line text for a stop; empty for `Keiner`.
+/// The message line text for a stop; empty for `Keiner`. A stop for the planform or the tail's
+/// place has a text of its own (Rechenlauf::fehlerText).
 const char* FehlerText(Rechenfehler fehler);
 
 /// Reduces one surface to its equivalent rectangle on the mean aerodynamic chord and

@@ -41,6 +41,10 @@ using Vec = Eigen::Vector3d;
 
 // Core radius of a vortex acting on the other surface, as a share of its strip's chord.
 constexpr double kernAnteil = 0.2;
+// A tail this share of the wing's equivalent chord above or below its plane still lies in it.
+constexpr double naeheAnteil = 0.05;
+// Two meshes whose neutral points differ by more than this share of the chord disagree.
+constexpr double unsicherAnteil = 0.01;
 // Lengths beyond a kilometre or below a micrometre are no model aircraft.
 constexpr double groessteLaenge = 1e6;
 constexpr double kleinsteLaenge = 1e-3;
@@ -187,10 +191,10 @@ bool groesseUnbrauchbar(const std::vector<Stuetzstelle>& st, double weitere) {
     return !(groesste <= groessteLaenge) || !(st.back().s >= kleinsteLaenge);
 }
 
-// A tail in the wing's plane must lie clear of the wing's planform.
-bool ueberdeckt(const std::vector<Panel>& panels, const std::vector<Stuetzstelle>& fluegel) {
+// A tail in or near the wing's plane must lie clear of the wing's planform.
+bool ueberdeckt(const std::vector<Panel>& panels, const std::vector<Stuetzstelle>& fluegel, double naehe) {
     for (const Panel& p : panels) {
-        if (p.flaeche != 1 || p.C.z() != 0) continue;
+        if (p.flaeche != 1 || std::fabs(p.C.z()) > naehe) continue;
         const double s = std::fabs(p.C.y());
         for (std::size_t k = 0; k + 1 < fluegel.size(); ++k) {
             const Stuetzstelle& a = fluegel[k];
@@ -206,6 +210,69 @@ bool ueberdeckt(const std::vector<Panel>& panels, const std::vector<Stuetzstelle
 
 Wirbelgitterlauf kein(const char* grund) { return {std::nullopt, std::string("Kein Vergleich: ") + grund}; }
 
+// The solved lattice of one mesh: the aircraft, the wing alone and the tail alone.
+struct Analyse {
+    std::vector<Panel> panels;
+    Loesung gesamt, allein, hlw;
+};
+
+std::optional<Analyse> analysieren(const std::vector<Stuetzstelle>& fluegel, const std::vector<Stuetzstelle>& leitwerk,
+                                   double RH, double z, double naehe, Aufteilung a, const char*& grund) {
+    const bool mitLeitwerk = !leitwerk.empty();
+    Analyse an;
+    std::vector<Panel>& panels = an.panels;
+    if (panelsAnlegen(fluegel, a.streifenTF, a.tiefe, 0, 0, 0, panels) != Fehler::Keiner) {
+        grund = "die Knicke des Tragflügels liegen nicht von innen nach außen.";
+        return std::nullopt;
+    }
+    if (mitLeitwerk && panelsAnlegen(leitwerk, a.streifenHLW, a.tiefe, RH, z, 1, panels) != Fehler::Keiner) {
+        grund = "die Knicke des Höhenleitwerks liegen nicht von innen nach außen.";
+        return std::nullopt;
+    }
+    // The wing's panels come first, the tail's after them.
+    const auto fluegelPanels = static_cast<std::size_t>(
+        std::count_if(panels.begin(), panels.end(), [](const Panel& p) { return p.flaeche == 0; }));
+    const std::size_t leitwerkPanels = panels.size() - fluegelPanels;
+    if (fluegelPanels == 0) grund = "der Tragflügel hat keine Tiefe.";
+    else if (mitLeitwerk && leitwerkPanels == 0) grund = "das Höhenleitwerk hat keine Tiefe.";
+    else if (mitLeitwerk && ueberdeckt(panels, fluegel, naehe))
+        grund = "das Höhenleitwerk liegt in der Ebene des Tragflügels auf dessen Fläche.";
+    if (grund) return std::nullopt;
+
+    const Eigen::MatrixXd M = einflussmatrix(panels);
+    const auto nF = static_cast<Eigen::Index>(fluegelPanels), nH = static_cast<Eigen::Index>(leitwerkPanels);
+    const std::span<const Panel> alle(panels);
+    an.gesamt = loesen(alle, M);
+    an.allein = mitLeitwerk ? loesen(alle.first(fluegelPanels), M.topLeftCorner(nF, nF)) : an.gesamt;
+    an.hlw = mitLeitwerk ? loesen(alle.last(leitwerkPanels), M.bottomRightCorner(nH, nH)) : Loesung{};
+    if (!an.gesamt.ok || !an.allein.ok || (mitLeitwerk && !an.hlw.ok)) {
+        grund = "das Gleichungssystem ist nicht lösbar.";
+        return std::nullopt;
+    }
+    return an;
+}
+
+// The mesh a result is checked against: the next coarser one, or for the coarse mesh the default.
+Netz vergleichsnetz(Netz netz) { return netz == Netz::Grob ? Netz::Normal : Netz::Grob; }
+
+// What makes a planform hard for the lattice: trailing vortices that cross the other surface,
+// strips that narrow to nothing.
+std::string schwierigkeiten(const std::vector<Stuetzstelle>& fluegel, const std::vector<Stuetzstelle>& leitwerk,
+                            double z, double naehe) {
+    std::vector<std::string> gruende;
+    if (!leitwerk.empty() && std::fabs(z) <= naehe && leitwerk.back().s >= fluegel.back().s)
+        gruende.push_back("das Höhenleitwerk reicht in der Flügelebene bis an die Randwirbel des Flügels");
+    for (const auto* st : {&fluegel, &leitwerk}) {
+        if (st->empty()) continue;
+        const char* flaeche = st == &fluegel ? "des Tragflügels" : "des Höhenleitwerks";
+        if (st->front().t <= 0) gruende.push_back(std::string("die Wurzel ") + flaeche + " hat keine Tiefe");
+        if (st->back().t <= 0) gruende.push_back(std::string("die Spitze ") + flaeche + " hat keine Tiefe");
+    }
+    std::string text;
+    for (const std::string& g : gruende) text += (text.empty() ? "" : "; ") + g;
+    return text;
+}
+
 }  // namespace
 
 Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, std::int16_t fluegelTyp, std::int16_t hlwTyp,
@@ -213,7 +280,7 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, std::int16_t flue
     Geometrie g = eingabe;
     const Rechenlauf handbuch = Berechnung(g, textStabopt, fluegelTyp, hlwTyp);
     if (!handbuch.ok()) {
-        std::string grund = FehlerText(handbuch.fehler);
+        std::string grund = FehlerText(handbuch);
         grund = grund.substr(grund.find(':') + 2);
         grund = grund.substr(0, grund.find(" !"));
         return {std::nullopt, "Kein Vergleich: die Handbuchrechnung bricht ab (" + grund + ")."};
@@ -227,27 +294,13 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, std::int16_t flue
     if (groesseUnbrauchbar(fluegel, 0) || (mitLeitwerk && groesseUnbrauchbar(leitwerk, g.RH)))
         return kein("die Maße sind zu groß oder zu klein für das Wirbelgitter.");
 
-    const Aufteilung a = aufteilung(netz);
-    std::vector<Panel> panels;
-    if (panelsAnlegen(fluegel, a.streifenTF, a.tiefe, 0, 0, 0, panels) != Fehler::Keiner ||
-        (mitLeitwerk && panelsAnlegen(leitwerk, a.streifenHLW, a.tiefe, g.RH, z, 1, panels) != Fehler::Keiner))
-        return kein("die Knicke liegen nicht von innen nach außen.");
-    // The wing's panels come first, the tail's after them.
-    const auto fluegelPanels = static_cast<std::size_t>(
-        std::count_if(panels.begin(), panels.end(), [](const Panel& p) { return p.flaeche == 0; }));
-    const std::size_t leitwerkPanels = panels.size() - fluegelPanels;
-    if (fluegelPanels == 0) return kein("der Tragflügel hat keine Tiefe.");
-    if (mitLeitwerk && leitwerkPanels == 0) return kein("das Höhenleitwerk hat keine Tiefe.");
-    if (mitLeitwerk && ueberdeckt(panels, fluegel))
-        return kein("das Höhenleitwerk liegt in der Ebene des Tragflügels auf dessen Fläche.");
-
-    const Eigen::MatrixXd M = einflussmatrix(panels);
-    const auto nF = static_cast<Eigen::Index>(fluegelPanels), nH = static_cast<Eigen::Index>(leitwerkPanels);
-    const std::span<const Panel> alle(panels);
-    const Loesung gesamt = loesen(alle, M);
-    const Loesung allein = mitLeitwerk ? loesen(alle.first(fluegelPanels), M.topLeftCorner(nF, nF)) : gesamt;
-    const Loesung hlw = mitLeitwerk ? loesen(alle.last(leitwerkPanels), M.bottomRightCorner(nH, nH)) : Loesung{};
-    if (!gesamt.ok || !allein.ok || (mitLeitwerk && !hlw.ok)) return kein("das Gleichungssystem ist nicht lösbar.");
+    // A tail this close to the wing's plane counts as lying in it.
+    const double naehe = naeheAnteil * g.TF.te;
+    const char* grund = nullptr;
+    const std::optional<Analyse> an = analysieren(fluegel, leitwerk, g.RH, z, naehe, aufteilung(netz), grund);
+    if (!an) return kein(grund);
+    const std::vector<Panel>& panels = an->panels;
+    const Loesung& gesamt = an->gesamt;
 
     Wirbelgitterergebnis r;
     const Ergebnis& e = handbuch.ergebnis;
@@ -256,11 +309,11 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, std::int16_t flue
     r.te = g.TF.te;
     r.xe = g.TF.xe;
     r.CLa = 2 * gesamt.auftrieb / (q * F);
-    r.CLaWing = 2 * allein.auftrieb / (q * F);
+    r.CLaWing = 2 * an->allein.auftrieb / (q * F);
     r.NP = gesamt.moment / gesamt.auftrieb;
-    r.NPWing = allein.moment / allein.auftrieb;
+    r.NPWing = an->allein.moment / an->allein.auftrieb;
     r.NPP = 100 * (r.NP - r.xe) / r.te;
-    r.deda = mitLeitwerk ? gesamt.auftriebHLW / hlw.auftrieb : 0.0;
+    r.deda = mitLeitwerk ? gesamt.auftriebHLW / an->hlw.auftrieb : 0.0;
     r.RSP = r.NP - r.te * ZahlAusText(textStabopt) / 100;
     r.RNPGes = e.RNPGes;
     r.caGes = e.caGes;
@@ -286,6 +339,20 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, std::int16_t flue
 
     for (double w : {r.NP, r.NPP, r.CLa, r.NPWing, r.CLaWing, r.deda, r.RSP, r.dNP, r.dNPP})
         if (!std::isfinite(w)) return kein("die Zahlen laufen über.");
+
+    // A converged result hardly moves on another mesh; where it jumps, the planform is close to
+    // what the method cannot resolve, and the user is told instead of trusting one mesh.
+    const Netz anderes = vergleichsnetz(netz);
+    const char* grundAnders = nullptr;
+    const std::optional<Analyse> pruefung =
+        analysieren(fluegel, leitwerk, g.RH, z, naehe, aufteilung(anderes), grundAnders);
+    const double NPanders = pruefung ? pruefung->gesamt.moment / pruefung->gesamt.auftrieb : r.NP;
+    if (!pruefung || !(std::fabs(NPanders - r.NP) <= unsicherAnteil * r.te)) {
+        const std::string ursache = schwierigkeiten(fluegel, leitwerk, z, naehe);
+        r.warnung = "Ergebnis unsicher: mit dem Netz „" + std::string(NetzName(anderes)) +
+                    "“ liegt der Neutralpunkt bei " + Muster(NPanders, "0.0") + " mm statt " + Muster(r.NP, "0.0") +
+                    " mm" + (ursache.empty() ? std::string(".") : " (" + ursache + ").");
+    }
     return {r, ""};
 }
 

@@ -42,6 +42,7 @@ struct Wirbelgitterergebnis {
     double dedaHandbuch = 0;  ///< the handbook's downwash factor
     double RSPHandbuch = 0;   ///< the handbook's CG for the margin, mm
     double te = 0, xe = 0;    ///< the wing's equivalent chord and its leading edge, mm
+    std::string warnung;      ///< why the result is uncertain (another mesh disagrees), or empty
     std::vector<Verteilungspunkt> verteilungTF, verteilungHLW;
 };
 
@@ -55,6 +56,8 @@ struct Wirbelgitterlauf {
 /// calculation runs on a copy for the comparison), the static margin in `textStabopt`
 /// (per cent, by the number rule), the tail `z` mm above the wing plane and mesh `netz`.
 /// Flat plates, incompressible flow, small angles; the wake trails straight back along x.
+/// The neutral point is checked against a second mesh; where the two differ by more than
+/// 1 % of the chord, `warnung` says so and names what makes the planform hard.
 Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& g, std::int16_t fluegelTyp, std::int16_t hlwTyp,
                                      std::string_view textStabopt, double z, Netz netz);
 

@@ -31,8 +31,7 @@ void einschliessen(Werkstattzeichnung& z, Punkt2 p) {
 
 }  // namespace
 
-Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, std::optional<double> RSP, bool ersatz,
-                                     std::optional<double> NP) {
+Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, const Marken& marken, bool ersatz) {
     Werkstattzeichnung z;
     const bool leitwerk = g.HLW.B > 0;
     struct Flaeche {
@@ -56,7 +55,7 @@ Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, std::optional<double> R
     }
     // The fuselage: a half ellipse from the nose to the wing's leading edge, the sides along
     // the largest width to the CG, and from there to the tail end.
-    const double NA = g.NA, b = g.Dmax / 2, schwerpunkt = RSP.value_or(0.0), ende = g.lR - g.NA;
+    const double NA = g.NA, b = g.Dmax / 2, schwerpunkt = marken.RSP.value_or(0.0), ende = g.lR - g.NA;
     if (g.lR > 0) {
         constexpr int bogen = 24;
         for (int i = 0; i <= bogen; ++i) {
@@ -67,8 +66,10 @@ Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, std::optional<double> R
         z.rumpf.push_back({ende, 0});
         z.rumpf.push_back({schwerpunkt, b});
     }
-    if (RSP) z.schwerpunkt = Punkt2{*RSP, 0};
-    if (NP) z.neutralpunkt = Punkt2{*NP, 0};
+    const auto marke = [](std::optional<double> x) { return x ? std::optional<Punkt2>(Punkt2{*x, 0}) : std::nullopt; };
+    z.schwerpunkt = marke(marken.RSP);
+    z.neutralpunkt = marke(marken.NP);
+    z.neutralpunktWirbelgitter = marke(marken.NPWirbelgitter);
 
     bool erster = true;
     const auto alle = [&](Punkt2 p) {
@@ -81,7 +82,7 @@ Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, std::optional<double> R
     for (const auto& k : z.kontur) std::for_each(k.begin(), k.end(), alle);
     for (const auto& r : z.ersatz) std::for_each(r.begin(), r.end(), alle);
     std::for_each(z.rumpf.begin(), z.rumpf.end(), alle);
-    for (const auto& m : {z.schwerpunkt, z.neutralpunkt})
+    for (const auto& m : {z.schwerpunkt, z.neutralpunkt, z.neutralpunktWirbelgitter})
         if (m) alle(*m);
     return z;
 }
@@ -135,10 +136,12 @@ public:
         punkt(m);
         zahl(40, r);
     }
-    void marke(const char* schicht, Punkt2 m, double r) {
+    // A circle with a cross along the axes, or with `schraeg` a diagonal one inside it.
+    void marke(const char* schicht, Punkt2 m, double r, bool schraeg = false) {
         kreis(schicht, m, r);
-        linie(schicht, {m.x - 1.5 * r, m.y}, {m.x + 1.5 * r, m.y});
-        linie(schicht, {m.x, m.y - 1.5 * r}, {m.x, m.y + 1.5 * r});
+        const double a = schraeg ? r * std::numbers::sqrt2 / 2 : 1.5 * r;
+        linie(schicht, {m.x - a, m.y - (schraeg ? a : 0)}, {m.x + a, m.y + (schraeg ? a : 0)});
+        linie(schicht, {m.x - (schraeg ? a : 0), m.y + a}, {m.x + (schraeg ? a : 0), m.y - a});
     }
     const std::string& text() const { return text_; }
 
@@ -146,21 +149,31 @@ private:
     std::string text_;
 };
 
-// Windows-1252 as the header says; a character it cannot hold, or a control character that
-// would break the group structure, becomes "?".
+// Windows-1252 as the header says. A character it cannot hold, a control character that
+// would break the group structure, DEL and the bytes the code page leaves undefined become
+// "?"; every "%" is written as "%%%", the code for a plain percent sign, so that no "%%d",
+// "%%p", "%%c" or "%%u" in a name acts as a control code; a long name is cut.
 std::string ansiText(const std::string& utf8) {
-    if (const std::optional<std::string> ansi = Utf8NachCp1252(utf8)) {
-        std::string text = *ansi;
-        for (char& c : text)
-            if (static_cast<unsigned char>(c) < 0x20) c = '?';
-        return text;
+    std::string ansi;
+    if (const std::optional<std::string> ganz = Utf8NachCp1252(utf8)) {
+        ansi = *ganz;
+    } else {
+        for (unsigned char c : utf8) {
+            if (c < 0x80)
+                ansi.push_back(static_cast<char>(c));
+            else if (c >= 0xC0)
+                ansi.push_back('?');  // the first byte of a character outside the code page
+        }
     }
+    if (ansi.size() > DxfTitelHoechstens) ansi = ansi.substr(0, DxfTitelHoechstens - 3) + "...";
     std::string text;
-    for (unsigned char c : utf8) {
-        if (c >= 0x20 && c < 0x80)
-            text.push_back(static_cast<char>(c));
-        else if (c < 0x20 || c >= 0xC0)
+    for (char c : ansi) {
+        if (Cp1252Steuerzeichen(c))
             text.push_back('?');
+        else if (c == '%')
+            text += "%%%";
+        else
+            text.push_back(c);
     }
     return text;
 }
@@ -169,8 +182,8 @@ struct Schicht {
     const char* name;
     int farbe;  // AutoCAD colour index
 };
-constexpr Schicht schichten[] = {{"KONTUR", 7}, {"KNICKE", 8},      {"ERSATZ", 1},
-                                 {"RUMPF", 3},  {"SCHWERPUNKT", 6}, {"NEUTRALPUNKT", 5}};
+constexpr Schicht schichten[] = {{"KONTUR", 7},      {"KNICKE", 8},       {"ERSATZ", 1},      {"RUMPF", 3},
+                                 {"SCHWERPUNKT", 6}, {"NEUTRALPUNKT", 5}, {"BESCHRIFTUNG", 2}};
 
 }  // namespace
 
@@ -223,10 +236,12 @@ std::string DxfText(const Werkstattzeichnung& z, const std::string& titel) {
     for (const auto& r : z.ersatz) d.umriss("ERSATZ", {r.begin(), r.end()});
     if (!z.rumpf.empty()) d.umriss("RUMPF", z.rumpf);
     if (z.schwerpunkt) d.marke("SCHWERPUNKT", *z.schwerpunkt, 6);
-    if (z.neutralpunkt) d.marke("NEUTRALPUNKT", *z.neutralpunkt, 8);
+    if (z.neutralpunkt) d.marke("NEUTRALPUNKT", *z.neutralpunkt, 8, true);
+    if (z.neutralpunktWirbelgitter) d.marke("NEUTRALPUNKT", *z.neutralpunktWirbelgitter, 5);
     if (!titel.empty()) {
+        // Lettering on a layer of its own: a laser that cuts KONTUR does not cut the name.
         d.gruppe(0, "TEXT");
-        d.gruppe(8, "KONTUR");
+        d.gruppe(8, "BESCHRIFTUNG");
         d.punkt({z.min.x, z.min.y - 20});
         d.zahl(40, 10);
         d.gruppe(1, ansiText(titel));
@@ -294,7 +309,7 @@ bool beruehrt(const Werkstattzeichnung& z, Punkt2 von, Punkt2 bis) {
     if (umlauf(z.rumpf.begin(), z.rumpf.end())) return true;
     for (const Strecke2& s : z.knicke)
         if (schneidet(s[0], s[1], von, bis)) return true;
-    for (const auto& m : {z.schwerpunkt, z.neutralpunkt})
+    for (const auto& m : {z.schwerpunkt, z.neutralpunkt, z.neutralpunktWirbelgitter})
         if (m && schneidet(*m, *m, von, bis)) return true;
     return false;
 }

@@ -25,20 +25,32 @@ struct Werkstattzeichnung {
     std::vector<Strecke2> knicke;               ///< kink chords of both halves
     std::vector<std::array<Punkt2, 4>> ersatz;  ///< equivalent rectangles over both halves
     std::vector<Punkt2> rumpf;                  ///< closed outline: nose, sides, tail end
-    std::optional<Punkt2> schwerpunkt;          ///< the CG for the margin, after a calculation
-    std::optional<Punkt2> neutralpunkt;         ///< the vortex-lattice neutral point, when asked
-    Punkt2 min{0, 0}, max{0, 0};                ///< bounding box of everything above
+    std::optional<Punkt2> schwerpunkt;               ///< the CG for the margin, after a calculation
+    std::optional<Punkt2> neutralpunkt;              ///< the neutral point of the calculation
+    std::optional<Punkt2> neutralpunktWirbelgitter;  ///< the vortex-lattice neutral point, when asked
+    Punkt2 min{0, 0}, max{0, 0};                     ///< bounding box of everything above
+};
+
+/// The marks of a calculated drawing, mm behind the wing's root leading edge.
+struct Marken {
+    std::optional<double> RSP;             ///< the CG for the margin
+    std::optional<double> NP;              ///< the calculation's neutral point
+    std::optional<double> NPWirbelgitter;  ///< the vortex-lattice neutral point
 };
 
 /// The drawing of `g` as the record holds it after a calculation (types set, equivalent
-/// rectangles derived). `RSP` is the CG for the margin when the calculation went through;
-/// `ersatz` adds the equivalent rectangles; `NP` the vortex-lattice neutral point.
-Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, std::optional<double> RSP, bool ersatz,
-                                     std::optional<double> NP);
+/// rectangles derived), with the marks where they are known; `ersatz` adds the equivalent
+/// rectangles.
+Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, const Marken& marken, bool ersatz);
+
+/// The longest title a DXF takes, in characters; a longer one is cut and ends in "...".
+inline constexpr std::size_t DxfTitelHoechstens = 80;
 
 /// The drawing as an ASCII DXF (AutoCAD R12 entities: POLYLINE, LINE, CIRCLE, TEXT) in
-/// millimetres at 1:1 ($INSUNITS 4), each kind on a named layer with a colour: KONTUR,
-/// KNICKE, ERSATZ, RUMPF, SCHWERPUNKT, NEUTRALPUNKT. `titel` is written as a text below.
+/// millimetres at 1:1 ($INSUNITS 4), each kind on a named layer with a colour: KONTUR (the
+/// outlines only, for cutting), KNICKE, ERSATZ, RUMPF, SCHWERPUNKT, NEUTRALPUNKT (the
+/// calculation's mark, the vortex lattice's as a second one) and BESCHRIFTUNG. `titel` is
+/// written as a text below, with no control character and no "%%" code acting in it.
 std::string DxfText(const Werkstattzeichnung& z, const std::string& titel);
 
 /// A rectangle on paper, mm from the sheet's top left corner.

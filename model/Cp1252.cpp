@@ -80,4 +80,9 @@ std::optional<std::string> Utf8NachCp1252(std::string_view utf8) {
     return bytes;
 }
 
+bool Cp1252Steuerzeichen(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    return b < 0x20 || b == 0x7F || (b >= 0x80 && b < 0xA0 && zeichen(b) < 0xA0);
+}
+
 }  // namespace cgplan

@@ -15,4 +15,8 @@ std::string Cp1252NachUtf8(std::string_view bytes);
 /// character the code page cannot hold.
 std::optional<std::string> Utf8NachCp1252(std::string_view utf8);
 
+/// Whether a Windows-1252 byte is no printable character: a control character (0x00 to
+/// 0x1F, 0x7F) or one of the five bytes the code page leaves undefined.
+bool Cp1252Steuerzeichen(char byte);
+
 }  // namespace cgplan

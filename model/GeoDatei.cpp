@@ -192,13 +192,33 @@ Werte GeoItemsLesen(std::string_view bytes) {
     return werte;
 }
 
-void GeoDekodieren(const Werte& werte, std::string_view textStabopt, Geometrie& g, GeoKennung& kennung) {
-    kennung.Modell = werte[4 - 1];
-    g.TF.B = EinfachAusText(werte[6 - 1]);
+namespace {
+
+// The type code of item 8 as decoding reads it; 0 for none.
+int dateiTypAus(const Werte& werte) {
     const double code = ZahlAusText(werte[8 - 1]);
     // The code is a whole number; anything that does not round into the small-integer
     // range counts as no code at all.
-    kennung.DateiTyp = std::fabs(code) < 32767.5 ? static_cast<int>(GeradeRunden(code)) : 0;
+    return std::fabs(code) < 32767.5 ? static_cast<int>(GeradeRunden(code)) : 0;
+}
+
+}  // namespace
+
+std::optional<std::string> KeineGeometrie(const Werte& werte) {
+    const int code = dateiTypAus(werte);
+    if (code >= 1 && code <= 5) return std::nullopt;
+    // A code item that does not even start like a number means the file is no geometry file.
+    const std::string& item = werte[8 - 1];
+    const std::size_t anfang = item.find_first_not_of(" \t");
+    if (anfang == std::string::npos || std::string_view("+-.0123456789").find(item[anfang]) == std::string_view::npos)
+        return "keine Geometrie gefunden";
+    return "unbekannter Flügeltyp " + GeoZiffern(ZahlAusText(item), 7);
+}
+
+void GeoDekodieren(const Werte& werte, std::string_view textStabopt, Geometrie& g, GeoKennung& kennung) {
+    kennung.Modell = werte[4 - 1];
+    g.TF.B = EinfachAusText(werte[6 - 1]);
+    kennung.DateiTyp = dateiTypAus(werte);
     if (kennung.DateiTyp < 1 || kennung.DateiTyp > 5) return;
 
     const std::vector<Zeile> zeilen = zeilenFuer(kennung.DateiTyp);
@@ -257,7 +277,10 @@ std::string GeoZiffern(double wert, int signifikant) {
     return text;
 }
 
-GeoText GeoSchreiben(const Geometrie& eingabe, std::string_view modell) {
+namespace {
+
+// The file's bytes without the read-back check; GeoText::fehler says why there are none.
+GeoText geoBytes(const Geometrie& eingabe, std::string_view modell) {
     GeoText ergebnis;
     Geometrie g = eingabe;
     RechteckAlsTrapez(g.TF);
@@ -274,11 +297,21 @@ GeoText GeoSchreiben(const Geometrie& eingabe, std::string_view modell) {
         ergebnis.fehler = "Der Modellname enthält Zeichen, die eine .GEO-Datei nicht speichern kann.";
         return ergebnis;
     }
+    if (name->size() > ModellnameHoechstens) {
+        ergebnis.fehler = "Der Modellname ist länger als " + std::to_string(ModellnameHoechstens) + " Zeichen.";
+        return ergebnis;
+    }
+    // Control characters, line breaks among them, would reach every program that shows the
+    // name; the byte 0x7F and the five bytes the code page leaves undefined are no text either.
+    if (std::any_of(name->begin(), name->end(), [](char c) { return Cp1252Steuerzeichen(c); })) {
+        ergebnis.fehler = "Der Modellname enthält Steuerzeichen (etwa einen Zeilenumbruch).";
+        return ergebnis;
+    }
     if (brauchtAnfuehrung(*name)) {
         if (name->find('"') != std::string::npos) {
             ergebnis.fehler =
-                "Der Modellname kann mit Anführungszeichen zusammen mit Komma, "
-                "Zeilenumbruch oder führenden Leerzeichen nicht gespeichert werden.";
+                "Der Modellname kann mit Anführungszeichen zusammen mit Komma "
+                "oder führenden Leerzeichen nicht gespeichert werden.";
             return ergebnis;
         }
         *name = '"' + *name + '"';
@@ -309,6 +342,26 @@ GeoText GeoSchreiben(const Geometrie& eingabe, std::string_view modell) {
         text += "\r\n";
     }
     ergebnis.bytes = std::move(text);
+    return ergebnis;
+}
+
+}  // namespace
+
+GeoText GeoSchreiben(const Geometrie& eingabe, std::string_view modell) {
+    GeoText ergebnis = geoBytes(eingabe, modell);
+    if (ergebnis.fehler) return ergebnis;
+    // What is written must read back as itself: decoded and written again, the same bytes.
+    // Seven digits do not hold every single-precision value, so an extreme one may not.
+    Geometrie zurueck;
+    GeoKennung kennung;
+    GeoDekodieren(GeoItemsLesen(ergebnis.bytes), "0", zurueck, kennung);
+    zurueck.TF.Typ = kennung.LadeTypTF;
+    zurueck.HLW.Typ = kennung.LadeTypHLW;
+    const GeoText wieder = geoBytes(zurueck, kennung.Modell);
+    if (kennung.Modell != modell || wieder.fehler || wieder.bytes != ergebnis.bytes) {
+        ergebnis.bytes.clear();
+        ergebnis.fehler = "Die Werte ließen sich aus der Datei nicht unverändert wieder lesen.";
+    }
     return ergebnis;
 }
 

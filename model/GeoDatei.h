@@ -36,16 +36,25 @@ struct GeoKennung {
 /// margin field, whose number becomes `Stabopt` with a valid code.
 void GeoDekodieren(const Werte& werte, std::string_view textStabopt, Geometrie& g, GeoKennung& kennung);
 
+/// Why no geometry can be read from these items ("keine Geometrie gefunden", "unbekannter
+/// Flügeltyp 9"); nothing when item 8 holds a valid type code.
+std::optional<std::string> KeineGeometrie(const Werte& werte);
+
 /// The combined type code under which `g` is written.
 int DateiTypFuer(const Geometrie& g);
+
+/// The longest model name a file takes, in characters.
+inline constexpr std::size_t ModellnameHoechstens = 255;
 
 struct GeoText {
     std::string bytes;  ///< the whole file, Windows-1252, CR LF after every line
     int DateiTyp = 0;
-    std::optional<std::string> fehler;  ///< set when the model name cannot be stored; bytes empty then
+    std::optional<std::string> fehler;  ///< set when the file would not read back as written; bytes empty then
 };
 
-/// Writes `g` with the model name `modell` (UTF-8) as the lines of a ".GEO" file.
+/// Writes `g` with the model name `modell` (UTF-8) as the lines of a ".GEO" file. A name
+/// that is too long or holds control characters is refused, and so is anything that would
+/// not read back to the same name and values.
 GeoText GeoSchreiben(const Geometrie& g, std::string_view modell);
 
 /// Digits of a stored number: `signifikant` significant digits, no trailing zeros,

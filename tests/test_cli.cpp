@@ -497,7 +497,7 @@ TEST(Cli, WorkshopDrawings) {
         TypenAnwenden(g, k.LadeTypTF, k.LadeTypHLW);
         const Rechenlauf lauf = Berechnung(g, "8", k.LadeTypTF, k.LadeTypHLW);
         ASSERT_TRUE(lauf.ok());
-        const Werkstattzeichnung z = WerkstattZeichnen(g, lauf.ergebnis.RSP, true, std::nullopt);
+        const Werkstattzeichnung z = WerkstattZeichnen(g, Marken{lauf.ergebnis.RSP, lauf.ergebnis.RNPGes, {}}, true);
         const Blattlage lage = BlattEinpassen(z, Zeichenbereich);
         for (const Punkt2 p : {z.min, z.max}) {
             const double x = p.x / lage.massstab + lage.versatzX, y = p.y / lage.massstab + lage.versatzY;

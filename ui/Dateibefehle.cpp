@@ -4,6 +4,7 @@
 #include "ui/Hauptfenster.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <memory>
 
 namespace cgplan {
 
@@ -30,17 +33,32 @@ struct Sanduhr {
     Sanduhr& operator=(const Sanduhr&) = delete;
 };
 
+// The program's settings, in the file QSettings would choose for it, but only when that is a
+// plain file or none yet: QSettings would open a FIFO there and wait for a writer for ever.
+std::unique_ptr<QSettings> einstellungen() {
+    const QString organisation = QCoreApplication::organizationName().isEmpty()
+                                     ? QStringLiteral("Unknown Organization")
+                                     : QCoreApplication::organizationName();
+    const QString pfad = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + organisation +
+                         '/' + QCoreApplication::applicationName() + QStringLiteral(".conf");
+    const QFileInfo info(pfad);
+    if (info.exists() && !info.isFile()) return nullptr;
+    return std::make_unique<QSettings>(pfad, QSettings::IniFormat);
+}
+
 }  // namespace
 
 // The folder of the last file loaded or saved, also from an earlier run.
 QString Hauptfenster::dialogOrdner() const {
-    const QString ordner = QSettings().value(ordnerSchluessel).toString();
+    const std::unique_ptr<QSettings> s = einstellungen();
+    const QString ordner = s ? s->value(ordnerSchluessel).toString() : QString();
     if (!ordner.isEmpty() && QFileInfo(ordner).isDir()) return ordner;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void Hauptfenster::ordnerMerken(const QString& pfad) {
-    QSettings().setValue(ordnerSchluessel, QFileInfo(pfad).absolutePath());
+    if (const std::unique_ptr<QSettings> s = einstellungen())
+        s->setValue(ordnerSchluessel, QFileInfo(pfad).absolutePath());
 }
 
 void Hauptfenster::MDateiLaden_Click() {
@@ -56,7 +74,13 @@ void Hauptfenster::GeometrieLaden(const QString& pfad) {
         Sanduhr sanduhr;
         bytes = DateiLesen(pfad, static_cast<qint64>(GeoLeseGrenze), fehler);
     }
-    if (!bytes) {
+    // A file that holds no geometry changes nothing: decoding it would leave the previous
+    // model's values under the new name.
+    const Werte werte =
+        bytes ? GeoItemsLesen(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size()))) : Werte{};
+    if (const std::optional<std::string> keine = bytes ? KeineGeometrie(werte) : std::nullopt)
+        fehler = QString::fromStdString(*keine);
+    if (!fehler.isEmpty()) {
         plattform_.fehler(
             this, dialogTitel,
             QStringLiteral("Die Datei %1 kann nicht gelesen werden:\n%2").arg(QDir::toNativeSeparators(pfad), fehler));
@@ -70,7 +94,7 @@ void Hauptfenster::GeometrieLaden(const QString& pfad) {
     ui.cmdAbout->hide();
     GeoAktiv_ = true;
     Sanduhr sanduhr;
-    werte_ = GeoItemsLesen(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    werte_ = werte;
     std::int16_t alle = 63;
     BereicheEinblenden(alle);
     GeoDekodieren(werte_, ui.Text_Stabopt->text().toStdString(), geo_, kennung_);

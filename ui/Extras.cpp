@@ -126,7 +126,7 @@ std::optional<Werkstattdaten> Hauptfenster::werkstattDaten(const QString& titel)
     if (!GeoAktiv_ || !lauf.ok()) {
         plattform_.fehler(
             this, titel,
-            GeoAktiv_ ? QStringLiteral("Keine Zeichnung: ") + QString::fromUtf8(FehlerText(lauf.fehler)).trimmed()
+            GeoAktiv_ ? QStringLiteral("Keine Zeichnung: ") + QString::fromStdString(FehlerText(lauf)).trimmed()
                       : QStringLiteral("Keine Zeichnung: es ist keine Geometrie auf dem Bildschirm."));
         return std::nullopt;
     }

@@ -27,13 +27,23 @@ bool QtPlattform::druckerWaehlen(QWidget* fenster, QPrinter& drucker) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtPlattform::meldung(QWidget* fenster, const QString& titel, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, fenster);
+namespace {
+
+// File names and model names reach these texts: they are shown as they are, never as markup.
+void kasten(QWidget* fenster, QMessageBox::Icon art, const QString& titel, const QString& text) {
+    QMessageBox box(art, titel, text, QMessageBox::Ok, fenster);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
+}  // namespace
+
+void QtPlattform::meldung(QWidget* fenster, const QString& titel, const QString& text) {
+    kasten(fenster, QMessageBox::NoIcon, titel, text);
+}
+
 void QtPlattform::fehler(QWidget* fenster, const QString& titel, const QString& text) {
-    QMessageBox::warning(fenster, titel, text);
+    kasten(fenster, QMessageBox::Warning, titel, text);
 }
 
 void QtPlattform::piepen() { QApplication::beep(); }

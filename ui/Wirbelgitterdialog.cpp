@@ -55,7 +55,10 @@ protected:
         maler.setPen(Qt::gray);
         maler.drawRect(feld);
         maler.setPen(Qt::black);
-        const QLocale ort;
+        // Lengths without thousands separators, as everywhere else in the program: in German,
+        // "1.000" would read as one.
+        QLocale ort;
+        ort.setNumberOptions(QLocale::OmitGroupSeparator);
         maler.drawText(QRectF(feld.left(), feld.bottom() + 4, feld.width(), 16), Qt::AlignRight,
                        QStringLiteral("s (mm), Halbspannweite %1").arg(ort.toString(sMax, 'f', 0)));
         maler.drawText(QRectF(2, feld.top(), 44, 16), Qt::AlignLeft, ort.toString(cMax, 'f', 2));
@@ -108,8 +111,9 @@ Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : QDialog(eltern) {
     satz_ = new QLabel(this);
     satz_->setObjectName(QStringLiteral("Vergleichssatz"));
     satz_->setWordWrap(true);
-    // Room for the longest sentence in three lines, whatever the layout makes of wrapped text.
-    satz_->setMinimumHeight(3 * satz_->fontMetrics().lineSpacing() + 4);
+    satz_->setTextFormat(Qt::PlainText);
+    // Room for the longest sentence and a warning, whatever the layout makes of wrapped text.
+    satz_->setMinimumHeight(6 * satz_->fontMetrics().lineSpacing() + 4);
     verteilung_ = new Verteilungsbild(this);
 
     auto* eingaben = new QFormLayout;
@@ -184,7 +188,9 @@ void Wirbelgitterdialog::zeigen() {
             zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             tabelle_->setItem(z, s, zelle);
         }
-    satz_->setText(QString::fromStdString(Vergleichssatz(r, Dezimaltrenner())));
+    QString satz = QString::fromStdString(Vergleichssatz(r, Dezimaltrenner()));
+    if (!r.warnung.empty()) satz += QStringLiteral("\n") + QString::fromStdString(r.warnung);
+    satz_->setText(satz);
     verteilung_->setzen(r.verteilungTF, stand_.g.TF.B / 2.0, r.verteilungHLW, stand_.g.HLW.B / 2.0);
 }
 

@@ -5,6 +5,8 @@
 #include "adapter/Seitendatei.h"
 #include "adapter/Werkstattblatt.h"
 #include "app/cli/GeoJson.h"
+#include "app/cli/Laden.h"
+#include "app/cli/Terminal.h"
 #include "app/cli/Vergleich.h"
 #include "calc/Berechnung.h"
 #include "calc/Ergebnistexte.h"
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <map>
@@ -25,82 +28,43 @@ namespace cgplan {
 namespace {
 
 constexpr int erfolg = 0;
-constexpr int gestoppt = 1;
-constexpr int fehlbedienung = 2;
+constexpr int fehlgeschlagen = 1;  // a file could not be used or written, a calculation stopped
+constexpr int fehlbedienung = 2;   // the call itself is wrong
 
 const QString standardStabilitaetsmass = QString::fromUtf8(StartStabilitaetsmass);
 
+// Lengths beyond a kilometre are no model; margins beyond a chord's length are no margin.
+constexpr double hoechsteHoehe = 1e6;
+constexpr double hoechstesStabilitaetsmass = 100;
+
 int nichtLesbar(QTextStream& err, const QString& pfad, const QString& grund) {
-    err << QStringLiteral("cgplan-cli: %1 kann nicht gelesen werden: %2").arg(pfad, grund) << '\n';
-    return fehlbedienung;
+    err << QStringLiteral("cgplan-cli: %1 kann nicht gelesen werden: %2").arg(Sichtbar(pfad), grund) << '\n';
+    return fehlgeschlagen;
 }
 
 int nichtSchreibbar(QTextStream& err, const QString& pfad, const QString& grund) {
-    err << QStringLiteral("cgplan-cli: %1 kann nicht geschrieben werden: %2").arg(pfad, grund) << '\n';
+    err << QStringLiteral("cgplan-cli: %1 kann nicht geschrieben werden: %2").arg(Sichtbar(pfad), grund) << '\n';
+    return fehlgeschlagen;
+}
+
+int falscherAufruf(QTextStream& err, const QString& text) {
+    err << QStringLiteral("cgplan-cli: ") << text << '\n';
     return fehlbedienung;
 }
 
-void abbruchMelden(QTextStream& err, const QString& pfad, Rechenfehler fehler) {
+int abbruchMelden(QTextStream& err, const QString& pfad, const Rechenlauf& lauf) {
     err << QStringLiteral("cgplan-cli: %1: Rechnung abgebrochen: %2")
-               .arg(pfad, QString::fromUtf8(FehlerText(fehler)).trimmed())
+               .arg(Sichtbar(pfad), QString::fromStdString(FehlerText(lauf)).trimmed())
         << '\n';
+    return fehlgeschlagen;
 }
 
-void vergleichFehlt(QTextStream& err, const QString& pfad, const QString& meldung) {
-    err << QStringLiteral("cgplan-cli: %1: Wirbelgitter: %2").arg(pfad, meldung) << '\n';
+int vergleichFehlt(QTextStream& err, const QString& pfad, const QString& meldung) {
+    err << QStringLiteral("cgplan-cli: %1: Wirbelgitter: %2").arg(Sichtbar(pfad), meldung) << '\n';
+    return fehlgeschlagen;
 }
-
-struct Geladen {
-    Geometrie g;
-    GeoKennung kennung;
-    QString modell;
-};
 
 QString utf8(const std::string& s) { return QString::fromStdString(s); }
-
-// Loads a ".GEO" file as the window's load command does on a freshly started window.
-std::optional<Geladen> geoLaden(const QString& pfad, const QString& textStabopt, QString& fehler) {
-    const std::optional<QByteArray> bytes = DateiLesen(pfad, static_cast<qint64>(GeoLeseGrenze), fehler);
-    if (!bytes) return std::nullopt;
-    Geladen l;
-    GeoDekodieren(GeoItemsLesen(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size()))),
-                  textStabopt.toStdString(), l.g, l.kennung);
-    TypenAnwenden(l.g, l.kennung.LadeTypTF, l.kennung.LadeTypHLW);
-    l.modell = utf8(l.kennung.Modell);
-    return l;
-}
-
-bool istGeo(const QString& pfad) { return QFileInfo(pfad).suffix().compare("geo", Qt::CaseInsensitive) == 0; }
-bool istJson(const QString& pfad) { return QFileInfo(pfad).suffix().compare("json", Qt::CaseInsensitive) == 0; }
-
-std::optional<Geladen> jsonLaden(const QString& pfad, QString& fehler) {
-    const std::optional<QByteArray> bytes = DateiLesen(pfad, 16 * 1024 * 1024, fehler);
-    if (!bytes) return std::nullopt;
-    QJsonParseError parseFehler;
-    const QJsonDocument doc = QJsonDocument::fromJson(*bytes, &parseFehler);
-    if (!doc.isObject()) {
-        fehler = parseFehler.error != QJsonParseError::NoError ? parseFehler.errorString()
-                                                               : QStringLiteral("kein JSON-Objekt");
-        return std::nullopt;
-    }
-    const QJsonObject o = doc.object();
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        if (it.key() != "model" && it.key() != "geometry") {
-            fehler = QStringLiteral("unbekanntes Feld ") + it.key();
-            return std::nullopt;
-        }
-    }
-    if (!o.value("model").isString() || !o.value("geometry").isObject()) {
-        fehler = QStringLiteral("braucht \"model\" (Text) und \"geometry\" (Objekt)");
-        return std::nullopt;
-    }
-    std::optional<Geometrie> g = GeometrieAusJson(o.value("geometry").toObject(), fehler);
-    if (!g) return std::nullopt;
-    Geladen l;
-    l.g = *g;
-    l.modell = o.value("model").toString();
-    return l;
-}
 
 // The grid as the window lays it out: caption, wing, tail and whole-aircraft column, unit.
 void gitterDrucken(QTextStream& out, const std::map<std::string, std::string>& texte) {
@@ -179,30 +143,30 @@ int calc(const QStringList& dateien, const QString& textStabopt, bool json, cons
     int status = erfolg;
     for (const QString& pfad : dateien) {
         QString fehler;
-        std::optional<Geladen> l = geoLaden(pfad, textStabopt, fehler);
+        std::optional<Geladen> l = ModellLaden(pfad, textStabopt, true, fehler);
         if (!l) {
             status = nichtLesbar(err, pfad, fehler);
+            // In a batch every file has its line, the ones that could not be read too.
+            if (json)
+                out << QJsonDocument(QJsonObject{{"file", pfad}, {"ok", false}, {"message", fehler}})
+                           .toJson(QJsonDocument::Compact)
+                    << '\n';
             continue;
         }
         const Rechnung r = rechnen(*l, textStabopt);
-        if (!r.lauf.ok()) {
-            abbruchMelden(err, pfad, r.lauf.fehler);
-            status = std::max(status, gestoppt);
-        }
+        if (!r.lauf.ok()) status = abbruchMelden(err, pfad, r.lauf);
         std::optional<Vergleich> vergleich;
         if (wahl.an) {
             vergleich = VergleichRechnen(l->g, l->kennung.LadeTypTF, l->kennung.LadeTypHLW, textStabopt, wahl);
-            if (!vergleich->lauf.ergebnis) {
-                vergleichFehlt(err, pfad, utf8(vergleich->lauf.meldung));
-                status = std::max(status, gestoppt);
-            }
+            if (!vergleich->lauf.ergebnis) status = vergleichFehlt(err, pfad, utf8(vergleich->lauf.meldung));
         }
         if (json) {
             QJsonObject o = alsJson(pfad, *l, r);
             if (vergleich) o.insert("vlm", VergleichAlsJson(*vergleich));
             out << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
         } else {
-            out << QStringLiteral("Datei: ") << pfad << '\n' << QStringLiteral("Modell: ") << l->modell << '\n';
+            out << QStringLiteral("Datei: ") << Sichtbar(pfad) << '\n'
+                << QStringLiteral("Modell: ") << Sichtbar(l->modell) << '\n';
             gitterDrucken(out, r.gitter);
             out << QStringLiteral("Text1: ") << utf8(r.meldungen.Text1.value_or("")) << '\n'
                 << QStringLiteral("Text2: ") << utf8(r.meldungen.Text2.value_or("")) << '\n';
@@ -218,7 +182,7 @@ int calc(const QStringList& dateien, const QString& textStabopt, bool json, cons
 
 std::optional<Zeichnung> ZeichnungWieImFenster(const QString& pfad, const QString& textStabopt, bool gesamt,
                                                bool ersatz, QString& fehler, const Vergleichswahl& wahl) {
-    std::optional<Geladen> l = geoLaden(pfad, textStabopt, fehler);
+    std::optional<Geladen> l = ModellLaden(pfad, textStabopt, true, fehler);
     if (!l) return std::nullopt;
     GrundrissDaten planform = GrundrissAusSpalten(l->g, SpaltenNachLaden(l->g.TF, 4), SpaltenNachLaden(l->g.HLW, 3));
     planform.grafikAn = true;
@@ -248,17 +212,11 @@ int draw(const QString& ein, const QString& aus, const QString& textStabopt, boo
     QString fehler;
     const std::optional<Zeichnung> z = ZeichnungWieImFenster(ein, textStabopt, gesamt, ersatz, fehler, wahl);
     if (!z) return nichtLesbar(err, ein, fehler);
+    // A picture of a calculation that stopped would pass for a result: nothing is written.
+    if (!z->lauf.ok()) return abbruchMelden(err, ein, z->lauf);
+    if (!z->vergleichsmeldung.isEmpty()) return vergleichFehlt(err, ein, z->vergleichsmeldung);
     if (!BildExportieren(z->bild, aus, fehler)) return nichtSchreibbar(err, aus, fehler);
-    int status = erfolg;
-    if (!z->lauf.ok()) {
-        abbruchMelden(err, ein, z->lauf.fehler);
-        status = gestoppt;
-    }
-    if (!z->vergleichsmeldung.isEmpty()) {
-        vergleichFehlt(err, ein, z->vergleichsmeldung);
-        status = gestoppt;
-    }
-    return status;
+    return erfolg;
 }
 
 // What a workshop drawing or plan needs: the file loaded and calculated, the vortex-lattice
@@ -266,7 +224,7 @@ int draw(const QString& ein, const QString& aus, const QString& textStabopt, boo
 std::optional<Werkstattdaten> werkstatt(const QString& ein, const QString& textStabopt, const Vergleichswahl& wahl,
                                         QTextStream& err, int& status) {
     QString fehler;
-    std::optional<Geladen> l = geoLaden(ein, textStabopt, fehler);
+    std::optional<Geladen> l = ModellLaden(ein, textStabopt, true, fehler);
     if (!l) {
         status = nichtLesbar(err, ein, fehler);
         return std::nullopt;
@@ -274,16 +232,14 @@ std::optional<Werkstattdaten> werkstatt(const QString& ein, const QString& textS
     const Geometrie geladen = l->g;
     const Rechnung r = rechnen(*l, textStabopt);
     if (!r.lauf.ok()) {
-        abbruchMelden(err, ein, r.lauf.fehler);
-        status = gestoppt;
+        status = abbruchMelden(err, ein, r.lauf);
         return std::nullopt;
     }
     std::optional<double> NP;
     if (wahl.an) {
         const Vergleich v = VergleichRechnen(geladen, l->kennung.LadeTypTF, l->kennung.LadeTypHLW, textStabopt, wahl);
         if (!v.lauf.ergebnis) {
-            vergleichFehlt(err, ein, utf8(v.lauf.meldung));
-            status = gestoppt;
+            status = vergleichFehlt(err, ein, utf8(v.lauf.meldung));
             return std::nullopt;
         }
         NP = v.lauf.ergebnis->NP;
@@ -293,9 +249,6 @@ std::optional<Werkstattdaten> werkstatt(const QString& ein, const QString& textS
 
 int zeichnen(const QString& ein, const QString& aus, const QString& textStabopt, int dpi, const Vergleichswahl& wahl,
              QTextStream& err) {
-    const QString endung = QFileInfo(aus).suffix().toLower();
-    if (endung != "dxf" && !SeitenEndung(endung))
-        return nichtSchreibbar(err, aus, QStringLiteral("nur .pdf, .svg, .png und .dxf sind möglich"));
     int status = erfolg;
     const std::optional<Werkstattdaten> d = werkstatt(ein, textStabopt, wahl, err, status);
     if (!d) return status;
@@ -304,34 +257,23 @@ int zeichnen(const QString& ein, const QString& aus, const QString& textStabopt,
     return erfolg;
 }
 
-int plan(const QString& ein, const QString& aus, const QString& textStabopt, const QString& papierName,
+int plan(const QString& ein, const QString& aus, const QString& textStabopt, const QPageSize& papier,
          double ueberlappung, const Vergleichswahl& wahl, QTextStream& err) {
-    const std::optional<QPageSize> papier = Papier(papierName);
-    if (!papier) {
-        err << QStringLiteral("cgplan-cli: --paper kennt A4, A3 und Letter, nicht \"%1\"").arg(papierName) << '\n';
-        return fehlbedienung;
-    }
-    if (QFileInfo(aus).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
-        return nichtSchreibbar(err, aus, QStringLiteral("ein Bauplan wird als .pdf geschrieben"));
     int status = erfolg;
     const std::optional<Werkstattdaten> d = werkstatt(ein, textStabopt, wahl, err, status);
     if (!d) return status;
     QString fehler;
-    if (!BauplanSchreiben(d->zeichnung, d->titel, *papier, ueberlappung, aus, fehler))
+    if (!BauplanSchreiben(d->zeichnung, d->titel, papier, ueberlappung, aus, fehler))
         return nichtSchreibbar(err, aus, fehler);
     return erfolg;
 }
 
 int convert(const QString& ein, const QString& aus, QTextStream& err) {
-    if ((!istGeo(ein) && !istJson(ein)) || (!istGeo(aus) && !istJson(aus))) {
-        err << QStringLiteral("cgplan-cli: convert kennt nur .GEO und .json") << '\n';
-        return fehlbedienung;
-    }
     QString fehler;
-    std::optional<Geladen> l = istGeo(ein) ? geoLaden(ein, standardStabilitaetsmass, fehler) : jsonLaden(ein, fehler);
+    std::optional<Geladen> l = ModellLaden(ein, standardStabilitaetsmass, false, fehler);
     if (!l) return nichtLesbar(err, ein, fehler);
     QByteArray inhalt;
-    if (istGeo(aus)) {
+    if (IstGeoName(aus)) {
         const GeoText text = GeoSchreiben(l->g, l->modell.toStdString());
         if (text.fehler) return nichtSchreibbar(err, aus, utf8(*text.fehler));
         inhalt = QByteArray::fromStdString(text.bytes);
@@ -343,23 +285,60 @@ int convert(const QString& ein, const QString& aus, QTextStream& err) {
     return erfolg;
 }
 
+// What went wrong while reading the options, in the program's words: the option as typed.
+QString parserFehler(const QCommandLineParser& parser, const QStringList& argumente) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().constFirst();
+        QString wieGetippt = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        for (const QString& a : argumente)
+            if (a.startsWith('-') && a.section('=', 0, 0).remove(QRegularExpression("^-+")) == name)
+                wieGetippt = a.section('=', 0, 0);
+        return QStringLiteral("unbekannte Option %1").arg(Sichtbar(wieGetippt));
+    }
+    // The parser names the option between quotes: "Missing value after '--margin'."
+    const QString text = parser.errorText();
+    const QString option = Sichtbar(text.section('\'', 1, 1));
+    if (text.startsWith(QStringLiteral("Missing value"))) return QStringLiteral("%1 braucht einen Wert").arg(option);
+    if (text.startsWith(QStringLiteral("Unexpected value"))) return QStringLiteral("%1 nimmt keinen Wert").arg(option);
+    return QStringLiteral("ungültiger Aufruf (--help zeigt mehr)");
+}
+
+// A number option within its range, read with the point whatever the locale.
+std::optional<double> zahlOption(const QCommandLineParser& parser, const QCommandLineOption& option, double von,
+                                 double bis, const QString& einheit, QTextStream& err) {
+    bool zahl = false;
+    const double wert = parser.value(option).trimmed().toDouble(&zahl);
+    if (zahl && wert >= von && wert <= bis) return wert;
+    falscherAufruf(err, QStringLiteral("--%1 braucht eine Zahl mit Punkt von %2 bis %3%4, nicht \"%5\"")
+                            .arg(option.names().constFirst())
+                            .arg(von, 0, 'g', 10)
+                            .arg(bis, 0, 'g', 10)
+                            .arg(einheit, Sichtbar(parser.value(option))));
+    return std::nullopt;
+}
+
 }  // namespace
 
 int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
+    // "-x.pdf" is one unknown option, not five short ones.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("cgplan-cli: Neutralpunkt und Schwerpunkt von Flugmodellen aus .GEO-Dateien\n\n"
                        "  calc [--margin PCT] [--json] [--vlm [--tail-height MM] [--mesh coarse|default|fine]]\n"
-                       "       DATEI.GEO...                          rechnen wie \"Weiter mit Berechnung\",\n"
+                       "       DATEI...                              rechnen wie \"Weiter mit Berechnung\",\n"
                        "                                             mit --vlm zusätzlich mit dem Wirbelgitter\n"
                        "  convert EIN AUS                            .GEO und .json ineinander umwandeln\n"
-                       "  draw [--margin PCT] [--vlm ...] [--dpi DPI] DATEI.GEO AUS.pdf|.svg|.png|.dxf\n"
+                       "  draw [--margin PCT] [--vlm ...] [--dpi DPI] DATEI AUS.pdf|.svg|.png|.dxf\n"
                        "                                             Werkstattzeichnung mit Schriftfeld, Legende und\n"
                        "                                             Maßstab; .dxf 1:1 in Layern\n"
-                       "  draw --as-window [--overall] [--equivalent] DATEI.GEO AUS.svg|.png|.pdf\n"
+                       "  draw --as-window [--overall] [--equivalent] DATEI AUS.svg|.png|.pdf\n"
                        "                                             genau das Bild des Fensters\n"
-                       "  plan [--paper A4|A3|Letter] [--overlap MM] [--vlm ...] DATEI.GEO AUS.pdf\n"
-                       "                                             Bauplan 1:1 auf Blättern mit Prüfmaß"));
+                       "  plan [--paper A4|A3|Letter] [--overlap MM] [--vlm ...] DATEI AUS.pdf\n"
+                       "                                             Bauplan 1:1 auf Blättern mit Prüfmaß\n\n"
+                       "DATEI ist eine .GEO-Datei oder die .json-Form, die convert schreibt.\n"
+                       "Ende: 0 alles gerechnet und geschrieben, 1 eine Datei ließ sich nicht lesen oder\n"
+                       "schreiben oder eine Rechnung brach ab, 2 falscher Aufruf."));
     const QCommandLineOption hilfe({"h", "help"}, QStringLiteral("Diese Hilfe zeigen."));
     const QCommandLineOption version({"v", "version"}, QStringLiteral("Die Version zeigen."));
     const QCommandLineOption margin("margin", QStringLiteral("Stabilitätsmaß in % (Vorgabe 8)."), "PCT",
@@ -379,12 +358,9 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
                                           "10");
     parser.addOptions(
         {hilfe, version, margin, json, gesamt, ersatz, vlm, hoehe, netz, alsFenster, dpi, papier, ueberlappung});
-    parser.addPositionalArgument("befehl", QStringLiteral("calc, convert oder draw"));
+    parser.addPositionalArgument("befehl", QStringLiteral("calc, convert, draw oder plan"));
 
-    if (!parser.parse(argumente)) {
-        err << QStringLiteral("cgplan-cli: ") << parser.errorText() << '\n';
-        return fehlbedienung;
-    }
+    if (!parser.parse(argumente)) return falscherAufruf(err, parserFehler(parser, argumente));
     if (parser.isSet(hilfe)) {
         out << parser.helpText();
         return erfolg;
@@ -395,66 +371,91 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     }
     QStringList rest = parser.positionalArguments();
     const QString befehl = rest.isEmpty() ? QString() : rest.takeFirst();
-    bool zahl = false;
-    const double stabilitaetsmass = parser.value(margin).trimmed().toDouble(&zahl);
-    if (!zahl || !std::isfinite(stabilitaetsmass)) {
-        err << QStringLiteral("cgplan-cli: --margin braucht eine Zahl mit Punkt, nicht \"%1\"")
-                   .arg(parser.value(margin))
-            << '\n';
-        return fehlbedienung;
-    }
+    const QStringList befehle = {"calc", "convert", "draw", "plan"};
+    if (!befehle.contains(befehl))
+        return falscherAufruf(err, befehl.isEmpty() ? QStringLiteral("Aufruf: cgplan-cli calc|convert|draw|plan ... "
+                                                                     "(--help zeigt mehr)")
+                                                    : QStringLiteral("unbekannter Befehl \"%1\"").arg(Sichtbar(befehl)));
+
+    // Each option belongs to some commands; one given elsewhere is refused by name.
+    const bool fenster = befehl == "draw" && parser.isSet(alsFenster);
+    const struct {
+        const QCommandLineOption& option;
+        bool passt;
+        const char* wohin;
+    } zuordnung[] = {
+        {margin, befehl != "convert", "calc, draw und plan"},
+        {json, befehl == "calc", "calc"},
+        {vlm, befehl != "convert", "calc, draw und plan"},
+        {hoehe, parser.isSet(vlm), "--vlm"},
+        {netz, parser.isSet(vlm), "--vlm"},
+        {alsFenster, befehl == "draw", "draw"},
+        {gesamt, fenster, "draw --as-window"},
+        {ersatz, fenster, "draw --as-window"},
+        {dpi, befehl == "draw" && !fenster, "draw ohne --as-window"},
+        {papier, befehl == "plan", "plan"},
+        {ueberlappung, befehl == "plan", "plan"},
+    };
+    for (const auto& z : zuordnung)
+        if (parser.isSet(z.option) && !z.passt)
+            return falscherAufruf(err, QStringLiteral("--%1 gehört zu %2")
+                                           .arg(z.option.names().constFirst(), QString::fromUtf8(z.wohin)));
+
+    if (befehl == "calc" && rest.isEmpty()) return falscherAufruf(err, QStringLiteral("calc braucht eine Datei"));
+    if (befehl != "calc" && rest.size() != 2)
+        return falscherAufruf(err, QStringLiteral("%1 braucht genau zwei Dateien: EIN AUS").arg(befehl));
+    const QString ein = befehl == "calc" ? QString() : rest[0], aus = befehl == "calc" ? QString() : rest[1];
+
+    const std::optional<double> stabilitaetsmass =
+        zahlOption(parser, margin, -hoechstesStabilitaetsmass, hoechstesStabilitaetsmass, QStringLiteral(" %"), err);
+    if (!stabilitaetsmass) return fehlbedienung;
+    const QString textStabopt = parser.value(margin).trimmed();
     Vergleichswahl wahl;
     wahl.an = parser.isSet(vlm);
-    wahl.z = parser.value(hoehe).trimmed().toDouble(&zahl);
-    if (!zahl || !std::isfinite(wahl.z)) {
-        err << QStringLiteral("cgplan-cli: --tail-height braucht eine Zahl mit Punkt, nicht \"%1\"")
-                   .arg(parser.value(hoehe))
-            << '\n';
-        return fehlbedienung;
-    }
+    const std::optional<double> z = zahlOption(parser, hoehe, -hoechsteHoehe, hoechsteHoehe, QStringLiteral(" mm"), err);
+    if (!z) return fehlbedienung;
+    wahl.z = *z;
     const QString netzName = parser.value(netz);
     if (netzName == "coarse")
         wahl.netz = Netz::Grob;
     else if (netzName == "fine")
         wahl.netz = Netz::Fein;
-    else if (netzName != "default") {
-        err << QStringLiteral("cgplan-cli: --mesh kennt coarse, default und fine, nicht \"%1\"").arg(netzName) << '\n';
-        return fehlbedienung;
-    }
-    if (!wahl.an && (parser.isSet(hoehe) || parser.isSet(netz))) {
-        err << QStringLiteral("cgplan-cli: --tail-height und --mesh gehören zu --vlm") << '\n';
-        return fehlbedienung;
-    }
-    const int aufloesung = parser.value(dpi).toInt(&zahl);
-    if (!zahl) {
-        err << QStringLiteral("cgplan-cli: --dpi braucht eine ganze Zahl") << '\n';
-        return fehlbedienung;
-    }
-    const double ueberlappt = parser.value(ueberlappung).toDouble(&zahl);
-    if (!zahl || !(ueberlappt >= 0 && ueberlappt <= 50)) {
-        err << QStringLiteral("cgplan-cli: --overlap braucht 0 bis 50 mm") << '\n';
-        return fehlbedienung;
-    }
-    const bool fensterOptionen = parser.isSet(gesamt) || parser.isSet(ersatz);
-    const bool zeichenOptionen = fensterOptionen || parser.isSet(alsFenster) || parser.isSet(dpi);
-    const bool planOptionen = parser.isSet(papier) || parser.isSet(ueberlappung);
-    if (befehl == "calc" && !rest.isEmpty() && !zeichenOptionen && !planOptionen)
-        return calc(rest, parser.value(margin).trimmed(), parser.isSet(json), wahl, out, err);
-    if (befehl == "convert" && rest.size() == 2 && !parser.isSet(json) && !parser.isSet(margin) && !zeichenOptionen &&
-        !planOptionen && !wahl.an)
-        return convert(rest[0], rest[1], err);
-    // The window's own picture with --as-window; otherwise the sheet that explains itself.
-    if (befehl == "draw" && rest.size() == 2 && !parser.isSet(json) && !planOptionen && parser.isSet(alsFenster) &&
-        !parser.isSet(dpi))
-        return draw(rest[0], rest[1], parser.value(margin).trimmed(), parser.isSet(gesamt), parser.isSet(ersatz), wahl,
-                    err);
-    if (befehl == "draw" && rest.size() == 2 && !parser.isSet(json) && !planOptionen && !parser.isSet(alsFenster) &&
-        !fensterOptionen)
-        return zeichnen(rest[0], rest[1], parser.value(margin).trimmed(), aufloesung, wahl, err);
-    if (befehl == "plan" && rest.size() == 2 && !parser.isSet(json) && !zeichenOptionen)
-        return plan(rest[0], rest[1], parser.value(margin).trimmed(), parser.value(papier), ueberlappt, wahl, err);
-    err << QStringLiteral("cgplan-cli: Aufruf: cgplan-cli calc|convert|draw|plan ... (--help zeigt mehr)") << '\n';
-    return fehlbedienung;
+    else if (netzName != "default")
+        return falscherAufruf(
+            err, QStringLiteral("--mesh kennt coarse, default und fine, nicht \"%1\"").arg(Sichtbar(netzName)));
+
+    if (befehl == "calc") return calc(rest, textStabopt, parser.isSet(json), wahl, out, err);
+
+    // What the output's ending allows, before anything is read.
+    const QString endung = QFileInfo(aus).suffix().toLower();
+    QString endungen;
+    if (befehl == "convert" && !((IstGeoName(ein) || IstJsonName(ein)) && (IstGeoName(aus) || IstJsonName(aus))))
+        return falscherAufruf(err, QStringLiteral("convert kennt nur .GEO und .json"));
+    if (befehl == "draw" && fenster && !SeitenEndung(endung)) endungen = QStringLiteral(".pdf, .svg und .png");
+    if (befehl == "draw" && !fenster && endung != "dxf" && !SeitenEndung(endung))
+        endungen = QStringLiteral(".pdf, .svg, .png und .dxf");
+    if (befehl == "plan" && endung != "pdf") endungen = QStringLiteral(".pdf");
+    if (!endungen.isEmpty())
+        return falscherAufruf(err, QStringLiteral("%1 schreibt nur %2, nicht \"%3\"").arg(befehl, endungen, Sichtbar(aus)));
+    if (parser.isSet(dpi) && endung != "png") return falscherAufruf(err, QStringLiteral("--dpi gilt nur für .png"));
+    bool ganz = false;
+    const int aufloesung = parser.value(dpi).toInt(&ganz);
+    if (!ganz || aufloesung < 10 || aufloesung > 1200)
+        return falscherAufruf(err, QStringLiteral("--dpi braucht eine ganze Zahl von 10 bis 1200"));
+    // Writing onto what is being read would leave neither.
+    if (DieselbeDatei(ein, aus))
+        return falscherAufruf(err, QStringLiteral("%1 ist dieselbe Datei wie %2").arg(Sichtbar(aus), Sichtbar(ein)));
+
+    if (befehl == "convert") return convert(ein, aus, err);
+    if (fenster) return draw(ein, aus, textStabopt, parser.isSet(gesamt), parser.isSet(ersatz), wahl, err);
+    if (befehl == "draw") return zeichnen(ein, aus, textStabopt, aufloesung, wahl, err);
+    const std::optional<QPageSize> seite = Papier(parser.value(papier));
+    if (!seite)
+        return falscherAufruf(
+            err, QStringLiteral("--paper kennt A4, A3 und Letter, nicht \"%1\"").arg(Sichtbar(parser.value(papier))));
+    const std::optional<double> ueberlappt = zahlOption(parser, ueberlappung, 0, 50, QStringLiteral(" mm"), err);
+    if (!ueberlappt) return fehlbedienung;
+    return plan(ein, aus, textStabopt, *seite, *ueberlappt, wahl, err);
 }
 
 }  // namespace cgplan

@@ -28,8 +28,8 @@ std::optional<Zeichnung> ZeichnungWieImFenster(const QString& pfad, const QStrin
                                                bool ersatz, QString& fehler, const Vergleichswahl& wahl);
 
 /// Runs cgplan-cli with `argumente` (program name first). Exit status: 0 every file
-/// calculated or written, 1 a calculation stopped, 2 usage error or unreadable or
-/// unwritable file.
+/// calculated or written, 1 a file could not be read or written, held no geometry, or a
+/// calculation stopped, 2 the call itself is wrong.
 int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& err);
 
 }  // namespace cgplan

@@ -26,11 +26,13 @@ Vergleich VergleichRechnen(const Geometrie& g, std::int16_t fluegelTyp, std::int
 QJsonObject VergleichAlsJson(const Vergleich& v) {
     if (!v.lauf.ergebnis) return QJsonObject{{"ok", false}, {"message", QString::fromStdString(v.lauf.meldung)}};
     const Wirbelgitterergebnis& r = *v.lauf.ergebnis;
-    return QJsonObject{
-        {"NP", r.NP},           {"NPP", r.NPP},   {"CLa", r.CLa},       {"NPWing", r.NPWing},
-        {"CLaWing", r.CLaWing}, {"deda", r.deda}, {"RSP", r.RSP},       {"dNP", r.dNP},
-        {"dNPP", r.dNPP},       {"z", r.z},       {"panels", r.panels}, {"ms", v.ms},
+    QJsonObject o{
+        {"ok", true},         {"NP", r.NP},     {"NPP", r.NPP}, {"CLa", r.CLa}, {"NPWing", r.NPWing},
+        {"CLaWing", r.CLaWing}, {"deda", r.deda}, {"RSP", r.RSP}, {"dNP", r.dNP}, {"dNPP", r.dNPP},
+        {"z", r.z},           {"panels", r.panels}, {"ms", v.ms},
     };
+    if (!r.warnung.empty()) o.insert("warning", QString::fromStdString(r.warnung));
+    return o;
 }
 
 void VergleichDrucken(QTextStream& out, const Vergleich& v) {
@@ -56,6 +58,7 @@ void VergleichDrucken(QTextStream& out, const Vergleich& v) {
         << QStringLiteral("  Schwerpunkt       %1 mm   Handbuch %2 mm").arg(zahl(r.RSP, "0"), zahl(r.RSPHandbuch, "0"))
         << '\n'
         << "  " << QString::fromStdString(Vergleichssatz(r, '.')) << '\n';
+    if (!r.warnung.empty()) out << "  " << QString::fromStdString(r.warnung) << '\n';
 }
 
 }  // namespace cgplan

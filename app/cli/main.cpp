@@ -4,11 +4,35 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+namespace {
+
+// Standard output is checked as the GNU tools check it: a full disk or a closed pipe must not
+// pass for a complete result. True when every byte reached its destination.
+bool ausgabeAbschliessen(QTextStream& out, QTextStream& err) {
+    out.flush();
+    errno = 0;
+    const bool gut = out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const int nummer = errno;
+    if (std::fclose(stdout) == 0 && gut) return true;
+    const int grund = nummer ? nummer : errno;
+    err << QStringLiteral("cgplan-cli: Schreibfehler: %1").arg(QString::fromLocal8Bit(std::strerror(grund ? grund : EIO)))
+        << '\n';
+    err.flush();
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // Past a file-size limit a write then fails with EFBIG and is reported, instead of the
+    // signal ending the program with a temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Text on pictures and sheets needs fonts, which come with a GUI application (offscreen:
     // no window, no display). Calculating and converting start faster without.
     bool zeichnet = false;
@@ -23,5 +47,6 @@ int main(int argc, char* argv[]) {
     }
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return cgplan::cliAusfuehren(QCoreApplication::arguments(), out, err);
+    const int status = cgplan::cliAusfuehren(QCoreApplication::arguments(), out, err);
+    return ausgabeAbschliessen(out, err) ? status : 1;
 }

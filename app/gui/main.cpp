@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -45,6 +46,9 @@ std::optional<int> befehlszeile(int argc, char* argv[], QString& datei) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Past a file-size limit a write then fails with EFBIG and is reported, instead of the
+    // signal ending the program with a temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     QString datei;
     if (const std::optional<int> ende = befehlszeile(argc, argv, datei)) return *ende;
 

@@ -1,0 +1,28 @@
+#include "adapter/Druckbar.h"
+
+namespace cgplan {
+
+QString Druckbar(const QString& text) {
+    QString sauber;
+    sauber.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t zeichen = QChar::surrogateToUcs4(c, text[i + 1]);
+            if (QChar::isNonCharacter(zeichen)) {
+                sauber += QLatin1Char('?');
+            } else {
+                sauber += c;
+                sauber += text[i + 1];
+            }
+            ++i;
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const bool steuer = u < 0x20 || (u >= 0x7F && u < 0xA0);
+        sauber += steuer || c.isSurrogate() || c.isNonCharacter() ? QLatin1Char('?') : c;
+    }
+    return sauber;
+}
+
+}  // namespace cgplan

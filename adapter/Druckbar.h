@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace cgplan {
+
+/// A name from a file as lettering on a sheet, in a page title or in an SVG: every control
+/// character (C0, DEL, C1), every non-character and every lone surrogate becomes "?", so
+/// that nothing but printable text reaches a document, and every SVG stays well-formed XML.
+QString Druckbar(const QString& text);
+
+}  // namespace cgplan

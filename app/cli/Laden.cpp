@@ -1,0 +1,114 @@
+#include "app/cli/Laden.h"
+
+#include "adapter/Dateien.h"
+#include "app/cli/GeoJson.h"
+#include "model/Typen.h"
+#include "model/Zahl.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace cgplan {
+
+namespace {
+
+// A ".json" model is a few kilobytes; this leaves room for any name and more.
+constexpr qint64 jsonLeseGrenze = 16 * 1024 * 1024;
+
+// What the JSON reader found wrong, in the program's language.
+QString jsonFehler(const QJsonParseError& f) {
+    const char* text = "ungültiger Inhalt";
+    switch (f.error) {
+        case QJsonParseError::NoError: text = "kein JSON-Objekt"; break;
+        case QJsonParseError::UnterminatedObject: text = "Objekt nicht abgeschlossen"; break;
+        case QJsonParseError::MissingNameSeparator: text = "Doppelpunkt fehlt"; break;
+        case QJsonParseError::UnterminatedArray: text = "Liste nicht abgeschlossen"; break;
+        case QJsonParseError::MissingValueSeparator: text = "Komma fehlt"; break;
+        case QJsonParseError::IllegalValue: text = "ungültiger Wert"; break;
+        case QJsonParseError::TerminationByNumber: text = "Zahl am Ende"; break;
+        case QJsonParseError::IllegalNumber: text = "ungültige Zahl"; break;
+        case QJsonParseError::IllegalEscapeSequence: text = "ungültige Escape-Folge"; break;
+        case QJsonParseError::IllegalUTF8String: text = "ungültiges UTF-8"; break;
+        case QJsonParseError::UnterminatedString: text = "Text nicht abgeschlossen"; break;
+        case QJsonParseError::MissingObject: text = "Objekt erwartet"; break;
+        case QJsonParseError::DeepNesting: text = "zu tief verschachtelt"; break;
+        case QJsonParseError::DocumentTooLarge: text = "zu groß"; break;
+        case QJsonParseError::GarbageAtEnd: text = "weitere Zeichen nach dem Ende"; break;
+    }
+    if (f.error == QJsonParseError::NoError) return QString::fromUtf8(text);
+    return QStringLiteral("JSON-Fehler bei Zeichen %1: %2").arg(f.offset).arg(QString::fromUtf8(text));
+}
+
+std::optional<Geladen> jsonLesen(const QByteArray& bytes, QString& fehler) {
+    QJsonParseError parseFehler;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseFehler);
+    if (!doc.isObject()) {
+        fehler = jsonFehler(parseFehler);
+        return std::nullopt;
+    }
+    const QJsonObject o = doc.object();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (it.key() != "model" && it.key() != "geometry") {
+            fehler = QStringLiteral("unbekanntes Feld ") + it.key();
+            return std::nullopt;
+        }
+    }
+    if (!o.value("model").isString() || !o.value("geometry").isObject()) {
+        fehler = QStringLiteral("braucht \"model\" (Text) und \"geometry\" (Objekt)");
+        return std::nullopt;
+    }
+    std::optional<Geometrie> g = GeometrieAusJson(o.value("geometry").toObject(), fehler);
+    if (!g) return std::nullopt;
+    Geladen l;
+    l.g = *g;
+    l.modell = o.value("model").toString();
+    l.kennung.Modell = l.modell.toStdString();
+    l.kennung.DateiTyp = DateiTypFuer(l.g);
+    l.kennung.LadeTypTF = l.g.TF.Typ;
+    l.kennung.LadeTypHLW = l.g.HLW.Typ;
+    return l;
+}
+
+bool beginntMitKlammer(const QByteArray& bytes) {
+    for (char c : bytes)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return c == '{';
+    return false;
+}
+
+}  // namespace
+
+bool IstJsonName(const QString& pfad) { return QFileInfo(pfad).suffix().compare("json", Qt::CaseInsensitive) == 0; }
+
+bool IstGeoName(const QString& pfad) { return QFileInfo(pfad).suffix().compare("geo", Qt::CaseInsensitive) == 0; }
+
+std::optional<Geladen> ModellLaden(const QString& pfad, const QString& textStabopt, bool wieImFenster,
+                                   QString& fehler) {
+    std::optional<QByteArray> bytes =
+        DateiLesen(pfad, IstJsonName(pfad) ? jsonLeseGrenze : static_cast<qint64>(GeoLeseGrenze), fehler);
+    if (!bytes) return std::nullopt;
+    std::optional<Geladen> l;
+    if (IstJsonName(pfad) || beginntMitKlammer(*bytes)) {
+        if (!IstJsonName(pfad) && !(bytes = DateiLesen(pfad, jsonLeseGrenze, fehler))) return std::nullopt;
+        l = jsonLesen(*bytes, fehler);
+        if (!l) return std::nullopt;
+        if (wieImFenster) {
+            TypenAnwenden(l->g, l->kennung.LadeTypTF, l->kennung.LadeTypHLW);
+            l->g.Stabopt = ZahlAusText(textStabopt.toStdString());
+        }
+        return l;
+    }
+    const Werte werte = GeoItemsLesen(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    if (const std::optional<std::string> keine = KeineGeometrie(werte)) {
+        fehler = QString::fromStdString(*keine);
+        return std::nullopt;
+    }
+    l.emplace();
+    GeoDekodieren(werte, textStabopt.toStdString(), l->g, l->kennung);
+    // Loading lays out both panels, which puts the kinks the types do not use onto the tip.
+    TypenAnwenden(l->g, l->kennung.LadeTypTF, l->kennung.LadeTypHLW);
+    l->modell = QString::fromStdString(l->kennung.Modell);
+    return l;
+}
+
+}  // namespace cgplan
