@@ -34,8 +34,7 @@ Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t f
     Grundriss& HLW = g.HLW;
     TF.Typ = fluegelTyp;
     if (auto grund = GrundrissUnmoeglich(TF, "TF", "Flügeltiefe")) return abbrechen(lauf, Rechenfehler::Grundriss, *grund);
-    // A negative tail span is a typing error, not "no tail".
-    if (HLW.B != 0) {
+    if (HLW.B > 0) {
         Grundriss hlw = HLW;
         hlw.Typ = hlwTyp;
         if (auto grund = GrundrissUnmoeglich(hlw, "HLW", "HLW-Tiefe"))

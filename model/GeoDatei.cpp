@@ -350,8 +350,8 @@ GeoText geoBytes(const Geometrie& eingabe, std::string_view modell) {
 GeoText GeoSchreiben(const Geometrie& eingabe, std::string_view modell) {
     GeoText ergebnis = geoBytes(eingabe, modell);
     if (ergebnis.fehler) return ergebnis;
-    // What is written must read back as itself: decoded and written again, the same bytes.
-    // Seven digits do not hold every single-precision value, so an extreme one may not.
+    // What is written must read back as itself: decoded and written again, the same name and
+    // the same bytes.
     Geometrie zurueck;
     GeoKennung kennung;
     GeoDekodieren(GeoItemsLesen(ergebnis.bytes), "0", zurueck, kennung);

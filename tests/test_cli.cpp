@@ -1,4 +1,6 @@
+#include "adapter/Bildexport.h"
 #include "adapter/Twips.h"
+#include "app/cli/Vergleich.h"
 #include "app/cli/Cli.h"
 #include "calc/Berechnung.h"
 #include "graphics/GrundrissZeichnen.h"
@@ -117,10 +119,10 @@ TEST(Cli, StoppedCalculationAndBadFiles) {
         EXPECT_FALSE(o.contains(schluessel)) << schluessel;
 
     a = cli({"calc", dir.filePath("fehlt.GEO")});
-    EXPECT_EQ(a.status, 2);
+    EXPECT_EQ(a.status, 1);
     EXPECT_TRUE(a.err.contains("fehlt.GEO"));
     a = cli({"calc", dir.path()});
-    EXPECT_EQ(a.status, 2);
+    EXPECT_EQ(a.status, 1);
     for (const char* kein : {"zehn", "nan", "inf", "-inf", "1e400", "8,5"}) {
         a = cli({"calc", "--margin", kein, beispiel("Beispiel-Trapez.GEO")});
         EXPECT_EQ(a.status, 2) << kein;
@@ -157,7 +159,7 @@ TEST(Cli, ConvertRefusesAndNeverLeavesAPartFile) {
     schreiben(ziel, "alt");
     schreiben(json, R"({"model": "Segler ✈", "geometry": {"TF": {"B": 1000, "Typ": 1}}})");
     Aufruf a = cli({"convert", json, ziel});
-    EXPECT_EQ(a.status, 2);
+    EXPECT_EQ(a.status, 1);
     EXPECT_TRUE(a.err.contains("ziel.GEO"));
     EXPECT_EQ(lesen(ziel), "alt");
 
@@ -167,13 +169,13 @@ TEST(Cli, ConvertRefusesAndNeverLeavesAPartFile) {
           R"({"model": 1})", "nicht json"}) {
         schreiben(json, kaputt);
         a = cli({"convert", json, ziel});
-        EXPECT_EQ(a.status, 2) << kaputt;
+        EXPECT_EQ(a.status, 1) << kaputt;
         EXPECT_TRUE(a.err.contains("g.json")) << kaputt;
         EXPECT_EQ(lesen(ziel), "alt");
     }
     EXPECT_EQ(cli({"convert", json, dir.filePath("x.txt")}).status, 2);
     schreiben(json, R"({"model": "x", "geometry": {"TF": {"B": 1000, "Typ": 1}}})");
-    EXPECT_EQ(cli({"convert", json, dir.filePath("fehlt/ziel.GEO")}).status, 2);
+    EXPECT_EQ(cli({"convert", json, dir.filePath("fehlt/ziel.GEO")}).status, 1);
 }
 
 // An independent reckoning in double precision: each panel's own mean aerodynamic chord
@@ -306,11 +308,11 @@ TEST(Cli, DrawWritesSvgPngAndPdfForEveryExample) {
     EXPECT_EQ(mitte, QColor(255, 0, 0));
 
     EXPECT_EQ(cli({"draw", "--as-window", beispiel("Beispiel-Trapez.GEO"), dir.filePath("b.bmp")}).status, 2);
-    EXPECT_EQ(cli({"draw", "--as-window", dir.filePath("fehlt.GEO"), png}).status, 2);
+    EXPECT_EQ(cli({"draw", "--as-window", dir.filePath("fehlt.GEO"), png}).status, 1);
 }
 
 // Every way a write can fail: the message names the file and the reason, the exit status is
-// 2, the old file is left byte for byte and no temporary file stays behind.
+// 1, the old file is left byte for byte and no temporary file stays behind.
 TEST(Cli, FailingWritesLoseNothing) {
     struct Fall {
         const char* name;
@@ -322,7 +324,7 @@ TEST(Cli, FailingWritesLoseNothing) {
         {"ordner fehlt", "fehlt/neu", "nicht gefunden"},
         {"ziel ist ein ordner", "ordner", "ist ein Verzeichnis"},
         {"ziel ist eine fifo", "fifo", "ist keine Datei"},
-        {"schreibgeschuetzter ordner", "zu/neu", "keine Berechtigung"},
+        {"schreibgeschuetzter ordner", "zu/neu", "erlaubt keine neue Datei"},
     };
     for (const QString endung : {".GEO", ".svg"}) {
         for (const Fall& f : faelle) {
@@ -346,7 +348,7 @@ TEST(Cli, FailingWritesLoseNothing) {
             } else {
                 a = cli(aufruf);
             }
-            EXPECT_EQ(a.status, 2);
+            EXPECT_EQ(a.status, 1);
             EXPECT_TRUE(a.err.contains(QFileInfo(ziel).fileName())) << a.err.toStdString();
             EXPECT_TRUE(a.err.contains(QString::fromUtf8(f.grund))) << a.err.toStdString();
             EXPECT_EQ(lesen(dir.filePath("alt" + endung)), "alt");
@@ -371,7 +373,7 @@ TEST(Cli, SpecialFilesAreNoInput) {
         if (pfad == fifo) aufrufe.append({"convert", pfad, dir.filePath("x.json")});
         for (const QStringList& aufruf : aufrufe) {
             const Aufruf a = cli(aufruf);
-            EXPECT_EQ(a.status, 2) << aufruf.join(' ').toStdString();
+            EXPECT_EQ(a.status, 1) << aufruf.join(' ').toStdString();
             EXPECT_TRUE(a.err.contains(QStringLiteral("ist keine Datei"))) << a.err.toStdString();
         }
     }
@@ -398,15 +400,20 @@ TEST(Cli, AbsurdValuesStayFinite) {
             const Aufruf json = cli({"calc", "--json", geo});
             EXPECT_FALSE(json.out.contains("null")) << json.out.toStdString();
             EXPECT_FALSE(json.out.contains("inf") || json.out.contains("nan")) << json.out.toStdString();
-            for (const QStringList& schalter :
-                 {QStringList{"--as-window"}, QStringList{"--as-window", "--overall", "--equivalent"}}) {
+            // The window's picture, also where the calculation stops (the window shows it then).
+            for (const bool gesamt : {false, true}) {
                 const QString svg = dir.filePath("gross.svg");
-                QFile::remove(svg);
-                const Aufruf a = cli(QStringList{"draw"} + schalter + QStringList{geo, svg});
-                EXPECT_LE(a.status, 1) << a.err.toStdString();
+                QString fehler;
+                const std::optional<Zeichnung> z = ZeichnungWieImFenster(geo, "8", gesamt, gesamt, fehler, {});
+                ASSERT_TRUE(z) << fehler.toStdString();
+                ASSERT_TRUE(BildExportieren(z->bild, svg, fehler)) << fehler.toStdString();
                 const QByteArray inhalt = lesen(svg).toLower();
-                EXPECT_FALSE(inhalt.isEmpty());
                 EXPECT_FALSE(inhalt.contains("inf") || inhalt.contains("nan"));
+                // cgplan-cli writes it only for a calculation that went through.
+                QFile::remove(svg);
+                const Aufruf a = cli({"draw", "--as-window", geo, svg});
+                EXPECT_LE(a.status, 1) << a.err.toStdString();
+                EXPECT_EQ(QFile::exists(svg), a.status == 0);
             }
             // The workshop sheet: drawn with finite numbers, or refused with no file at all.
             for (const char* endung : {"svg", "dxf"}) {
@@ -430,14 +437,18 @@ TEST(Cli, VortexLatticeSecondOpinion) {
     for (const QString& b : beispiele) argumente << beispiel(b.toUtf8().constData());
     Aufruf a = cli(argumente);
     EXPECT_EQ(a.status, 0) << a.err.toStdString();
-    const QStringList schluessel = {"CLa", "CLaWing", "NP",   "NPP", "NPWing", "RSP",
-                                    "dNP", "dNPP",    "deda", "ms",  "panels", "z"};
+    const QStringList zahlen = {"CLa", "CLaWing", "NP",   "NPP", "NPWing", "RSP",
+                                "dNP", "dNPP",    "deda", "ms",  "panels", "z"};
     const QStringList zeilen = a.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), beispiele.size());
     for (const QString& zeile : zeilen) {
         const QJsonObject vlm = QJsonDocument::fromJson(zeile.toUtf8()).object()["vlm"].toObject();
+        // Every example converges: no warning.
+        QStringList schluessel = zahlen + QStringList{"ok"};
+        schluessel.sort();
         EXPECT_EQ(vlm.keys(), schluessel);
-        for (const QString& k : schluessel)
+        EXPECT_TRUE(vlm["ok"].toBool());
+        for (const QString& k : zahlen)
             EXPECT_TRUE(vlm[k].isDouble() && std::isfinite(vlm[k].toDouble())) << k.toStdString();
     }
 
@@ -451,11 +462,12 @@ TEST(Cli, VortexLatticeSecondOpinion) {
     EXPECT_TRUE(a.out.contains(QStringLiteral("Wirbelgitter (Leitwerk 0.0 mm über dem Flügel")));
     EXPECT_TRUE(a.out.contains(QStringLiteral("weiter hinten als das Handbuchverfahren")));
 
-    // A tail lying on the wing: the handbook calculates, the comparison cannot.
+    // A tail lying under the swept wing's tips: the handbook calculates, the comparison cannot.
     QTemporaryDir dir;
     const QString json = dir.filePath("auf.json"), geo = dir.filePath("auf.GEO");
-    schreiben(json, R"({"model": "Auf", "geometry": {"TF": {"Typ": 1, "B": 2000, "t": [250, 150, 0, 0]},
-                    "HLW": {"Typ": 1, "B": 600, "t": [150, 100, 0, 0]}, "RH": 100, "Gew": 1000}})");
+    schreiben(json, R"({"model": "Auf", "geometry": {"TF": {"Typ": 1, "B": 2000, "t": [250, 150, 0, 0],
+                    "x": [0, 700, 0, 0]}, "HLW": {"Typ": 1, "B": 2000, "t": [150, 100, 0, 0], "x": [0, 50, 0, 0]},
+                    "RH": 600, "Gew": 1000}})");
     ASSERT_EQ(cli({"convert", json, geo}).status, 0);
     a = cli({"calc", "--json", "--vlm", geo});
     EXPECT_EQ(a.status, 1);

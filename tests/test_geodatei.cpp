@@ -345,8 +345,7 @@ TEST(GeoDatei, OneTrapezoidWingWithDoubleTrapezoidTailReadsBackAsTheSameWing) {
 }
 
 TEST(GeoDatei, ModelNamesReadBackOrAreRefused) {
-    const char* lesbar[] = {"Ka 8b, Umbau",     "  Eingerückt", "zwei\r\nZeilen", "mit \"Zoll\"", "",
-                            "Endet mit Blank ", "Preis 3 €"};
+    const char* lesbar[] = {"Ka 8b, Umbau", "  Eingerückt", "mit \"Zoll\"", "", "Endet mit Blank ", "Preis 3 €"};
     for (const char* name : lesbar) {
         const GeoText text = GeoSchreiben(mue28(), name);
         ASSERT_FALSE(text.fehler) << name;
@@ -355,11 +354,34 @@ TEST(GeoDatei, ModelNamesReadBackOrAreRefused) {
         EXPECT_EQ(k.Modell, name);
         EXPECT_EQ(g.lR, 1100) << name;  // nothing shifted
     }
-    for (const char* name : {"\"Zitat\", mit Komma", "\"Zitat", "Segler ✈"}) {
+    // Control characters, DEL and C1 controls (the code page's undefined bytes) would reach
+    // whatever shows the name; a name past the limit would soon not fit the file's read limit.
+    const std::string refused[] = {"\"Zitat\", mit Komma", "\"Zitat", "Segler ✈", "zwei\r\nZeilen",
+                                   "Titel\x1b]0;x\x07", std::string("Null\0Byte", 9), "Lösch\x7f", "C1 \xc2\x81",
+                                   std::string(ModellnameHoechstens + 1, 'x')};
+    for (const std::string& name : refused) {
         const GeoText text = GeoSchreiben(mue28(), name);
         EXPECT_TRUE(text.fehler) << name;
         EXPECT_TRUE(text.bytes.empty());
     }
+    EXPECT_FALSE(GeoSchreiben(mue28(), std::string(ModellnameHoechstens, 'x')).fehler);
+}
+
+// A file from which no geometry can be read is named for what it is.
+TEST(GeoDatei, NoGeometryIsRecognised) {
+    const struct {
+        std::string bytes;
+        std::optional<std::string> grund;
+    } faelle[] = {
+        {"", "keine Geometrie gefunden"},
+        {"{\"model\": \"x\", \"geometry\": {}}", "keine Geometrie gefunden"},
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "keine Geometrie gefunden"},
+        {"ModellNr ,\r\nModellName ,x\r\nSpannweite , 2000\r\n", "keine Geometrie gefunden"},
+        {"ModellNr ,\r\nModellName ,x\r\nSpannweite , 2000\r\nFlügelTyp , 9 \r\n", "unbekannter Flügeltyp 9"},
+        {"ModellNr ,\r\nModellName ,x\r\nSpannweite , 2000\r\nFlügelTyp , 0 \r\n", "unbekannter Flügeltyp 0"},
+        {"ModellNr ,\r\nModellName ,x\r\nSpannweite , 2000\r\nFlügelTyp , 1 \r\n", std::nullopt},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(KeineGeometrie(GeoItemsLesen(f.bytes)), f.grund) << f.bytes;
 }
 
 TEST(GeoDatei, NumberForms) {

@@ -250,18 +250,19 @@ TEST(Berechnung, StopsAndWhereItStops) {
         EXPECT_EQ(lauf.fehler, Rechenfehler::FlaecheNull);
         EXPECT_NEAR(g.TF.RNP, 96.875, 1e-4);
     }
-    {  // neutral points coincide: R = 0
+    {  // neutral points coincide: R = 0, with a tail swept forward so far that its own neutral
+       // point lies 203.125 mm ahead of its root
         Geometrie g = beispiel();
-        g.RH = 96.875 - 55;
+        g.HLW = flaeche(1, 600, {160, 160}, {0, -486.25f}, {});
+        g.RH = 300;
         const Rechenlauf lauf = Berechnung(g, "8", 1, 1);
         EXPECT_EQ(lauf.fehler, Rechenfehler::AbstandNull);
     }
-    {  // a double trapezoid with no span but a kink panel still has area; no division by zero
+    {  // a double trapezoid with no span: its kink panel lies beyond the tip, no area of nothing
         Geometrie g = beispiel();
         g.TF = flaeche(2, 0, {250, 150, 200}, {0, 0, 0}, {0, 0, 500});
         const Rechenlauf lauf = Berechnung(g, "8", 2, 1);
-        EXPECT_TRUE(lauf.ok());
-        EXPECT_TRUE(std::isfinite(lauf.ergebnis.RSP));
+        EXPECT_EQ(lauf.fehler, Rechenfehler::Grundriss);
     }
 }
 
@@ -278,13 +279,37 @@ TEST(Berechnung, EveryStopWithItsMessage) {
     const Fall faelle[] = {
         {"keine Fläche", [](Geometrie& g) { g.TF.t[Innen] = g.TF.t[Aussen] = 0; }, "8", Rechenfehler::FlaecheNull,
          "  FEHLER : Fläche ist Null ! "},
-        {"Fläche ohne Ersatztiefe",
+        {"negative Tiefe",
          [](Geometrie& g) {
              g.TF = flaeche(2, 0, {10, 0, -10}, {0, 0, 0}, {0, 0, 1});
          },
-         "8", Rechenfehler::TiefeNull, "  FEHLER : Ersatz-Profiltiefe ist Null ! "},
-        {"Neutralpunkte fallen zusammen", [](Geometrie& g) { g.RH = 96.875 - 55; }, "8", Rechenfehler::AbstandNull,
-         "  FEHLER : Neutralpunktsabstand ist Null ! "},
+         "8", Rechenfehler::Grundriss, "  FEHLER : TF: Flügeltiefe Knick ist negativ ! "},
+        {"negative Spannweite", [](Geometrie& g) { g.TF.B = -2000; }, "8", Rechenfehler::Grundriss,
+         "  FEHLER : TF: Spannweite ist negativ ! "},
+        {"Knicke vertauscht",
+         [](Geometrie& g) { g.TF = flaeche(3, 3000, {280, 120, 260, 220}, {0, 200, 30, 90}, {0, 0, 1000, 500}); },
+         "8", Rechenfehler::Grundriss, "  FEHLER : TF: s-Koordinate Knick 2 kleiner als Knick 1 ! "},
+        {"Knick hinter der Spitze",
+         [](Geometrie& g) { g.HLW = flaeche(2, 600, {150, 100, 120}, {0, 50, 20}, {0, 0, 400}); }, "8",
+         Rechenfehler::Grundriss, "  FEHLER : HLW: s-Koordinate Knick über halber Spannweite ! "},
+        {"negative Leitwerkstiefe", [](Geometrie& g) { g.HLW.t[Aussen] = -1; }, "8", Rechenfehler::Grundriss,
+         "  FEHLER : HLW: HLW-Tiefe Außen ist negativ ! "},
+        {"Leitwerk auf dem Flügel", [](Geometrie& g) { g.RH = 249.9; }, "8", Rechenfehler::LeitwerkLage,
+         "  FEHLER : Leitwerk überlappt den Flügel ! "},
+        // Just behind the wing of a large span the downwash estimate turns negative.
+        {"Leitwerk zu nah",
+         [](Geometrie& g) {
+             g.TF.B = 6000;
+             g.RH = 300;
+         },
+         "8", Rechenfehler::LeitwerkLage,
+         "  FEHLER : Leitwerk zu nah am Flügel (Abwind) ! "},
+        {"Neutralpunkte fallen zusammen",
+         [](Geometrie& g) {
+             g.HLW = flaeche(1, 600, {160, 160}, {0, -486.25f}, {});
+             g.RH = 300;
+         },
+         "8", Rechenfehler::AbstandNull, "  FEHLER : Neutralpunktsabstand ist Null ! "},
         // Two units of the smallest float as span under a chord of a kilometre: the aspect
         // ratio, and with it the lift slope, underflows to 0; without a tail nothing is left.
         {"kein Auftriebsanstieg",

@@ -29,6 +29,14 @@ Geometrie rechteck(double spannweite, double tiefe) {
     return g;
 }
 
+// The wing's tips swept back over a tail as wide as the wing: the handbook calculates (the
+// roots lie far apart), but in the wing's plane the tail would lie on the wing.
+void pfeilUeberLeitwerk(Geometrie& g) {
+    g.TF.x[Aussen] = 700;
+    g.HLW.B = 2000;
+    g.RH = 600;
+}
+
 }  // namespace
 
 // The Rechenbeispiel against an established vortex-lattice program: about 161.5 mm without and
@@ -132,6 +140,10 @@ TEST(Wirbelgitter, NoComparisonWithoutSoundGeometry) {
         {"Leitwerk ohne Fläche", [](Geometrie& g) { g.HLW.t[Innen] = g.HLW.t[Aussen] = 0; },
          "Kein Vergleich: die Handbuchrechnung bricht ab (Fläche ist Null)."},
         {"Leitwerk auf dem Flügel", [](Geometrie& g) { g.RH = 100; },
+         "Kein Vergleich: die Handbuchrechnung bricht ab (Leitwerk überlappt den Flügel)."},
+        {"negative Tiefe", [](Geometrie& g) { g.TF.t[Aussen] = -10; },
+         "Kein Vergleich: die Handbuchrechnung bricht ab (TF: Flügeltiefe Außen ist negativ)."},
+        {"Leitwerk unter dem gepfeilten Flügel", pfeilUeberLeitwerk,
          "Kein Vergleich: das Höhenleitwerk liegt in der Ebene des Tragflügels auf dessen Fläche."},
         {"riesig", [](Geometrie& g) { g.RH = 1e9; },
          "Kein Vergleich: die Maße sind zu groß oder zu klein für das Wirbelgitter."},
@@ -144,9 +156,11 @@ TEST(Wirbelgitter, NoComparisonWithoutSoundGeometry) {
         EXPECT_FALSE(lauf.ergebnis);
         EXPECT_EQ(lauf.meldung, f.meldung);
     }
-    // Lifted clear of the wing, the same tail is compared.
+    // A few millimetres above the wing's plane the tail still lies on it; lifted clear of the
+    // wing, the same tail is compared.
     Geometrie g = beispiele::Rechenbeispiel();
-    g.RH = 100;
+    pfeilUeberLeitwerk(g);
+    EXPECT_FALSE(WirbelgitterRechnen(g, 1, 1, "8", 5, Netz::Normal).ergebnis);
     EXPECT_TRUE(WirbelgitterRechnen(g, 1, 1, "8", 300, Netz::Normal).ergebnis);
     EXPECT_FALSE(WirbelgitterRechnen(g, 1, 1, "8", std::nan(""), Netz::Normal).ergebnis);
 }

@@ -24,15 +24,18 @@ with tempfile.TemporaryDirectory() as ordner:
     if doc.header.get("$INSUNITS") != 4:
         fehler.append("$INSUNITS ist nicht 4 (mm)")
     schichten = {l.dxf.name for l in doc.layers}
-    for name in ["KONTUR", "KNICKE", "ERSATZ", "RUMPF", "SCHWERPUNKT", "NEUTRALPUNKT"]:
+    for name in ["KONTUR", "KNICKE", "ERSATZ", "RUMPF", "SCHWERPUNKT", "NEUTRALPUNKT", "BESCHRIFTUNG"]:
         if name not in schichten:
             fehler.append("Layer fehlt: " + name)
     anzahl = collections.Counter((e.dxftype(), e.dxf.layer) for e in doc.modelspace())
     soll = {("POLYLINE", "KONTUR"): 2, ("LINE", "KNICKE"): 6, ("POLYLINE", "ERSATZ"): 2, ("POLYLINE", "RUMPF"): 1,
-            ("CIRCLE", "SCHWERPUNKT"): 1, ("CIRCLE", "NEUTRALPUNKT"): 1}
+            ("CIRCLE", "SCHWERPUNKT"): 1, ("CIRCLE", "NEUTRALPUNKT"): 2, ("TEXT", "BESCHRIFTUNG"): 1}
     for art, n in soll.items():
         if anzahl[art] != n:
             fehler.append(f"{art}: {anzahl[art]} statt {n}")
+    # The cut layer holds outlines only: a laser cutting KONTUR cuts no lettering.
+    if any(e.dxftype() != "POLYLINE" for e in doc.modelspace().query("*[layer=='KONTUR']")):
+        fehler.append("KONTUR enthält mehr als Umrisse")
     # The wing's outline spans 3000 mm at 1:1.
     fluegel = max((e for e in doc.modelspace().query("POLYLINE[layer=='KONTUR']")),
                   key=lambda e: len(list(e.points())))
