@@ -1,12 +1,13 @@
 #include "adapter/Bildexport.h"
 #include "adapter/Twips.h"
-#include "app/cli/Vergleich.h"
 #include "app/cli/Cli.h"
+#include "app/cli/Vergleich.h"
 #include "calc/Berechnung.h"
 #include "graphics/GrundrissZeichnen.h"
 #include "graphics/Werkstatt.h"
 #include "model/GeoDatei.h"
 #include "model/Typen.h"
+#include "tests/CliAufruf.h"
 #include "tests/Dateigrenze.h"
 
 #include <QByteArray>
@@ -32,37 +33,7 @@
 
 using namespace cgplan;
 
-namespace {
-
-struct Aufruf {
-    int status = -1;
-    QString out, err;
-};
-
-Aufruf cli(QStringList argumente) {
-    argumente.prepend("cgplan-cli");
-    Aufruf a;
-    QTextStream out(&a.out), err(&a.err);
-    a.status = cliAusfuehren(argumente, out, err);
-    out.flush();
-    err.flush();
-    return a;
-}
-
-QString beispiel(const char* name) { return QStringLiteral(CGPLAN_EXAMPLES "/") + name; }
-
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreiben(const QString& pfad, const QByteArray& inhalt) {
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
-}  // namespace
+using namespace cgplan::pruefung;
 
 TEST(Cli, CalcJsonOfTheRechenbeispiel) {
     const Aufruf a = cli({"calc", "--json", "--margin", "10", beispiel("Beispiel-Trapez.GEO")});
