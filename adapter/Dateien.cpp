@@ -158,7 +158,8 @@ std::optional<QByteArray> DateiLesen(const QString& pfad, qint64 grenze, QString
 }
 
 bool DieselbeDatei(const QString& a, const QString& b) {
-    struct stat eins {}, zwei {};
+    struct stat eins {
+    }, zwei{};
     return ::stat(QFile::encodeName(a).constData(), &eins) == 0 &&
            ::stat(QFile::encodeName(b).constData(), &zwei) == 0 && eins.st_dev == zwei.st_dev &&
            eins.st_ino == zwei.st_ino;

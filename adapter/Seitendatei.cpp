@@ -10,10 +10,9 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include <png.h>
-
 #include <cmath>
 #include <csetjmp>
+#include <png.h>
 
 namespace cgplan {
 
@@ -120,7 +119,8 @@ bool SeiteSchreiben(const QString& pfad, QSizeF groesse, int dpi, const QString&
             fehler = QStringLiteral("die Auflösung braucht 10 bis 1200 dpi");
             return false;
         }
-        const double breite = std::round(groesse.width() / 25.4 * dpi), hoehe = std::round(groesse.height() / 25.4 * dpi);
+        const double breite = std::round(groesse.width() / 25.4 * dpi),
+                     hoehe = std::round(groesse.height() / 25.4 * dpi);
         if (!(breite >= 1 && hoehe >= 1 && breite * hoehe <= PngPixelHoechstens)) {
             fehler = QStringLiteral("das Bild hätte %1 × %2 Pixel, mehr als %3 Millionen")
                          .arg(breite, 0, 'f', 0)
@@ -151,8 +151,7 @@ bool SeiteSchreiben(const QString& pfad, QSizeF groesse, int dpi, const QString&
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setCreator(QStringLiteral("cgplan"));
         pdf.setTitle(Druckbar(titel));
-        if (!vektorMalen(pdf, malen, QTransform::fromScale(pdf.logicalDpiX() / 25.4, pdf.logicalDpiY() / 25.4),
-                         fehler))
+        if (!vektorMalen(pdf, malen, QTransform::fromScale(pdf.logicalDpiX() / 25.4, pdf.logicalDpiY() / 25.4), fehler))
             return false;
     } else {
         fehler = QStringLiteral("nur .pdf, .svg und .png sind möglich");

@@ -33,7 +33,8 @@ Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t f
     Grundriss& TF = g.TF;
     Grundriss& HLW = g.HLW;
     TF.Typ = fluegelTyp;
-    if (auto grund = GrundrissUnmoeglich(TF, "TF", "Flügeltiefe")) return abbrechen(lauf, Rechenfehler::Grundriss, *grund);
+    if (auto grund = GrundrissUnmoeglich(TF, "TF", "Flügeltiefe"))
+        return abbrechen(lauf, Rechenfehler::Grundriss, *grund);
     if (HLW.B > 0) {
         Grundriss hlw = HLW;
         hlw.Typ = hlwTyp;

@@ -44,8 +44,8 @@ std::string FehlerText(const Rechenlauf& lauf);
 /// margin in `textStabopt` (per cent, read by the number rule), the recommended range
 /// and the wing loading. It stops for a planform no surface can have and for a tail that
 /// does not lie behind the wing's root trailing edge or so close behind it that the
-/// downwash factor leaves 0 to 1: the handbook's downwash does not hold there. `fluegelTyp` and `hlwTyp` are the selected options; they are
-/// written into the record first. The record keeps the derived surface values.
+/// downwash factor leaves 0 to 1: the handbook's downwash does not hold there. `fluegelTyp` and `hlwTyp` are the
+/// selected options; they are written into the record first. The record keeps the derived surface values.
 Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t fluegelTyp, std::int16_t hlwTyp);
 
 }  // namespace cgplan

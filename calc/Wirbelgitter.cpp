@@ -233,8 +233,10 @@ std::optional<Analyse> analysieren(const std::vector<Stuetzstelle>& fluegel, con
     const auto fluegelPanels = static_cast<std::size_t>(
         std::count_if(panels.begin(), panels.end(), [](const Panel& p) { return p.flaeche == 0; }));
     const std::size_t leitwerkPanels = panels.size() - fluegelPanels;
-    if (fluegelPanels == 0) grund = "der Tragflügel hat keine Tiefe.";
-    else if (mitLeitwerk && leitwerkPanels == 0) grund = "das Höhenleitwerk hat keine Tiefe.";
+    if (fluegelPanels == 0)
+        grund = "der Tragflügel hat keine Tiefe.";
+    else if (mitLeitwerk && leitwerkPanels == 0)
+        grund = "das Höhenleitwerk hat keine Tiefe.";
     else if (mitLeitwerk && ueberdeckt(panels, fluegel, naehe))
         grund = "das Höhenleitwerk liegt in der Ebene des Tragflügels auf dessen Fläche.";
     if (grund) return std::nullopt;

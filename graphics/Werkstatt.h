@@ -21,10 +21,10 @@ using Strecke2 = std::array<Punkt2, 2>;
 /// halves of wing and tail as closed outlines, their kink chords, the equivalent rectangles,
 /// the fuselage outline and the marks of the CG and the neutral point.
 struct Werkstattzeichnung {
-    std::vector<std::vector<Punkt2>> kontur;    ///< closed outlines of wing and tail
-    std::vector<Strecke2> knicke;               ///< kink chords of both halves
-    std::vector<std::array<Punkt2, 4>> ersatz;  ///< equivalent rectangles over both halves
-    std::vector<Punkt2> rumpf;                  ///< closed outline: nose, sides, tail end
+    std::vector<std::vector<Punkt2>> kontur;         ///< closed outlines of wing and tail
+    std::vector<Strecke2> knicke;                    ///< kink chords of both halves
+    std::vector<std::array<Punkt2, 4>> ersatz;       ///< equivalent rectangles over both halves
+    std::vector<Punkt2> rumpf;                       ///< closed outline: nose, sides, tail end
     std::optional<Punkt2> schwerpunkt;               ///< the CG for the margin, after a calculation
     std::optional<Punkt2> neutralpunkt;              ///< the neutral point of the calculation
     std::optional<Punkt2> neutralpunktWirbelgitter;  ///< the vortex-lattice neutral point, when asked

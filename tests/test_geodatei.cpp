@@ -356,8 +356,14 @@ TEST(GeoDatei, ModelNamesReadBackOrAreRefused) {
     }
     // Control characters, DEL and C1 controls (the code page's undefined bytes) would reach
     // whatever shows the name; a name past the limit would soon not fit the file's read limit.
-    const std::string refused[] = {"\"Zitat\", mit Komma", "\"Zitat", "Segler ✈", "zwei\r\nZeilen",
-                                   "Titel\x1b]0;x\x07", std::string("Null\0Byte", 9), "Lösch\x7f", "C1 \xc2\x81",
+    const std::string refused[] = {"\"Zitat\", mit Komma",
+                                   "\"Zitat",
+                                   "Segler ✈",
+                                   "zwei\r\nZeilen",
+                                   "Titel\x1b]0;x\x07",
+                                   std::string("Null\0Byte", 9),
+                                   "Lösch\x7f",
+                                   "C1 \xc2\x81",
                                    std::string(ModellnameHoechstens + 1, 'x')};
     for (const std::string& name : refused) {
         const GeoText text = GeoSchreiben(mue28(), name);

@@ -287,11 +287,15 @@ TEST(Berechnung, EveryStopWithItsMessage) {
         {"negative Spannweite", [](Geometrie& g) { g.TF.B = -2000; }, "8", Rechenfehler::Grundriss,
          "  FEHLER : TF: Spannweite ist negativ ! "},
         {"Knicke vertauscht",
-         [](Geometrie& g) { g.TF = flaeche(3, 3000, {280, 120, 260, 220}, {0, 200, 30, 90}, {0, 0, 1000, 500}); },
+         [](Geometrie& g) {
+             g.TF = flaeche(3, 3000, {280, 120, 260, 220}, {0, 200, 30, 90}, {0, 0, 1000, 500});
+         },
          "8", Rechenfehler::Grundriss, "  FEHLER : TF: s-Koordinate Knick 2 kleiner als Knick 1 ! "},
         {"Knick hinter der Spitze",
-         [](Geometrie& g) { g.HLW = flaeche(2, 600, {150, 100, 120}, {0, 50, 20}, {0, 0, 400}); }, "8",
-         Rechenfehler::Grundriss, "  FEHLER : HLW: s-Koordinate Knick über halber Spannweite ! "},
+         [](Geometrie& g) {
+             g.HLW = flaeche(2, 600, {150, 100, 120}, {0, 50, 20}, {0, 0, 400});
+         },
+         "8", Rechenfehler::Grundriss, "  FEHLER : HLW: s-Koordinate Knick über halber Spannweite ! "},
         {"negative Leitwerkstiefe", [](Geometrie& g) { g.HLW.t[Aussen] = -1; }, "8", Rechenfehler::Grundriss,
          "  FEHLER : HLW: HLW-Tiefe Außen ist negativ ! "},
         {"Leitwerk auf dem Flügel", [](Geometrie& g) { g.RH = 249.9; }, "8", Rechenfehler::LeitwerkLage,
@@ -302,8 +306,7 @@ TEST(Berechnung, EveryStopWithItsMessage) {
              g.TF.B = 6000;
              g.RH = 300;
          },
-         "8", Rechenfehler::LeitwerkLage,
-         "  FEHLER : Leitwerk zu nah am Flügel (Abwind) ! "},
+         "8", Rechenfehler::LeitwerkLage, "  FEHLER : Leitwerk zu nah am Flügel (Abwind) ! "},
         {"Neutralpunkte fallen zusammen",
          [](Geometrie& g) {
              g.HLW = flaeche(1, 600, {160, 160}, {0, -486.25f}, {});

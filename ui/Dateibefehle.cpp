@@ -36,9 +36,8 @@ struct Sanduhr {
 // The program's settings, in the file QSettings would choose for it, but only when that is a
 // plain file or none yet: QSettings would open a FIFO there and wait for a writer for ever.
 std::unique_ptr<QSettings> einstellungen() {
-    const QString organisation = QCoreApplication::organizationName().isEmpty()
-                                     ? QStringLiteral("Unknown Organization")
-                                     : QCoreApplication::organizationName();
+    const QString organisation = QCoreApplication::organizationName().isEmpty() ? QStringLiteral("Unknown Organization")
+                                                                                : QCoreApplication::organizationName();
     const QString pfad = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + organisation +
                          '/' + QCoreApplication::applicationName() + QStringLiteral(".conf");
     const QFileInfo info(pfad);

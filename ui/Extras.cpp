@@ -124,10 +124,10 @@ std::optional<Werkstattdaten> Hauptfenster::werkstattDaten(const QString& titel)
     Geometrie g = geo_;
     const Rechenlauf lauf = Berechnung(g, ui.Text_Stabopt->text().toStdString(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
     if (!GeoAktiv_ || !lauf.ok()) {
-        plattform_.fehler(
-            this, titel,
-            GeoAktiv_ ? QStringLiteral("Keine Zeichnung: ") + QString::fromStdString(FehlerText(lauf)).trimmed()
-                      : QStringLiteral("Keine Zeichnung: es ist keine Geometrie auf dem Bildschirm."));
+        plattform_.fehler(this, titel,
+                          GeoAktiv_
+                              ? QStringLiteral("Keine Zeichnung: ") + QString::fromStdString(FehlerText(lauf)).trimmed()
+                              : QStringLiteral("Keine Zeichnung: es ist keine Geometrie auf dem Bildschirm."));
         return std::nullopt;
     }
     const std::optional<double> NP = vergleichZeigen() ? std::optional(vergleich_->ergebnis()->NP) : std::nullopt;

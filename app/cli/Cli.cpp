@@ -373,9 +373,10 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     const QString befehl = rest.isEmpty() ? QString() : rest.takeFirst();
     const QStringList befehle = {"calc", "convert", "draw", "plan"};
     if (!befehle.contains(befehl))
-        return falscherAufruf(err, befehl.isEmpty() ? QStringLiteral("Aufruf: cgplan-cli calc|convert|draw|plan ... "
-                                                                     "(--help zeigt mehr)")
-                                                    : QStringLiteral("unbekannter Befehl \"%1\"").arg(Sichtbar(befehl)));
+        return falscherAufruf(err, befehl.isEmpty()
+                                       ? QStringLiteral("Aufruf: cgplan-cli calc|convert|draw|plan ... "
+                                                        "(--help zeigt mehr)")
+                                       : QStringLiteral("unbekannter Befehl \"%1\"").arg(Sichtbar(befehl)));
 
     // Each option belongs to some commands; one given elsewhere is refused by name.
     const bool fenster = befehl == "draw" && parser.isSet(alsFenster);
@@ -398,8 +399,9 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     };
     for (const auto& z : zuordnung)
         if (parser.isSet(z.option) && !z.passt)
-            return falscherAufruf(err, QStringLiteral("--%1 gehört zu %2")
-                                           .arg(z.option.names().constFirst(), QString::fromUtf8(z.wohin)));
+            return falscherAufruf(
+                err,
+                QStringLiteral("--%1 gehört zu %2").arg(z.option.names().constFirst(), QString::fromUtf8(z.wohin)));
 
     if (befehl == "calc" && rest.isEmpty()) return falscherAufruf(err, QStringLiteral("calc braucht eine Datei"));
     if (befehl != "calc" && rest.size() != 2)
@@ -412,7 +414,8 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     const QString textStabopt = parser.value(margin).trimmed();
     Vergleichswahl wahl;
     wahl.an = parser.isSet(vlm);
-    const std::optional<double> z = zahlOption(parser, hoehe, -hoechsteHoehe, hoechsteHoehe, QStringLiteral(" mm"), err);
+    const std::optional<double> z =
+        zahlOption(parser, hoehe, -hoechsteHoehe, hoechsteHoehe, QStringLiteral(" mm"), err);
     if (!z) return fehlbedienung;
     wahl.z = *z;
     const QString netzName = parser.value(netz);
@@ -436,7 +439,8 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
         endungen = QStringLiteral(".pdf, .svg, .png und .dxf");
     if (befehl == "plan" && endung != "pdf") endungen = QStringLiteral(".pdf");
     if (!endungen.isEmpty())
-        return falscherAufruf(err, QStringLiteral("%1 schreibt nur %2, nicht \"%3\"").arg(befehl, endungen, Sichtbar(aus)));
+        return falscherAufruf(err,
+                              QStringLiteral("%1 schreibt nur %2, nicht \"%3\"").arg(befehl, endungen, Sichtbar(aus)));
     if (parser.isSet(dpi) && endung != "png") return falscherAufruf(err, QStringLiteral("--dpi gilt nur für .png"));
     bool ganz = false;
     const int aufloesung = parser.value(dpi).toInt(&ganz);

@@ -20,8 +20,7 @@ struct Geladen {
 /// (types applied, unused kinks on the tip, the static margin from `textStabopt`); without,
 /// it stays as the file has it, for converting. Nothing, with the reason in `fehler`
 /// (German), when the file cannot be read or holds no geometry.
-std::optional<Geladen> ModellLaden(const QString& pfad, const QString& textStabopt, bool wieImFenster,
-                                   QString& fehler);
+std::optional<Geladen> ModellLaden(const QString& pfad, const QString& textStabopt, bool wieImFenster, QString& fehler);
 
 /// Whether a file name ends in ".json" (any case).
 bool IstJsonName(const QString& pfad);

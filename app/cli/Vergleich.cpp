@@ -27,9 +27,10 @@ QJsonObject VergleichAlsJson(const Vergleich& v) {
     if (!v.lauf.ergebnis) return QJsonObject{{"ok", false}, {"message", QString::fromStdString(v.lauf.meldung)}};
     const Wirbelgitterergebnis& r = *v.lauf.ergebnis;
     QJsonObject o{
-        {"ok", true},         {"NP", r.NP},     {"NPP", r.NPP}, {"CLa", r.CLa}, {"NPWing", r.NPWing},
-        {"CLaWing", r.CLaWing}, {"deda", r.deda}, {"RSP", r.RSP}, {"dNP", r.dNP}, {"dNPP", r.dNPP},
-        {"z", r.z},           {"panels", r.panels}, {"ms", v.ms},
+        {"ok", true},         {"NP", r.NP},           {"NPP", r.NPP},   {"CLa", r.CLa},
+        {"NPWing", r.NPWing}, {"CLaWing", r.CLaWing}, {"deda", r.deda}, {"RSP", r.RSP},
+        {"dNP", r.dNP},       {"dNPP", r.dNPP},       {"z", r.z},       {"panels", r.panels},
+        {"ms", v.ms},
     };
     if (!r.warnung.empty()) o.insert("warning", QString::fromStdString(r.warnung));
     return o;

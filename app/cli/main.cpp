@@ -21,7 +21,8 @@ bool ausgabeAbschliessen(QTextStream& out, QTextStream& err) {
     const int nummer = errno;
     if (std::fclose(stdout) == 0 && gut) return true;
     const int grund = nummer ? nummer : errno;
-    err << QStringLiteral("cgplan-cli: Schreibfehler: %1").arg(QString::fromLocal8Bit(std::strerror(grund ? grund : EIO)))
+    err << QStringLiteral("cgplan-cli: Schreibfehler: %1")
+               .arg(QString::fromLocal8Bit(std::strerror(grund ? grund : EIO)))
         << '\n';
     err.flush();
     return false;
