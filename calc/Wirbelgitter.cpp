@@ -350,12 +350,18 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, std::int16_t flue
         analysieren(fluegel, leitwerk, g.RH, z, naehe, aufteilung(anderes), grundAnders);
     const double NPanders = pruefung ? pruefung->gesamt.moment / pruefung->gesamt.auftrieb : r.NP;
     if (!pruefung || !(std::fabs(NPanders - r.NP) <= unsicherAnteil * r.te)) {
-        const std::string ursache = schwierigkeiten(fluegel, leitwerk, z, naehe);
-        r.warnung = "Ergebnis unsicher: mit dem Netz „" + std::string(NetzName(anderes)) +
-                    "“ liegt der Neutralpunkt bei " + Muster(NPanders, "0.0") + " mm statt " + Muster(r.NP, "0.0") +
-                    " mm" + (ursache.empty() ? std::string(".") : " (" + ursache + ").");
+        r.NPAnderesNetz = NPanders;
+        r.anderesNetz = anderes;
+        r.schwierigkeit = schwierigkeiten(fluegel, leitwerk, z, naehe);
     }
     return {r, ""};
+}
+
+std::string Unsicherheit(const Wirbelgitterergebnis& r, char dezimal) {
+    if (!r.NPAnderesNetz) return "";
+    return "Ergebnis unsicher: mit dem Netz „" + std::string(NetzName(r.anderesNetz)) + "“ liegt der Neutralpunkt bei " +
+           Muster(*r.NPAnderesNetz, "0.0", dezimal) + " mm statt " + Muster(r.NP, "0.0", dezimal) + " mm" +
+           (r.schwierigkeit.empty() ? std::string(".") : " (" + r.schwierigkeit + ").");
 }
 
 std::string Vergleichssatz(const Wirbelgitterergebnis& r, char dezimal) {

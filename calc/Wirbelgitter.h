@@ -42,7 +42,11 @@ struct Wirbelgitterergebnis {
     double dedaHandbuch = 0;  ///< the handbook's downwash factor
     double RSPHandbuch = 0;   ///< the handbook's CG for the margin, mm
     double te = 0, xe = 0;    ///< the wing's equivalent chord and its leading edge, mm
-    std::string warnung;      ///< why the result is uncertain (another mesh disagrees), or empty
+    /// Where another mesh puts the neutral point when it disagrees by more than 1 % of the
+    /// chord (the result is then uncertain), that mesh, and what makes the planform hard.
+    std::optional<double> NPAnderesNetz;
+    Netz anderesNetz = Netz::Grob;
+    std::string schwierigkeit;
     std::vector<Verteilungspunkt> verteilungTF, verteilungHLW;
 };
 
@@ -56,14 +60,17 @@ struct Wirbelgitterlauf {
 /// calculation runs on a copy for the comparison), the static margin in `textStabopt`
 /// (per cent, by the number rule), the tail `z` mm above the wing plane and mesh `netz`.
 /// Flat plates, incompressible flow, small angles; the wake trails straight back along x.
-/// The neutral point is checked against a second mesh; where the two differ by more than
-/// 1 % of the chord, `warnung` says so and names what makes the planform hard.
+/// The neutral point is checked against a second mesh (see Unsicherheit).
 Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& g, std::int16_t fluegelTyp, std::int16_t hlwTyp,
                                      std::string_view textStabopt, double z, Netz netz);
 
 /// One German sentence on the difference of the two neutral points and which CG is the safe
 /// one (the one from the neutral point further forward).
 std::string Vergleichssatz(const Wirbelgitterergebnis& r, char dezimal);
+
+/// The German sentence that a result is uncertain, because another mesh puts the neutral
+/// point elsewhere, and why; empty for a result both meshes agree on.
+std::string Unsicherheit(const Wirbelgitterergebnis& r, char dezimal);
 
 /// The mesh's German name ("grob", "normal", "fein").
 const char* NetzName(Netz netz);

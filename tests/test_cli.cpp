@@ -448,6 +448,17 @@ TEST(Cli, VortexLatticeSecondOpinion) {
     EXPECT_TRUE(a.err.contains(QStringLiteral("Wirbelgitter: Kein Vergleich")));
     EXPECT_EQ(cli({"draw", "--vlm", geo, dir.filePath("auf.svg")}).status, 1);
 
+    // A result the meshes disagree on is given with a warning.
+    schreiben(json, R"({"model": "Spitz", "geometry": {"TF": {"Typ": 1, "B": 2000, "t": [0, 150, 0, 0],
+                    "x": [0, 100, 0, 0]}, "HLW": {"Typ": 1, "B": 600, "t": [150, 100, 0, 0], "x": [0, 50, 0, 0]},
+                    "RH": 800, "Gew": 1000}})");
+    a = cli({"calc", "--json", "--vlm", json});
+    EXPECT_EQ(a.status, 0) << a.err.toStdString();
+    vlm = QJsonDocument::fromJson(a.out.toUtf8()).object()["vlm"].toObject();
+    EXPECT_TRUE(vlm["ok"].toBool());
+    EXPECT_TRUE(vlm["warning"].toString().startsWith(QStringLiteral("Ergebnis unsicher"))) << a.out.toStdString();
+    EXPECT_TRUE(cli({"calc", "--vlm", json}).out.contains(QStringLiteral("  Ergebnis unsicher")));
+
     // The marker in a drawing, and what the options refuse.
     const QString svg = dir.filePath("np.svg");
     for (const QStringList& art : {QStringList{"--as-window"}, QStringList{}}) {

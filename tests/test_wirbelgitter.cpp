@@ -87,7 +87,38 @@ TEST(Wirbelgitter, DefaultMeshHasConverged) {
         const Wirbelgitterergebnis normal = rechnen(g, 0, Netz::Normal);
         const Wirbelgitterergebnis fein = rechnen(g, 0, Netz::Fein);
         EXPECT_LE(std::fabs(normal.NP - fein.NP), 0.001 * normal.te) << normal.NP << " " << fein.NP;
+        EXPECT_EQ(Unsicherheit(normal, '.'), "");
         EXPECT_LT(rechnen(g, 0, Netz::Grob).panels, normal.panels);
+    }
+}
+
+// Where the meshes disagree (a root without chord puts control points next to vortices, a tail
+// as wide as the wing in its plane meets the tip vortices), the result says it is uncertain
+// and why, instead of passing one mesh's number for the answer.
+TEST(Wirbelgitter, UncertainResultsSaySo) {
+    const struct {
+        const char* name;
+        void (*aendern)(Geometrie&);
+        const char* grund;
+    } faelle[] = {
+        {"Wurzel ohne Tiefe", [](Geometrie& g) { g.TF.t[Innen] = 0; }, "die Wurzel des Tragflügels hat keine Tiefe"},
+        {"Leitwerk breiter als der Flügel", [](Geometrie& g) { g.HLW.B = 2400; },
+         "das Höhenleitwerk reicht in der Flügelebene bis an die Randwirbel des Flügels"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Geometrie g = beispiele::Rechenbeispiel();
+        f.aendern(g);
+        const Wirbelgitterergebnis r = rechnen(g);
+        ASSERT_TRUE(r.NPAnderesNetz);
+        EXPECT_GT(std::fabs(*r.NPAnderesNetz - r.NP), 0.01 * r.te);
+        const std::string satz = Unsicherheit(r, ',');
+        EXPECT_EQ(satz.rfind("Ergebnis unsicher: mit dem Netz „grob“ liegt der Neutralpunkt bei ", 0), 0u) << satz;
+        EXPECT_NE(satz.find(f.grund), std::string::npos) << satz;
+        // Lifted well clear of the wing's plane, the wide tail converges again.
+        if (g.HLW.B > g.TF.B) {
+            EXPECT_FALSE(rechnen(g, 300).NPAnderesNetz);
+        }
     }
 }
 

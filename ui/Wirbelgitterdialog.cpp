@@ -115,6 +115,7 @@ Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : QDialog(eltern) {
     // Room for the longest sentence and a warning, whatever the layout makes of wrapped text.
     satz_->setMinimumHeight(6 * satz_->fontMetrics().lineSpacing() + 4);
     verteilung_ = new Verteilungsbild(this);
+    verteilung_->setObjectName(QStringLiteral("Auftriebsverteilung"));
 
     auto* eingaben = new QFormLayout;
     eingaben->addRow(QStringLiteral("Höhe des Höhenleitwerks über der Flügelebene (mm)"), hoehe_);
@@ -189,7 +190,7 @@ void Wirbelgitterdialog::zeigen() {
             tabelle_->setItem(z, s, zelle);
         }
     QString satz = QString::fromStdString(Vergleichssatz(r, Dezimaltrenner()));
-    if (!r.warnung.empty()) satz += QStringLiteral("\n") + QString::fromStdString(r.warnung);
+    if (r.NPAnderesNetz) satz += QStringLiteral("\n") + QString::fromStdString(Unsicherheit(r, Dezimaltrenner()));
     satz_->setText(satz);
     verteilung_->setzen(r.verteilungTF, stand_.g.TF.B / 2.0, r.verteilungHLW, stand_.g.HLW.B / 2.0);
 }

@@ -32,7 +32,7 @@ QJsonObject VergleichAlsJson(const Vergleich& v) {
         {"dNP", r.dNP},       {"dNPP", r.dNPP},       {"z", r.z},       {"panels", r.panels},
         {"ms", v.ms},
     };
-    if (!r.warnung.empty()) o.insert("warning", QString::fromStdString(r.warnung));
+    if (r.NPAnderesNetz) o.insert("warning", QString::fromStdString(Unsicherheit(r, '.')));
     return o;
 }
 
@@ -59,7 +59,7 @@ void VergleichDrucken(QTextStream& out, const Vergleich& v) {
         << QStringLiteral("  Schwerpunkt       %1 mm   Handbuch %2 mm").arg(zahl(r.RSP, "0"), zahl(r.RSPHandbuch, "0"))
         << '\n'
         << "  " << QString::fromStdString(Vergleichssatz(r, '.')) << '\n';
-    if (!r.warnung.empty()) out << "  " << QString::fromStdString(r.warnung) << '\n';
+    if (r.NPAnderesNetz) out << "  " << QString::fromStdString(Unsicherheit(r, '.')) << '\n';
 }
 
 }  // namespace cgplan

@@ -1,15 +1,22 @@
 // The program as the desktop starts it: a file named on the command line, a file dropped on
 // the window, the file dialog's folder remembered across runs.
+#include "model/GeoDatei.h"
+#include "tests/Beispiele.h"
 #include "tests/ui/Fensterzugriff.h"
+#include "tests/ui/Person.h"
 
+#include <QClipboard>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace cgplan;
 
@@ -132,6 +139,96 @@ private slots:
         QCOMPARE(plattform->fehlermeldungen.size(), 4);
         QVERIFY(plattform->fehlermeldungen[3].contains(QStringLiteral("Fläche ist Null")));
         QVERIFY(!QFile::exists(ordner.filePath("leer.pdf")));
+    }
+
+    // Files that are no geometry, loaded by a person: a message names the reason and the model
+    // on screen stays exactly as it was, name, fields and record.
+    void filesThatAreNoGeometryChangeNothing() {
+        const Person person(fenster);
+        laden(trapez);
+        person.ausfuellen(feld("Text_Gew"), "2500");
+        const Geometrie vorher = g();
+        QStringList texte;
+        const QStringList felder = {"Text_Modell", "Text_B", "Text_t_0", "Text_t_1", "Text_BH", "Text_Gew", "Text_RH"};
+        for (const QString& name : felder) texte << feld(name)->text();
+
+        QTemporaryDir ordner;
+        const struct {
+            const char* name;
+            QByteArray bytes;
+            const char* grund;
+        } faelle[] = {
+            {"kurz.GEO", "ModellNr ,\r\nModellName ,Fremd\r\nSpannweite , 3000\r\n", "keine Geometrie gefunden"},
+            {"binaer.GEO", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "keine Geometrie gefunden"},
+            {"json.GEO", "{\"model\": \"Fremd\", \"geometry\": {}}", "keine Geometrie gefunden"},
+            {"typ9.GEO", "ModellNr ,\r\nModellName ,Fremd\r\nSpannweite , 3000\r\nFl\xfcgelTyp , 9 \r\n",
+             "unbekannter Flügeltyp 9"},
+        };
+        for (const auto& f : faelle) {
+            QFile datei(ordner.filePath(f.name));
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write(f.bytes);
+            datei.close();
+            plattform->antwortOeffnen = datei.fileName();
+            person.menue(Qt::Key_D, Qt::Key_L);
+            QVERIFY(plattform->fehlermeldungen.last().contains(QString::fromUtf8(f.grund)));
+            for (qsizetype i = 0; i < felder.size(); ++i) QCOMPARE(feld(felder[i])->text(), texte[i]);
+            QCOMPARE(g().TF.B, vorher.TF.B);
+            QCOMPARE(g().Gew, vorher.Gew);
+            QCOMPARE(g().HLW.t[0], vorher.HLW.t[0]);
+        }
+        QCOMPARE(plattform->fehlermeldungen.size(), 2 * int(std::size(faelle)));
+    }
+
+    // A planform no aircraft can have stops the calculation with the field named in the message
+    // line, as the other stops do.
+    void impossiblePlanformStopsInTheMessageLine() {
+        const Person person(fenster);
+        QTemporaryDir ordner;
+        Geometrie falsch = beispiele::Rechenbeispiel();
+        falsch.TF.t[Aussen] = -150;
+        QFile datei(ordner.filePath("negativ.GEO"));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(QByteArray::fromStdString(GeoSchreiben(falsch, "Negativ").bytes));
+        datei.close();
+        laden(datei.fileName());
+        person.klicken(w("Bef_Berechnung"));
+        QCOMPARE(feld("Text1")->text(), QStringLiteral("  FEHLER : TF: Flügeltiefe Außen ist negativ ! "));
+        QCOMPARE(plattform->pieptoene, 1);
+    }
+
+    // A model name that would not read back is refused by the save command with the reason, and
+    // nothing is written.
+    void modelNamesThatWouldNotReadBackAreRefused() {
+        const Person person(fenster);
+        laden(trapez);
+        QTemporaryDir ordner;
+        QApplication::clipboard()->setText(QStringLiteral("Mit\tTabulator"));
+        person.klicken(feld("Text_Modell"));
+        person.taste(Qt::Key_A, Qt::ControlModifier);
+        person.taste(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(feld("Text_Modell")->text(), QStringLiteral("Mit\tTabulator"));
+        plattform->antwortSpeichern = ordner.filePath("tab.GEO");
+        person.menue(Qt::Key_D, Qt::Key_S);
+        QVERIFY(plattform->fehlermeldungen.last().contains(QStringLiteral("Steuerzeichen")));
+        QVERIFY(!QFile::exists(ordner.filePath("tab.GEO")));
+    }
+
+    // A settings file that is a FIFO would hang the window at its first dialog; it is left alone.
+    void settingsThatAreNoFileAreLeftAlone() {
+        const QString einstellungen = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                      QStringLiteral("/cgplan/") + QCoreApplication::applicationName() +
+                                      QStringLiteral(".conf");
+        QDir().mkpath(QFileInfo(einstellungen).path());
+        QFile::remove(einstellungen);
+        QCOMPARE(mkfifo(QFile::encodeName(einstellungen).constData(), 0644), 0);
+        fensterAbbauen();
+        QVERIFY(fensterNeu());
+        menue("MDateiLaden");
+        QCOMPARE(plattform->dialogOrdner.last(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        laden(trapez);  // remembering the folder does not touch the FIFO either
+        QVERIFY(fenster->geoAktiv());
+        QFile::remove(einstellungen);
     }
 };
 

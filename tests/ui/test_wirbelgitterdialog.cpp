@@ -1,14 +1,19 @@
 // "E&xtras" → "&Wirbelgitter-Vergleich ...": the dialog beside the window, driven by keys and clicks.
 #include "graphics/Bildliste.h"
+#include "model/GeoDatei.h"
+#include "tests/Beispiele.h"
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
 #include "ui/Wirbelgitterdialog.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSvgGenerator>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace cgplan;
@@ -96,6 +101,39 @@ private slots:
         QCOMPARE(satz(), QStringLiteral("Kein Vergleich: die Handbuchrechnung bricht ab (Fläche ist Null)."));
         menue("MCls");
         QCOMPARE(satz(), QStringLiteral("Kein Vergleich: es ist keine Geometrie auf dem Bildschirm."));
+    }
+
+    // German numbers without thousands separators, and a result the lattice cannot settle is
+    // called uncertain.
+    void germanLengthsAndUncertainResults() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/Dreifach-Doppel.GEO"));  // half span 1500 mm
+        menue("MWirbelgitter");
+        QVERIFY(satz().startsWith(QStringLiteral("Das Wirbelgitter")));
+        QVERIFY(!satz().contains(QStringLiteral("unsicher")));
+        QByteArray svg;
+        QBuffer puffer(&svg);
+        QSvgGenerator erzeuger;
+        erzeuger.setOutputDevice(&puffer);
+        QWidget* verteilung = dialog()->findChild<QWidget*>("Auftriebsverteilung");
+        erzeuger.setSize(verteilung->size());
+        verteilung->render(&erzeuger);
+        QVERIFY(svg.contains("Halbspannweite 1500"));
+
+        // A wing whose root has no chord: the meshes disagree, and the dialog says so.
+        QTemporaryDir ordner;
+        Geometrie g = beispiele::Rechenbeispiel();
+        g.TF.t[Innen] = 0;
+        const QString datei = ordner.filePath("spitz.GEO");
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(GeoSchreiben(g, "Spitz").bytes));
+        f.close();
+        laden(datei);
+        QVERIFY(satz().contains(QStringLiteral("Ergebnis unsicher")));
+        QVERIFY(satz().contains(QStringLiteral("die Wurzel des Tragflügels hat keine Tiefe")));
+        bild(dialog(), "wirbelgitter_unsicher");
+        QLocale::setDefault(QLocale::c());
     }
 };
 
