@@ -112,12 +112,18 @@ bool SeitenEndung(const QString& endung) { return endung == "png" || endung == "
 
 bool SeiteSchreiben(const QString& pfad, QSizeF groesse, int dpi, const QString& titel,
                     const std::function<void(QPainter&)>& malen, QString& fehler) {
-    const QString endung = QFileInfo(pfad).suffix().toLower();
+    const std::optional<QByteArray> inhalt =
+        SeitenInhalt(QFileInfo(pfad).suffix().toLower(), groesse, dpi, titel, malen, fehler);
+    return inhalt && DateiSchreiben(pfad, *inhalt, fehler);
+}
+
+std::optional<QByteArray> SeitenInhalt(const QString& endung, QSizeF groesse, int dpi, const QString& titel,
+                                       const std::function<void(QPainter&)>& malen, QString& fehler) {
     QByteArray inhalt;
     if (endung == "png") {
         if (dpi < 10 || dpi > 1200) {
             fehler = QStringLiteral("die Auflösung braucht 10 bis 1200 dpi");
-            return false;
+            return std::nullopt;
         }
         const double breite = std::round(groesse.width() / 25.4 * dpi),
                      hoehe = std::round(groesse.height() / 25.4 * dpi);
@@ -126,10 +132,10 @@ bool SeiteSchreiben(const QString& pfad, QSizeF groesse, int dpi, const QString&
                          .arg(breite, 0, 'f', 0)
                          .arg(hoehe, 0, 'f', 0)
                          .arg(PngPixelHoechstens / 1e6, 0, 'f', 0);
-            return false;
+            return std::nullopt;
         }
         if (!pngMalen(static_cast<int>(breite), static_cast<int>(hoehe), dpi, groesse, malen, inhalt, fehler))
-            return false;
+            return std::nullopt;
     } else if (endung == "svg") {
         QBuffer puffer(&inhalt);
         puffer.open(QIODevice::WriteOnly);
@@ -142,7 +148,7 @@ bool SeiteSchreiben(const QString& pfad, QSizeF groesse, int dpi, const QString&
         svg.setViewBox(QRectF(QPointF(0, 0), groesse));
         // The generator writes the title as it gets it, markup and all.
         svg.setTitle(Druckbar(titel).toHtmlEscaped());
-        if (!vektorMalen(svg, malen, QTransform(), fehler)) return false;
+        if (!vektorMalen(svg, malen, QTransform(), fehler)) return std::nullopt;
     } else if (endung == "pdf") {
         QBuffer puffer(&inhalt);
         puffer.open(QIODevice::WriteOnly);
@@ -152,12 +158,12 @@ bool SeiteSchreiben(const QString& pfad, QSizeF groesse, int dpi, const QString&
         pdf.setCreator(QStringLiteral("cgplan"));
         pdf.setTitle(Druckbar(titel));
         if (!vektorMalen(pdf, malen, QTransform::fromScale(pdf.logicalDpiX() / 25.4, pdf.logicalDpiY() / 25.4), fehler))
-            return false;
+            return std::nullopt;
     } else {
         fehler = QStringLiteral("nur .pdf, .svg und .png sind möglich");
-        return false;
+        return std::nullopt;
     }
-    return DateiSchreiben(pfad, inhalt, fehler);
+    return inhalt;
 }
 
 }  // namespace cgplan

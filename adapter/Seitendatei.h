@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSizeF>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -18,6 +20,10 @@ inline constexpr double PngPixelHoechstens = 150e6;
 /// False, with the reason, for another ending, a PNG beyond PngPixelHoechstens, or a failure.
 bool SeiteSchreiben(const QString& pfad, QSizeF groesse, int dpi, const QString& titel,
                     const std::function<void(QPainter&)>& malen, QString& fehler);
+
+/// The same page as the bytes of a file of the format `endung` ("png", "svg", "pdf").
+std::optional<QByteArray> SeitenInhalt(const QString& endung, QSizeF groesse, int dpi, const QString& titel,
+                                       const std::function<void(QPainter&)>& malen, QString& fehler);
 
 /// Whether SeiteSchreiben takes this ending (lower case, without the point).
 bool SeitenEndung(const QString& endung);

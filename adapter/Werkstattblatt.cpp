@@ -230,18 +230,22 @@ void BlattMalen(QPainter& m, const Werkstattzeichnung& z, const Titelblock& tite
     m.restore();
 }
 
-bool WerkstattExportieren(const Werkstattzeichnung& z, const Titelblock& titel, const QString& pfad, int dpi,
-                          QString& fehler) {
-    const QString endung = QFileInfo(pfad).suffix().toLower();
-    if (endung == "dxf")
-        return DateiSchreiben(pfad, QByteArray::fromStdString(DxfText(z, titel.modell.toStdString())), fehler);
+std::optional<QByteArray> WerkstattInhalt(const Werkstattzeichnung& z, const Titelblock& titel, const QString& endung,
+                                          int dpi, QString& fehler) {
+    if (endung == "dxf") return QByteArray::fromStdString(DxfText(z, titel.modell.toStdString()));
     if (!SeitenEndung(endung)) {
         fehler = QStringLiteral("nur .pdf, .svg, .png und .dxf sind möglich");
-        return false;
+        return std::nullopt;
     }
-    return SeiteSchreiben(
-        pfad, QSizeF(blattBreite, blattHoehe), dpi, titel.modell, [&](QPainter& m) { BlattMalen(m, z, titel); },
+    return SeitenInhalt(
+        endung, QSizeF(blattBreite, blattHoehe), dpi, titel.modell, [&](QPainter& m) { BlattMalen(m, z, titel); },
         fehler);
+}
+
+bool WerkstattExportieren(const Werkstattzeichnung& z, const Titelblock& titel, const QString& pfad, int dpi,
+                          QString& fehler) {
+    const std::optional<QByteArray> inhalt = WerkstattInhalt(z, titel, QFileInfo(pfad).suffix().toLower(), dpi, fehler);
+    return inhalt && DateiSchreiben(pfad, *inhalt, fehler);
 }
 
 std::optional<QPageSize> Papier(const QString& name) {

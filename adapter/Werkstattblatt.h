@@ -3,6 +3,7 @@
 #include "calc/Berechnung.h"
 #include "graphics/Werkstatt.h"
 
+#include <QByteArray>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,10 @@ Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const 
 /// a frame at a usual scale, legend, scale bar and title block; with `raster` the sheets of a
 /// full-size plan over it.
 void BlattMalen(QPainter& maler, const Werkstattzeichnung& z, const Titelblock& titel, const Bauplan* raster = nullptr);
+
+/// The sheet as the bytes of a file of the format `endung` ("pdf", "svg", "png", "dxf").
+std::optional<QByteArray> WerkstattInhalt(const Werkstattzeichnung& z, const Titelblock& titel, const QString& endung,
+                                          int dpi, QString& fehler);
 
 /// Writes the sheet by the file's ending: ".pdf", ".svg", ".png" (at `dpi`) or ".dxf" (1:1,
 /// layers). An existing file is replaced only once the new one is complete.

@@ -254,8 +254,16 @@ std::optional<Analyse> analysieren(const std::vector<Stuetzstelle>& fluegel, con
     return an;
 }
 
-// The mesh a result is checked against: the next coarser one, or for the coarse mesh the default.
-Netz vergleichsnetz(Netz netz) { return netz == Netz::Grob ? Netz::Normal : Netz::Grob; }
+// The mesh a result is checked against, and its name: the next coarser one; for the coarse
+// mesh one half as fine, which costs next to nothing.
+std::pair<Aufteilung, const char*> vergleichsnetz(Netz netz) {
+    if (netz == Netz::Grob) {
+        const Aufteilung a = aufteilung(Netz::Grob);
+        return {{a.streifenTF / 2, a.streifenHLW / 2, a.tiefe / 2}, "sehr grob"};
+    }
+    const Netz groeber = netz == Netz::Fein ? Netz::Normal : Netz::Grob;
+    return {aufteilung(groeber), NetzName(groeber)};
+}
 
 // What makes a planform hard for the lattice: trailing vortices that cross the other surface,
 // strips that narrow to nothing.
@@ -344,14 +352,13 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, std::int16_t flue
 
     // A converged result hardly moves on another mesh; where it jumps, the planform is close to
     // what the method cannot resolve, and the user is told instead of trusting one mesh.
-    const Netz anderes = vergleichsnetz(netz);
+    const auto [anderes, anderesName] = vergleichsnetz(netz);
     const char* grundAnders = nullptr;
-    const std::optional<Analyse> pruefung =
-        analysieren(fluegel, leitwerk, g.RH, z, naehe, aufteilung(anderes), grundAnders);
+    const std::optional<Analyse> pruefung = analysieren(fluegel, leitwerk, g.RH, z, naehe, anderes, grundAnders);
     const double NPanders = pruefung ? pruefung->gesamt.moment / pruefung->gesamt.auftrieb : r.NP;
     if (!pruefung || !(std::fabs(NPanders - r.NP) <= unsicherAnteil * r.te)) {
         r.NPAnderesNetz = NPanders;
-        r.anderesNetz = anderes;
+        r.anderesNetz = anderesName;
         r.schwierigkeit = schwierigkeiten(fluegel, leitwerk, z, naehe);
     }
     return {r, ""};
@@ -359,7 +366,7 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, std::int16_t flue
 
 std::string Unsicherheit(const Wirbelgitterergebnis& r, char dezimal) {
     if (!r.NPAnderesNetz) return "";
-    return "Ergebnis unsicher: mit dem Netz „" + std::string(NetzName(r.anderesNetz)) + "“ liegt der Neutralpunkt bei " +
+    return "Ergebnis unsicher: mit dem Netz „" + std::string(r.anderesNetz) + "“ liegt der Neutralpunkt bei " +
            Muster(*r.NPAnderesNetz, "0.0", dezimal) + " mm statt " + Muster(r.NP, "0.0", dezimal) + " mm" +
            (r.schwierigkeit.empty() ? std::string(".") : " (" + r.schwierigkeit + ").");
 }

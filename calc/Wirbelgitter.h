@@ -45,7 +45,7 @@ struct Wirbelgitterergebnis {
     /// Where another mesh puts the neutral point when it disagrees by more than 1 % of the
     /// chord (the result is then uncertain), that mesh, and what makes the planform hard.
     std::optional<double> NPAnderesNetz;
-    Netz anderesNetz = Netz::Grob;
+    const char* anderesNetz = "";
     std::string schwierigkeit;
     std::vector<Verteilungspunkt> verteilungTF, verteilungHLW;
 };

@@ -3,7 +3,8 @@
 // back. It checks what the program promises: no crash or undefined behaviour (the
 // sanitizers), no infinite or undefined number in a result or a drawing, every number shown
 // reads back as its value, write, read, write gives the same bytes, and the vortex-lattice
-// comparison gives finite numbers or says why it cannot.
+// comparison gives finite numbers or says why it cannot, and the DXF's lettering holds no
+// control code and lies on its own layer.
 //
 // Input: one control byte, then the file. The control byte picks the static margin text:
 // below 0x80 one of a fixed list, otherwise its low nibble counts bytes of the file that are
@@ -12,10 +13,12 @@
 #include "calc/Ergebnistexte.h"
 #include "calc/Wirbelgitter.h"
 #include "graphics/GrundrissZeichnen.h"
+#include "graphics/Werkstatt.h"
 #include "model/GeoDatei.h"
 #include "model/Typen.h"
 #include "model/Zahl.h"
 #include "tests/Endlich.h"
+#include "tests/fuzz/DxfPruefen.h"
 
 #include <cmath>
 #include <cstdint>
@@ -153,6 +156,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         }
     }
     zeichnen(g, lauf.ok() ? lauf.ergebnis.RSP : 0, lauf.ok());
+    if (lauf.ok()) {
+        // The DXF's lettering is the model name from the file: never on the cut layer, never a code.
+        const std::string dxf =
+            DxfText(WerkstattZeichnen(g, Marken{lauf.ergebnis.RSP, lauf.ergebnis.RNPGes, {}}, true), l.kennung.Modell);
+        const std::string fehler = pruefen::DxfTexteFehler(dxf);
+        pruefe(fehler.empty(), "DXF-Beschriftung", fehler);
+    }
 
     // The vortex-lattice comparison (coarse, to keep the pace): a finite result or a message.
     const Wirbelgitterlauf vergleich = WirbelgitterRechnen(g, l.kennung.LadeTypTF, l.kennung.LadeTypHLW, stabopt,
