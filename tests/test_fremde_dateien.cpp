@@ -350,15 +350,15 @@ TEST(FremdeDateien, ImpossiblePlanformsStop) {
              g.TF = beispiele::Dreifach().TF;
              std::swap(g.TF.s[Knick1], g.TF.s[Knick2]);
          },
-         "TF: s-Koordinate Knick 2 kleiner als Knick 1"},
+         "TF: s Knick 2 kleiner als Knick 1"},
         {"Knick hinter der Spitze",
          [](Geometrie& g) {
              g.TF = beispiele::Dreifach().TF;
              g.TF.s[Knick2] = 2000;
          },
-         "TF: s-Koordinate Knick 2 über halber Spannweite"},
-        {"negative Tiefe", [](Geometrie& g) { g.TF.t[Aussen] = -150; }, "TF: Flügeltiefe Außen ist negativ"},
-        {"negative Spannweite", [](Geometrie& g) { g.TF.B = -2000; }, "TF: Spannweite ist negativ"},
+         "TF: s Knick 2 > halbe Spannweite"},
+        {"negative Tiefe", [](Geometrie& g) { g.TF.t[Aussen] = -150; }, "TF: Flügeltiefe Außen negativ"},
+        {"negative Spannweite", [](Geometrie& g) { g.TF.B = -2000; }, "TF: Spannweite negativ"},
         {"Leitwerk vor der Hinterkante", [](Geometrie& g) { g.RH = 100; }, "Leitwerk überlappt den Flügel"},
     };
     for (const Fall& f : faelle) {

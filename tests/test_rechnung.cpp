@@ -283,21 +283,21 @@ TEST(Berechnung, EveryStopWithItsMessage) {
          [](Geometrie& g) {
              g.TF = flaeche(2, 0, {10, 0, -10}, {0, 0, 0}, {0, 0, 1});
          },
-         "8", Rechenfehler::Grundriss, "  FEHLER : TF: Flügeltiefe Knick ist negativ ! "},
+         "8", Rechenfehler::Grundriss, "  FEHLER : TF: Flügeltiefe Knick negativ ! "},
         {"negative Spannweite", [](Geometrie& g) { g.TF.B = -2000; }, "8", Rechenfehler::Grundriss,
-         "  FEHLER : TF: Spannweite ist negativ ! "},
+         "  FEHLER : TF: Spannweite negativ ! "},
         {"Knicke vertauscht",
          [](Geometrie& g) {
              g.TF = flaeche(3, 3000, {280, 120, 260, 220}, {0, 200, 30, 90}, {0, 0, 1000, 500});
          },
-         "8", Rechenfehler::Grundriss, "  FEHLER : TF: s-Koordinate Knick 2 kleiner als Knick 1 ! "},
+         "8", Rechenfehler::Grundriss, "  FEHLER : TF: s Knick 2 kleiner als Knick 1 ! "},
         {"Knick hinter der Spitze",
          [](Geometrie& g) {
              g.HLW = flaeche(2, 600, {150, 100, 120}, {0, 50, 20}, {0, 0, 400});
          },
-         "8", Rechenfehler::Grundriss, "  FEHLER : HLW: s-Koordinate Knick über halber Spannweite ! "},
+         "8", Rechenfehler::Grundriss, "  FEHLER : HLW: s Knick > halbe Spannweite ! "},
         {"negative Leitwerkstiefe", [](Geometrie& g) { g.HLW.t[Aussen] = -1; }, "8", Rechenfehler::Grundriss,
-         "  FEHLER : HLW: HLW-Tiefe Außen ist negativ ! "},
+         "  FEHLER : HLW: HLW-Tiefe Außen negativ ! "},
         {"Leitwerk auf dem Flügel", [](Geometrie& g) { g.RH = 249.9; }, "8", Rechenfehler::LeitwerkLage,
          "  FEHLER : Leitwerk überlappt den Flügel ! "},
         // Just behind the wing of a large span the downwash estimate turns negative.

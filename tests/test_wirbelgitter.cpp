@@ -173,7 +173,7 @@ TEST(Wirbelgitter, NoComparisonWithoutSoundGeometry) {
         {"Leitwerk auf dem Flügel", [](Geometrie& g) { g.RH = 100; },
          "Kein Vergleich: die Handbuchrechnung bricht ab (Leitwerk überlappt den Flügel)."},
         {"negative Tiefe", [](Geometrie& g) { g.TF.t[Aussen] = -10; },
-         "Kein Vergleich: die Handbuchrechnung bricht ab (TF: Flügeltiefe Außen ist negativ)."},
+         "Kein Vergleich: die Handbuchrechnung bricht ab (TF: Flügeltiefe Außen negativ)."},
         {"Leitwerk unter dem gepfeilten Flügel", pfeilUeberLeitwerk,
          "Kein Vergleich: das Höhenleitwerk liegt in der Ebene des Tragflügels auf dessen Fläche."},
         {"riesig", [](Geometrie& g) { g.RH = 1e9; },

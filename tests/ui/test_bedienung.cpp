@@ -180,6 +180,21 @@ private slots:
         zustandPruefen("gesamtansicht");
         person->klicken(w("ChkGrafik"));
         zustandPruefen("ergebnisse_wieder");
+        // The longest stop message: a tail kink beyond the tail's tip, from a file.
+        QTemporaryDir ordner;
+        QFile beispiel(beispiele + "Dreifach-Doppel.GEO");
+        QVERIFY(beispiel.open(QIODevice::ReadOnly));
+        QByteArray bytes = beispiel.readAll();
+        QVERIFY(bytes.contains("HLW-Knick-Halbspannweite, 200 "));
+        bytes.replace("HLW-Knick-Halbspannweite, 200 ", "HLW-Knick-Halbspannweite, 500 ");
+        QFile datei(ordner.filePath("knick.GEO"));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(bytes);
+        datei.close();
+        laden(datei.fileName());
+        person->klicken(w("Bef_Berechnung"));
+        QCOMPARE(feld("Text1")->text(), QStringLiteral("  FEHLER : HLW: s Knick > halbe Spannweite ! "));
+        zustandPruefen("abbruch");
         menue("MInfo");
         zustandPruefen("info");
         menue("MCls");

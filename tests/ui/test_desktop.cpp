@@ -11,8 +11,8 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
@@ -193,7 +193,7 @@ private slots:
         datei.close();
         laden(datei.fileName());
         person.klicken(w("Bef_Berechnung"));
-        QCOMPARE(feld("Text1")->text(), QStringLiteral("  FEHLER : TF: Flügeltiefe Außen ist negativ ! "));
+        QCOMPARE(feld("Text1")->text(), QStringLiteral("  FEHLER : TF: Flügeltiefe Außen negativ ! "));
         QCOMPARE(plattform->pieptoene, 1);
     }
 
