@@ -64,6 +64,13 @@ long long groessenordnung(std::string_view zahl) {
 
 }  // namespace
 
+std::size_t ZahlenteilLaenge(std::string_view text) {
+    std::size_t anfang = 0;
+    while (anfang < text.size() && (text[anfang] == ' ' || text[anfang] == '\t')) ++anfang;
+    const std::size_t laenge = zahlLaenge(text.substr(anfang));
+    return laenge == 0 ? 0 : anfang + laenge;
+}
+
 double ZahlAusText(std::string_view text) {
     std::size_t anfang = 0;
     while (anfang < text.size() && (text[anfang] == ' ' || text[anfang] == '\t')) ++anfang;

@@ -10,6 +10,10 @@ namespace cgplan {
 /// exponent "E+07"); 0 when there is none. Never depends on the C locale.
 double ZahlAusText(std::string_view text);
 
+/// How many characters of `text` the number rule reads: leading blanks and the number after
+/// them; 0 when there is no number.
+std::size_t ZahlenteilLaenge(std::string_view text);
+
 /// The same, for a 32-bit field: values beyond the float range saturate at its limit
 /// instead of turning into infinity.
 float EinfachAusText(std::string_view text);

@@ -21,9 +21,16 @@ void Hauptfenster::Bef_Berechnung_Click() {
         Berechnung(geo_, ui.Text_Stabopt->text().toStdString(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
     const Meldungen meldungen = MeldungenFuer(lauf, Dezimaltrenner());
     for (int i = 0; i < meldungen.pieptoene; ++i) plattform_.piepen();
-    if (lauf.ok()) ErgebnisAnzeigen(lauf.ergebnis);
+    if (lauf.ok()) {
+        ErgebnisAnzeigen(lauf.ergebnis);
+    } else {
+        // No number of an earlier run may stand beside the new stop.
+        for (QLineEdit* box : ui.Ergebnis) box->clear();
+    }
     if (meldungen.Text1) ui.Text1->setText(QString::fromStdString(*meldungen.Text1));
     if (meldungen.Text2) ui.Text2->setText(QString::fromStdString(*meldungen.Text2));
+    // A typing mistake the number rule read as another number is said where the user looks.
+    if (const QString fehler = tippfehler(); lauf.ok() && !fehler.isEmpty()) ui.Text2->setText(fehler);
     if (lauf.ok()) ui.chkErsatz->setEnabled(true);
     vergleichAuffrischen();
 }

@@ -53,7 +53,7 @@ bool Hauptfenster::tasteVerwerfen(bool verwerfen) {
 void Hauptfenster::eingabeUebernehmen() {
     const auto* f = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
     if (!f || f->window() != this || !f->isModified()) return;
-    if (const Feldwaechter* waechter = Feldwaechter::von(f)) waechter->verlassen();
+    if (Feldwaechter* waechter = Feldwaechter::von(f)) waechter->verlassen();
 }
 
 Hauptfenster::Umbau::Umbau(Hauptfenster& fenster) : fenster_(fenster) {

@@ -1,8 +1,11 @@
 #include "ui/Feldwaechter.h"
 
+#include "model/Zahl.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace cgplan {
 
@@ -25,40 +28,94 @@ bool loeschtText(const QKeyEvent* taste) {
            taste->matches(QKeySequence::DeleteEndOfLine) || taste->matches(QKeySequence::DeleteCompleteLine);
 }
 
+// An Alt or Ctrl chord with a letter that is none of a field's own shortcuts (copy, paste, undo,
+// select all, ...): it was meant for the menu or nothing, and must not type its letter. AltGr
+// chords (Ctrl and Alt together on some systems) type characters and pass.
+bool fremderAkkord(const QKeyEvent* taste) {
+    const Qt::KeyboardModifiers m = taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (m == Qt::NoModifier || m == (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (taste->text().isEmpty() || !taste->text().at(0).isPrint()) return false;
+    for (const QKeySequence::StandardKey eigen :
+         {QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo,
+          QKeySequence::SelectAll, QKeySequence::Deselect, QKeySequence::DeleteCompleteLine,
+          QKeySequence::DeleteEndOfLine, QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine})
+        if (taste->matches(eigen)) return false;
+    return true;
+}
+
 // Focus that leaves for a menu or another window comes back; it is no leaving of the field.
 bool echterWechsel(const QFocusEvent* fokus) {
     return fokus->reason() != Qt::PopupFocusReason && fokus->reason() != Qt::ActiveWindowFocusReason;
 }
 
+// Whether the number rule reads the whole text: blanks, a number, blanks.
+bool ganzeZahl(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    const std::string s = t.toStdString();
+    return ZahlenteilLaenge(s) == s.size();
+}
+
 }  // namespace
 
 Feldwaechter::Feldwaechter(QLineEdit* feld, Handler handler, const int& umbau)
-    : QObject(feld), handler_(std::move(handler)), umbau_(umbau) {
+    : QObject(feld), feld_(feld), handler_(std::move(handler)), umbau_(umbau) {
     feld->installEventFilter(this);
+    // What the program writes into a field is checked too; what the user types is checked on
+    // leaving, but a mark goes as soon as the text is right.
+    if (handler_.zahl) connect(feld, &QLineEdit::textChanged, this, [this] { markieren(false); });
 }
 
-void Feldwaechter::verlassen() const {
+void Feldwaechter::verlassen() {
+    if (handler_.zahl && feld_->text().contains(',')) {
+        // The decimal comma a German hand types is the point of files and of the number rule.
+        feld_->setText(QString(feld_->text()).replace(',', '.'));
+    }
+    if (handler_.zahl) markieren(true);
     if (handler_.verlassen) handler_.verlassen();
 }
 
-const Feldwaechter* Feldwaechter::von(const QLineEdit* feld) {
-    for (const QObject* kind : feld->children())
-        if (const auto* waechter = dynamic_cast<const Feldwaechter*>(kind)) return waechter;
+void Feldwaechter::markieren(bool auchMitFokus) {
+    const bool falsch = !ganzeZahl(feld_->text());
+    // While the user types, a mark comes only on leaving; one that is no longer right goes at once.
+    if (falsch && !fehlerhaft_ && feld_->hasFocus() && !auchMitFokus) return;
+    fehlerhaft_ = falsch;
+    gelesen_ = ZahlAusText(feld_->text().toStdString());
+    feld_->setToolTip(falsch ? QStringLiteral("»%1« wird als %2 gelesen")
+                                   .arg(feld_->text(), QString::number(gelesen_, 'g', 10))
+                             : QString());
+    feld_->update();
+}
+
+Feldwaechter* Feldwaechter::von(const QLineEdit* feld) {
+    for (QObject* kind : feld->children())
+        if (auto* waechter = dynamic_cast<Feldwaechter*>(kind)) return waechter;
     return nullptr;
 }
 
 bool Feldwaechter::eventFilter(QObject* objekt, QEvent* ereignis) {
     switch (ereignis->type()) {
-        case QEvent::KeyPress:
-            if (const auto* taste = static_cast<QKeyEvent*>(ereignis);
-                handler_.taste && (erzeugtZeichen(taste) || loeschtText(taste)))
-                return handler_.taste();
+        case QEvent::KeyPress: {
+            const auto* taste = static_cast<QKeyEvent*>(ereignis);
+            if (fremderAkkord(taste)) return true;
+            if (handler_.taste && (erzeugtZeichen(taste) || loeschtText(taste))) return handler_.taste();
             break;
+        }
         case QEvent::FocusOut:
             if (!umbau_ && echterWechsel(static_cast<QFocusEvent*>(ereignis))) verlassen();
             break;
         case QEvent::FocusIn:
             if (!umbau_ && handler_.betreten && echterWechsel(static_cast<QFocusEvent*>(ereignis))) handler_.betreten();
+            break;
+        case QEvent::Paint:
+            if (fehlerhaft_) {
+                // The field paints itself first; the red frame goes over its edge.
+                objekt->event(ereignis);
+                QPainter maler(feld_);
+                maler.setPen(QPen(QColor(220, 0, 0), 2));
+                maler.drawRect(QRectF(feld_->rect()).adjusted(1, 1, -1, -1));
+                return true;
+            }
             break;
         default: break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 
@@ -11,30 +12,46 @@ namespace cgplan {
 /// Watches one input field for the window: the field's check when the user leaves it, its key
 /// filter, and what happens when it gains the focus. It is attached when the field is wired
 /// and lives as the field's child.
+///
+/// A number field also takes the decimal comma (it becomes the point when the field is left,
+/// as files and the number rule want it) and is marked, with a red frame and a tooltip, while
+/// its text is not a whole number: the number rule reads "abc" as 0 and "12ab" as 12, and the
+/// user should see that. An Alt or Ctrl chord that is no shortcut never types its letter.
 class Feldwaechter : public QObject {
 public:
     struct Handler {
         std::function<void()> verlassen;  ///< the focus left the field
         std::function<bool()> taste;      ///< a key that would change the text: true discards it
         std::function<void()> betreten;   ///< the field gained the focus
+        bool zahl = true;                 ///< an input field for a number
     };
 
     /// While `umbau` is not 0 the program itself rearranges the window: the focus moves Qt
     /// reports for hidden fields then are no leaving or entering of a field.
     Feldwaechter(QLineEdit* feld, Handler handler, const int& umbau);
 
-    /// The field's check, as on leaving it.
-    void verlassen() const;
+    /// The field's check, as on leaving it: the comma becomes the point first.
+    void verlassen();
+
+    /// Whether the number field holds what the number rule does not read whole, and the
+    /// number it reads instead.
+    bool fehlerhaft() const { return fehlerhaft_; }
+    double gelesen() const { return gelesen_; }
 
     /// The watcher of `feld`, if it has one.
-    static const Feldwaechter* von(const QLineEdit* feld);
+    static Feldwaechter* von(const QLineEdit* feld);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    void markieren(bool auchMitFokus);
+
+    QLineEdit* feld_;
     Handler handler_;
     const int& umbau_;
+    bool fehlerhaft_ = false;
+    double gelesen_ = 0;
 };
 
 }  // namespace cgplan

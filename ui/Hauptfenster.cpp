@@ -202,7 +202,7 @@ void Hauptfenster::verdrahten() {
     waechter(ui.Text_RH, {[this] { Text_RH_LostFocus(); }, {}, {}});
     waechter(ui.Text_Gew, {[this] { Text_Gew_LostFocus(); }, {}, {}});
     waechter(ui.Text_Stabopt, {{}, {}, [this] { Text_Stabopt_GotFocus(); }});
-    waechter(ui.Text_R, {[this] { Text_R_LostFocus(); }, {}, {}});
+    waechter(ui.Text_R, {[this] { Text_R_LostFocus(); }, {}, {}, false});
     nurLesenEinrichten();
 }
 

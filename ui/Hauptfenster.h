@@ -67,6 +67,9 @@ private:
     void Bef_Berechnung_Click();
     void ErgebnisAnzeigen(const Ergebnis& e);
     void ErgebnisLoeschen();
+    /// "Achtung: Flügeltiefe außen »abc« als 0 gerechnet" for the first number field on show
+    /// whose text the number rule does not read whole; empty when every one is a number.
+    QString tippfehler() const;
 
     // Drawing and display switches; the drawing itself is GrundrissZeichnen and
     // RumpfErsatzZeichnen of the graphics core.

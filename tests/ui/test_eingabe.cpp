@@ -191,9 +191,10 @@ private slots:
 
     void commaAndFuselageFields() {
         laden(mue28);
+        // The decimal comma is the point once the field is left.
         eingeben("Text_t_0", "12,5");
-        QCOMPARE(g().TF.t[0], 12.f);
-        QCOMPARE(feld("Text_t_0")->text(), QStringLiteral("12,5"));
+        QCOMPARE(g().TF.t[0], 12.5f);
+        QCOMPARE(feld("Text_t_0")->text(), QStringLiteral("12.5"));
 
         // Overall view selected, a field edited: the half view is drawn, the switch stays.
         kaestchen("ChkGesAns")->setChecked(true);

@@ -227,15 +227,16 @@ private slots:
         QCOMPARE(feld("Text2")->text(), QStringLiteral("    Rechnung evtl. ungenau wegen zu kleiner Streckung"));
     }
 
-    void zeroWingLeavesTheGrid() {
+    // A stop empties the grid: no number of the earlier run stands beside the new error.
+    void zeroWingEmptiesTheGrid() {
         beispielEinrichten();
         berechnen();
-        const QString vorher = feld("Text_RNP_3")->text();
+        QVERIFY(!feld("Text_RNP_3")->text().isEmpty());
         Geometrie& g = fenster->geometrie();
         g.TF.t[0] = g.TF.t[1] = 0;
         berechnen();
         QCOMPARE(feld("Text1")->text(), QStringLiteral("  FEHLER : Fläche ist Null ! "));
-        QCOMPARE(feld("Text_RNP_3")->text(), vorher);
+        for (const char* box : {"Text_RNP_3", "Text_F_1", "Text_RSP_1", "Text_GzuF"}) QVERIFY(feld(box)->text().isEmpty());
         QCOMPARE(plattform->pieptoene, 1);
 
         // Zero margin: the warning beeps, the CG line follows.

@@ -1,0 +1,58 @@
+// Number fields whose text the number rule does not read whole: their names for the message
+// line after a calculation.
+#include "ui/Feldwaechter.h"
+#include "ui/Hauptfenster.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <vector>
+
+namespace cgplan {
+
+namespace {
+
+// A column head as part of a name: "Außen" reads "außen", "Knick 1" stays.
+QString spalte(const QLabel* kopf) {
+    const QString text = kopf->text().trimmed();
+    return text.startsWith(QStringLiteral("Knick")) ? text : text.toLower();
+}
+
+}  // namespace
+
+QString Hauptfenster::tippfehler() const {
+    struct Feld {
+        const QLineEdit* feld;
+        QString name;
+    };
+    std::vector<Feld> felder{{ui.Text_B, QStringLiteral("Spannweite")}};
+    const auto reihe = [&](const auto& felderDerReihe, const auto& koepfe, const QString& zeile) {
+        for (std::size_t k = 0; k < felderDerReihe.size(); ++k)
+            felder.push_back({felderDerReihe[k], zeile + ' ' + spalte(koepfe[k])});
+    };
+    reihe(ui.Text_s, ui.Bez_s, QStringLiteral("s-Koordinate"));
+    reihe(ui.Text_x, ui.Bez_s, QStringLiteral("Pfeilung"));
+    reihe(ui.Text_t, ui.Bez_s, QStringLiteral("Flügeltiefe"));
+    felder.push_back({ui.Text_BH, QStringLiteral("HLW-Spannweite")});
+    reihe(ui.Text_sH, ui.Bez_sH, QStringLiteral("HLW s-Koordinate"));
+    reihe(ui.Text_xH, ui.Bez_sH, QStringLiteral("HLW-Pfeilung"));
+    reihe(ui.Text_tH, ui.Bez_sH, QStringLiteral("HLW-Tiefe"));
+    for (const auto& [feld, bezeichnung] : {std::pair{ui.Text_lR, ui.Bez_lR}, std::pair{ui.Text_Dmax, ui.Bez_Dmax},
+                                            std::pair{ui.Text_NA, ui.Bez_NA}, std::pair{ui.Text_RH, ui.Bez_RH[0]}})
+        felder.push_back({feld, bezeichnung->text().trimmed()});
+    felder.push_back({ui.Text_Stabopt, QStringLiteral("Stabilitätsmaß")});
+    felder.push_back({ui.Text_Gew, QStringLiteral("Gewicht")});
+
+    for (const Feld& f : felder) {
+        const Feldwaechter* waechter = Feldwaechter::von(f.feld);
+        if (!f.feld->isVisible() || f.feld->isReadOnly() || !waechter || !waechter->fehlerhaft()) continue;
+        // A long typo is cut, so that the line stays readable.
+        const QString text = QFontMetrics(ui.Text2->font()).elidedText(f.feld->text(), Qt::ElideRight, 60);
+        return QStringLiteral("Achtung: %1 »%2« als %3 gerechnet")
+            .arg(f.name, text, QString::number(waechter->gelesen(), 'g', 6));
+    }
+    return {};
+}
+
+}  // namespace cgplan
