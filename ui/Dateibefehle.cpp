@@ -21,7 +21,8 @@ namespace cgplan {
 namespace {
 
 const QString ordnerSchluessel = QStringLiteral("Dateidialog/Ordner");
-const QString dialogTitel = QStringLiteral("Geometrie laden");  // the save dialog shares it
+const QString dialogTitel = QStringLiteral("Geometrie laden");
+const QString speicherTitel = QStringLiteral("Geometrie speichern");
 // ".geo" as well, for file systems that tell the cases apart.
 const QString dialogFilter = QStringLiteral("Geometriedateien *.GEO (*.GEO *.geo)");
 
@@ -61,6 +62,7 @@ void Hauptfenster::ordnerMerken(const QString& pfad) {
 }
 
 void Hauptfenster::MDateiLaden_Click() {
+    if (!aenderungenSichern()) return;
     // A cancelled dialog or an unreadable file leaves everything as it was.
     const QString pfad = plattform_.dateiOeffnen(this, dialogTitel, dialogFilter, dialogOrdner());
     if (!pfad.isEmpty()) GeometrieLaden(pfad);
@@ -105,28 +107,39 @@ void Hauptfenster::GeometrieLaden(const QString& pfad) {
     ui.Bef_Berechnung->show();
     ui.fra_Ergebnis->hide();
     vergleichAuffrischen();
+    datei_ = pfad;
+    standMerken();
+    // The keyboard road starts in the first field, where the focus shows.
+    ui.Text_Modell->setFocus(Qt::OtherFocusReason);
 }
 
-void Hauptfenster::MSaveas_Click() {
+void Hauptfenster::MSaveas_Click() { geometrieSpeichern(); }
+
+bool Hauptfenster::geometrieSpeichern() {
     eingabeUebernehmen();  // what the user sees is what gets saved
-    QString pfad = plattform_.dateiSpeichern(this, dialogTitel, dialogFilter, dialogOrdner());
-    if (pfad.isEmpty()) return;
+    QString pfad = plattform_.dateiSpeichern(this, speicherTitel, dialogFilter, dialogOrdner());
+    if (pfad.isEmpty()) return false;
     if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".GEO");
     DateiName_ = pfad;
     ordnerMerken(pfad);
 
     const GeoText text = GeoSchreiben(geo_, ui.Text_Modell->text().toStdString());
     QString fehler;
-    if (text.fehler)
+    if (text.fehler) {
         fehler = QString::fromStdString(*text.fehler);
-    else if (DateiSchreiben(DateiName_, QByteArray::fromStdString(text.bytes), fehler))
-        return;
+    } else if (DateiSchreiben(DateiName_, QByteArray::fromStdString(text.bytes), fehler)) {
+        datei_ = pfad;
+        standMerken();
+        return true;
+    }
     plattform_.fehler(
-        this, QStringLiteral("Geometrie speichern"),
+        this, speicherTitel,
         QStringLiteral("Die Datei %1 wurde nicht gespeichert:\n%2").arg(QDir::toNativeSeparators(DateiName_), fehler));
+    return false;
 }
 
 void Hauptfenster::MGeoEditor_Click() {
+    if (!aenderungenSichern()) return;
     Umbau umbau(*this);
     werte_ = Werte{};
     werte_[8 - 1].assign(1, '5');  // code 5: every input column on show
@@ -144,6 +157,41 @@ void Hauptfenster::MGeoEditor_Click() {
     ui.Bef_Berechnung->show();
     ui.fra_Ergebnis->hide();
     vergleichAuffrischen();
+    datei_.clear();
+    standMerken();
+}
+
+// What saving would write: the record as the file holds it, and the model name.
+QByteArray Hauptfenster::stand() const {
+    return QByteArray::fromStdString(GeoSchreiben(geo_, "").bytes) + '\n' + ui.Text_Modell->text().toUtf8();
+}
+
+void Hauptfenster::standMerken() {
+    gespeichert_ = stand();
+    titelSetzen();
+}
+
+bool Hauptfenster::geaendert() const { return GeoAktiv_ && stand() != gespeichert_; }
+
+// "MUE28.GEO* – Schwerpunktsermittlung von Flugmodellen" once a file is on screen; the start
+// title as long as none is.
+void Hauptfenster::titelSetzen() {
+    const QString titel = QStringLiteral("Schwerpunktsermittlung von Flugmodellen");
+    setWindowTitle(datei_.isEmpty() ? titel : QFileInfo(datei_).fileName() + QStringLiteral("[*] – ") + titel);
+    setWindowModified(!datei_.isEmpty() && geaendert());
+}
+
+bool Hauptfenster::aenderungenSichern() {
+    eingabeUebernehmen();
+    if (!geaendert()) return true;
+    const QString name = ui.Text_Modell->text().isEmpty() ? QStringLiteral("(ohne Namen)") : ui.Text_Modell->text();
+    switch (
+        plattform_.aenderungenFragen(this, speicherTitel, QStringLiteral("Änderungen an »%1« speichern?").arg(name))) {
+        case Plattform::Antwort::Speichern: return geometrieSpeichern();
+        case Plattform::Antwort::Verwerfen: return true;
+        case Plattform::Antwort::Abbrechen: return false;
+    }
+    return false;
 }
 
 }  // namespace cgplan

@@ -75,7 +75,9 @@ private:
 
 void Hauptfenster::extrasAnlegen() {
     setAcceptDrops(true);
-    auto* ablage = new Dateiablage(this, [this](const QString& pfad) { GeometrieLaden(pfad); });
+    auto* ablage = new Dateiablage(this, [this](const QString& pfad) {
+        if (aenderungenSichern()) GeometrieLaden(pfad);
+    });
     installEventFilter(ablage);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(ablage);
 
@@ -131,7 +133,7 @@ std::optional<Werkstattdaten> Hauptfenster::werkstattDaten(const QString& titel)
         return std::nullopt;
     }
     const std::optional<double> NP = vergleichZeigen() ? std::optional(vergleich_->ergebnis()->NP) : std::nullopt;
-    return WerkstattDaten(g, lauf, ui.Text_Modell->text(), DateiName_, NP);
+    return WerkstattDaten(g, lauf, ui.Text_Modell->text(), datei_, NP);
 }
 
 void Hauptfenster::MZeichnungExportieren_Click() {

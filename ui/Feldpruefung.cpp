@@ -21,11 +21,13 @@ bool xGesperrt(int k) { return k == 0; }
 }  // namespace
 
 // The read-only fields are read-only for Qt as well, so that Delete, cut, paste, the context
-// menu and drops leave their text alone; they keep the not-allowed pointer.
+// menu and drops leave their text alone; they keep the not-allowed pointer and are no Tab stop.
 void Hauptfenster::nurLesenEinrichten() {
     const auto sperren = [](QLineEdit* f, bool gesperrt) {
         f->setReadOnly(gesperrt);
         f->setCursor(gesperrt ? Qt::ForbiddenCursor : Qt::IBeamCursor);
+        // Tab skips what takes no input; a click still selects its text for copying.
+        f->setFocusPolicy(gesperrt ? Qt::ClickFocus : Qt::StrongFocus);
     };
     for (int k = 0; k < 4; ++k) {
         sperren(ui.Text_s[k], sGesperrt(geo_.TF, k));

@@ -80,6 +80,7 @@ void Hauptfenster::steuerelementeAnlegen() {
             case Art::Meldung: {
                 auto* f = new QLineEdit(s.text, eltern);
                 f->setReadOnly(true);
+                f->setFocusPolicy(Qt::ClickFocus);
                 w = f;
                 break;
             }
@@ -166,8 +167,17 @@ void Hauptfenster::verdrahten() {
     connect(ui.ChkGesAns, &QCheckBox::toggled, this, [this] { ChkGesAns_Click(); });
     // clicked, not toggled: a click on the option already selected lays the panel out anew
     // from the record as well; selecting by program runs nothing (the caller lays out).
-    for (int i = 0; i < 4; ++i) connect(ui.Trap[i], &QRadioButton::clicked, this, [this, i] { Trap_Click(i); });
-    for (int i = 0; i < 3; ++i) connect(ui.HTrap[i], &QRadioButton::clicked, this, [this, i] { HTrap_Click(i); });
+    for (int i = 0; i < 4; ++i)
+        connect(ui.Trap[i], &QRadioButton::clicked, this, [this, i] {
+            Trap_Click(i);
+            titelSetzen();
+        });
+    for (int i = 0; i < 3; ++i)
+        connect(ui.HTrap[i], &QRadioButton::clicked, this, [this, i] {
+            HTrap_Click(i);
+            titelSetzen();
+        });
+    connect(ui.Text_Modell, &QLineEdit::textEdited, this, [this] { titelSetzen(); });
     for (QRadioButton* o : centralWidget()->findChildren<QRadioButton*>()) {
         // An option group is one stop for Tab, at its selected button; the arrow keys move within.
         const auto tabstopp = [o](bool an) { o->setFocusPolicy(an ? Qt::StrongFocus : Qt::ClickFocus); };
@@ -175,12 +185,14 @@ void Hauptfenster::verdrahten() {
         connect(o, &QRadioButton::toggled, this, tabstopp);
     }
 
-    // After every field check the comparison, when open, follows the geometry.
+    // After every field check the comparison, when open, follows the geometry, and the title
+    // says whether there are unsaved changes.
     const auto waechter = [this](QLineEdit* feld, Feldwaechter::Handler h) {
         if (h.verlassen)
             h.verlassen = [this, pruefen = std::move(h.verlassen)] {
                 pruefen();
                 vergleichAuffrischen();
+                titelSetzen();
             };
         new Feldwaechter(feld, std::move(h), umbau_);
     };

@@ -29,6 +29,8 @@ namespace cgplan {
 class Hauptfenster : public QMainWindow {
 public:
     explicit Hauptfenster(Plattform& plattform, QWidget* eltern = nullptr);
+    /// Whether the record or the model name differ from what was last loaded or saved.
+    bool geaendert() const;
     ~Hauptfenster() override;
 
     /// Hides everything the user works with; changes no data.
@@ -101,6 +103,16 @@ private:
     void MGeoEditor_Click();
     QString dialogOrdner() const;
     void ordnerMerken(const QString& pfad);
+    /// Saves through the dialog; false when cancelled or not written.
+    bool geometrieSpeichern();
+
+    // Unsaved changes: what saving would write now, against what it wrote or loaded last.
+    QByteArray stand() const;
+    void standMerken();
+    void titelSetzen();
+    /// Asks what to do with unsaved changes; false when the user cancels.
+    bool aenderungenSichern();
+    void closeEvent(QCloseEvent* ereignis) override;
 
     // Field checks and key filters
     void nurLesenEinrichten();
@@ -180,6 +192,8 @@ private:
     Zeichenlage lage_;
     Bildliste bild_;
     QString DateiName_;
+    QString datei_;           // the file the geometry on screen came from or went to
+    QByteArray gespeichert_;  // stand() at the last load, new entry or save
 };
 
 }  // namespace cgplan

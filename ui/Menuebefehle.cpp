@@ -2,6 +2,7 @@
 #include "ui/Hauptfenster.h"
 #include "ui/Texte.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 #include <QPrinter>
 
@@ -26,7 +27,16 @@ void Hauptfenster::MDruck_Click() {
     maler.end();
 }
 
-void Hauptfenster::MEnde_Click() { plattform_.beenden(); }
+void Hauptfenster::MEnde_Click() {
+    if (aenderungenSichern()) plattform_.beenden();
+}
+
+void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
+    if (aenderungenSichern())
+        ereignis->accept();
+    else
+        ereignis->ignore();
+}
 
 void Hauptfenster::MCls_Click() {
     Umbau umbau(*this);

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
 
 namespace cgplan {
 
@@ -13,11 +15,23 @@ QString QtPlattform::dateiOeffnen(QWidget* fenster, const QString& titel, const 
     return QFileDialog::getOpenFileName(fenster, titel, ordner, filter);
 }
 
+namespace {
+
+// The ending of a filter's first pattern: "GEO" for "Geometriedateien *.GEO (*.GEO *.geo)".
+QString endungDes(const QString& filter) {
+    const QRegularExpressionMatch treffer = QRegularExpression(QStringLiteral("\\(\\*\\.(\\w+)")).match(filter);
+    return treffer.hasMatch() ? treffer.captured(1) : QString();
+}
+
+}  // namespace
+
 QString QtPlattform::dateiSpeichern(QWidget* fenster, const QString& titel, const QString& filter,
                                     const QString& ordner) {
     QFileDialog dialog(fenster, titel, ordner, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("GEO"));
+    dialog.setDefaultSuffix(endungDes(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& gewaehlt) { dialog.setDefaultSuffix(endungDes(gewaehlt)); });
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                    : QString();
 }
@@ -44,6 +58,20 @@ void QtPlattform::meldung(QWidget* fenster, const QString& titel, const QString&
 
 void QtPlattform::fehler(QWidget* fenster, const QString& titel, const QString& text) {
     kasten(fenster, QMessageBox::Warning, titel, text);
+}
+
+Plattform::Antwort QtPlattform::aenderungenFragen(QWidget* fenster, const QString& titel, const QString& text) {
+    QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::NoButton, fenster);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* speichern = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+    QPushButton* verwerfen = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(speichern);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() == speichern) return Antwort::Speichern;
+    if (box.clickedButton() == verwerfen) return Antwort::Verwerfen;
+    return Antwort::Abbrechen;
 }
 
 void QtPlattform::piepen() { QApplication::beep(); }

@@ -15,6 +15,7 @@ public:
     /// The chosen path, empty when the dialog was cancelled.
     virtual QString dateiOeffnen(QWidget* fenster, const QString& titel, const QString& filter,
                                  const QString& ordner) = 0;
+    /// A name typed without an ending gets the ending of the chosen filter (its first pattern).
     virtual QString dateiSpeichern(QWidget* fenster, const QString& titel, const QString& filter,
                                    const QString& ordner) = 0;
     /// Lets the user set up `drucker`; false when cancelled.
@@ -23,6 +24,10 @@ public:
     virtual void meldung(QWidget* fenster, const QString& titel, const QString& text) = 0;
     /// Error message box (file could not be read or written).
     virtual void fehler(QWidget* fenster, const QString& titel, const QString& text) = 0;
+    /// What to do with unsaved changes: the answer of a question with the buttons
+    /// "Speichern", "Verwerfen" and "Abbrechen" (also for a closed question).
+    enum class Antwort { Speichern, Verwerfen, Abbrechen };
+    virtual Antwort aenderungenFragen(QWidget* fenster, const QString& titel, const QString& text) = 0;
     virtual void piepen() = 0;
     virtual void beenden() = 0;
 };
@@ -36,6 +41,7 @@ public:
     bool druckerWaehlen(QWidget* fenster, QPrinter& drucker) override;
     void meldung(QWidget* fenster, const QString& titel, const QString& text) override;
     void fehler(QWidget* fenster, const QString& titel, const QString& text) override;
+    Antwort aenderungenFragen(QWidget* fenster, const QString& titel, const QString& text) override;
     void piepen() override;
     void beenden() override;
 };

@@ -11,6 +11,8 @@ public:
     QString antwortOeffnen, antwortSpeichern;  // empty = cancelled
     QString pdfZiel;                           // empty = printer dialog cancelled
     int pieptoene = 0;
+    Antwort antwortFrage = Antwort::Abbrechen;
+    QStringList fragen;  // title and text of every question asked
     bool beendet = false;
     QStringList meldungen, fehlermeldungen, dialogTitel, dialogFilter, dialogOrdner;
 
@@ -34,6 +36,10 @@ public:
     }
     void meldung(QWidget*, const QString& titel, const QString& text) override { meldungen << titel << text; }
     void fehler(QWidget*, const QString& titel, const QString& text) override { fehlermeldungen << titel << text; }
+    Antwort aenderungenFragen(QWidget*, const QString& titel, const QString& text) override {
+        fragen << titel << text;
+        return antwortFrage;
+    }
     void piepen() override { ++pieptoene; }
     void beenden() override { beendet = true; }
 };

@@ -205,7 +205,12 @@ private slots:
         laden(beispiele + "Doppeltrapez.GEO");
         QVERIFY(option("Trap_2")->isChecked());
         const QString knick = feld("Text_s_1")->text();
-        person->ausfuellen(feld("Text_B"), "200");  // pulls the kink back on screen only
+        // A new span, left backwards (Tab would pass through the kink and store what it shows):
+        // it pulls the kink back on screen only.
+        person->klicken(feld("Text_B"));
+        person->taste(Qt::Key_A, Qt::ControlModifier);
+        person->tippen("200");
+        person->taste(Qt::Key_Backtab);
         QCOMPARE(feld("Text_s_1")->text(), QStringLiteral("100.0"));
         QCOMPARE(g().TF.B, 200.f);
         person->klicken(option("Trap_2"));
@@ -310,17 +315,17 @@ private slots:
         QVERIFY(fenster->geoAktiv());
         QCOMPARE(plattform->dialogTitel, QStringList{"Geometrie laden"});
 
-        // Tab walks name, weight, wing, tail, fuselage, then the button.
-        QStringList weg;
+        // The focus starts in the first field; Tab walks name, weight, wing, tail, fuselage, then
+        // the button, past the fields that take no input.
+        QVERIFY(feld("Text_Modell")->hasFocus());
+        QStringList weg = {QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 40 && !w("Bef_Berechnung")->hasFocus(); ++i) {
             person->taste(Qt::Key_Tab);
             weg << QApplication::focusWidget()->objectName();
         }
-        const QStringList soll = {"Text_Modell", "Text_Gew",  "Trap_1",       "Text_B",        "Text_s_0",
-                                  "Text_s_1",    "Text_x_0",  "Text_x_1",     "Text_t_0",      "Text_t_1",
-                                  "HTrap_1",     "Text_BH",   "Text_sH_0",    "Text_sH_1",     "Text_xH_0",
-                                  "Text_xH_1",   "Text_tH_0", "Text_tH_1",    "Text_lR",       "Text_Dmax",
-                                  "Text_NA",     "Text_RH",   "Text_Stabopt", "Bef_Berechnung"};
+        const QStringList soll = {"Text_Modell", "Text_Gew",  "Trap_1",  "Text_B",    "Text_x_1",     "Text_t_0",
+                                  "Text_t_1",    "HTrap_1",   "Text_BH", "Text_xH_1", "Text_tH_0",    "Text_tH_1",
+                                  "Text_lR",     "Text_Dmax", "Text_NA", "Text_RH",   "Text_Stabopt", "Bef_Berechnung"};
         QCOMPARE(weg, soll);
 
         // Back to the root chord, a new value, on to the button and Enter.

@@ -147,6 +147,7 @@ private slots:
         const Person person(fenster);
         laden(trapez);
         person.ausfuellen(feld("Text_Gew"), "2500");
+        plattform->antwortFrage = Plattform::Antwort::Verwerfen;  // asked before each load
         const Geometrie vorher = g();
         QStringList texte;
         const QStringList felder = {"Text_Modell", "Text_B", "Text_t_0", "Text_t_1", "Text_BH", "Text_Gew", "Text_RH"};
