@@ -223,6 +223,7 @@ void Hauptfenster::menueAnlegen() {
         const char* name;
         const char* text;
         void (Hauptfenster::*handler)();
+        QKeySequence::StandardKey taste = QKeySequence::UnknownKey;  // the desktop's usual shortcut
     };
     struct Menue {
         const char* name;
@@ -232,9 +233,9 @@ void Hauptfenster::menueAnlegen() {
     const Menue menues[] = {
         {"DateiTeil",
          " &Datei     ",
-         {{"MDateiLaden", "Geometrie &laden", &Hauptfenster::MDateiLaden_Click},
-          {"MSaveas", "Geometrie &speichern unter ...", &Hauptfenster::MSaveas_Click},
-          {"MDruck", "&Drucken", &Hauptfenster::MDruck_Click},
+         {{"MDateiLaden", "Geometrie &laden", &Hauptfenster::MDateiLaden_Click, QKeySequence::Open},
+          {"MSaveas", "Geometrie &speichern unter ...", &Hauptfenster::MSaveas_Click, QKeySequence::Save},
+          {"MDruck", "&Drucken", &Hauptfenster::MDruck_Click, QKeySequence::Print},
           {"MEnde", "&Beenden", &Hauptfenster::MEnde_Click}}},
         {"BearbeitenTeil",
          "&Bearbeiten",
@@ -256,9 +257,23 @@ void Hauptfenster::menueAnlegen() {
         for (const Eintrag& e : m.eintraege) {
             QAction* aktion = menue->addAction(QString::fromUtf8(e.text));
             aktion->setObjectName(e.name);
+            aktion->setShortcut(e.taste);
             connect(aktion, &QAction::triggered, this, [this, h = e.handler] { (this->*h)(); });
         }
     }
+    // F5 calculates from anywhere in the window; the field being edited is checked first, as
+    // the button's click checks it when the field loses the focus.
+    auto* rechnen = new QAction(this);
+    rechnen->setObjectName(QStringLiteral("MRechnen"));
+    rechnen->setShortcut(Qt::Key_F5);
+    rechnen->setShortcutContext(Qt::WindowShortcut);
+    addAction(rechnen);
+    connect(rechnen, &QAction::triggered, this, [this] {
+        if (!ui.Bef_Berechnung->isVisible() || !ui.Bef_Berechnung->isEnabled()) return;
+        if (auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget()); feld && isAncestorOf(feld))
+            if (Feldwaechter* waechter = Feldwaechter::von(feld)) waechter->verlassen();
+        Bef_Berechnung_Click();
+    });
 }
 
 void Hauptfenster::Form_Load() {

@@ -1,5 +1,7 @@
 #include "ui/Texte.h"
 
+#include <QSysInfo>
+
 namespace cgplan {
 
 QString Starttext() {
@@ -38,13 +40,18 @@ QString Anleitungstext() {
                "die eingelesenen Ausgangswerte zurückgesetzt.");
 }
 
+QString Plattformzeile() {
+    QString system = QSysInfo::kernelType();
+    if (system == QLatin1String("linux")) system = QStringLiteral("Linux");
+    return QStringLiteral("%1, Qt %2").arg(system, QString::fromLatin1(qVersion()));
+}
+
 QString Infotext() {
     const QChar lf(10);
     QString text;
     text += lf + QStringLiteral("Schwerpunktsberechnung von Flugmodellen") + lf +
             QStringLiteral("cgplan, freie Software unter der MIT-Lizenz") + lf + lf +
-            QStringLiteral("Version " CGPLAN_VERSION " vom " CGPLAN_DATUM) + lf +
-            QStringLiteral("MS Windows 95/98 + NT 4.0") + lf;
+            QStringLiteral("Version " CGPLAN_VERSION " vom " CGPLAN_DATUM) + lf + Plattformzeile() + lf;
     text += QStringLiteral("Bildschirmauflösung mind. 800 x 600 Punkte") + lf + lf +
             QStringLiteral("Das cgplan-Projekt") + lf +
             QStringLiteral("Quelltext und Lizenz liegen dem Programm bei.") + lf +

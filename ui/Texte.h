@@ -10,7 +10,10 @@ QString Starttext();
 /// "&Anleitung": three paragraphs, separated by LF CR LF CR.
 QString Anleitungstext();
 
-/// "In&fo...": program, version, platform note and this project's own lines.
+/// The system the program runs on, as the info text names it: "Linux, Qt 6.4.2".
+QString Plattformzeile();
+
+/// "In&fo...": program, version, the system it runs on and this project's own lines.
 QString Infotext();
 
 }  // namespace cgplan

@@ -4,6 +4,7 @@
 #include "ui/Feldtext.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -103,6 +105,8 @@ Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : QDialog(eltern) {
     tabelle_->setObjectName(QStringLiteral("Vergleichstabelle"));
     tabelle_->setHorizontalHeaderLabels({QStringLiteral("Handbuchverfahren"), QStringLiteral("Wirbelgitter")});
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One Tab stop: the arrow keys move within the table, Tab goes on to the next control.
+    tabelle_->setTabKeyNavigation(false);
     tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tabelle_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabelle_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -125,7 +129,12 @@ Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : QDialog(eltern) {
     spalte->addWidget(tabelle_);
     spalte->addWidget(satz_);
     spalte->addWidget(verteilung_, 1);
-    resize(560, 560);
+    auto* knoepfe = new QDialogButtonBox(this);
+    QPushButton* schliessen = knoepfe->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    schliessen->setObjectName(QStringLiteral("Schliessen"));
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::close);
+    spalte->addWidget(knoepfe);
+    resize(560, 600);
 
     // The height is read by the number rule when the field is left, as the panel fields are.
     connect(hoehe_, &QLineEdit::editingFinished, this, [this] {

@@ -136,7 +136,7 @@ private slots:
         const QStringList zeilen = Infotext().split('\n');
         QCOMPARE(zeilen.size(), 16);
         QCOMPARE(zeilen[1], QStringLiteral("Schwerpunktsberechnung von Flugmodellen"));
-        QCOMPARE(zeilen[5], QStringLiteral("MS Windows 95/98 + NT 4.0"));
+        QCOMPARE(zeilen[5], QStringLiteral("Linux, Qt ") + QString::fromLatin1(qVersion()));  // where it runs
         QCOMPARE(zeilen[6], QStringLiteral("Bildschirmauflösung mind. 800 x 600 Punkte"));
         QVERIFY(zeilen[4].startsWith("Version "));
         QTest::mouseClick(qobject_cast<QPushButton*>(w("cmdAbout")), Qt::LeftButton);
@@ -236,7 +236,8 @@ private slots:
         g.TF.t[0] = g.TF.t[1] = 0;
         berechnen();
         QCOMPARE(feld("Text1")->text(), QStringLiteral("  FEHLER : Fläche ist Null ! "));
-        for (const char* box : {"Text_RNP_3", "Text_F_1", "Text_RSP_1", "Text_GzuF"}) QVERIFY(feld(box)->text().isEmpty());
+        for (const char* box : {"Text_RNP_3", "Text_F_1", "Text_RSP_1", "Text_GzuF"})
+            QVERIFY(feld(box)->text().isEmpty());
         QCOMPARE(plattform->pieptoene, 1);
 
         // Zero margin: the warning beeps, the CG line follows.
