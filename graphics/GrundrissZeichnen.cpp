@@ -3,6 +3,9 @@
 #include "model/Typen.h"
 #include "model/Zahl.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace cgplan {
 
 namespace {
@@ -84,6 +87,20 @@ bool GrundrissZeichnen(std::int16_t modus, const GrundrissDaten& d, Bildliste& b
     bild.loeschen();
     const float r = static_cast<float>(d.bildHoehe / d.bildBreite);
     lage.X0 = 100;
+    if (modus == 1 || modus == 2) lage.Y0 = modus == 1 ? 50 : 0;
+    const double X0 = lage.X0, Y0 = lage.Y0;
+    const Kontur fluegel = kontur(X0 + d.NA, Y0, d.tTF, d.xTF, d.sTF, 4);
+    const Kontur leitwerk = kontur(X0 + d.NA + d.RH, Y0, d.tHLW, d.xHLW, d.sHLW, 3);
+    // How far the outlines reach: right, down (half view) and off the axis (overall view).
+    double rechts = X0, unten = Y0, abstand = 0;
+    for (const Kontur& k : {fluegel, leitwerk})
+        for (int i = 0; i < 4; ++i) {
+            rechts = std::max({rechts, k.xVorn[i], k.xHinten[i]});
+            unten = std::max(unten, k.y[i]);
+            abstand = std::max(abstand, std::fabs(k.y[i]));
+        }
+    // A margin of 50 mm, as the axis has ahead of the fuselage's nose.
+    constexpr double rand = 50;
     if (modus == 1) {
         float W = d.lR + 150;
         float H = r * W;
@@ -91,23 +108,30 @@ bool GrundrissZeichnen(std::int16_t modus, const GrundrissDaten& d, Bildliste& b
             H = 0.55f * d.B;
             W = H / r;
         }
+        // Where a part of wing or tail would lie outside (a short fuselage, a tail far behind),
+        // the picture takes the whole aircraft instead.
+        if (rechts > W || unten > H) {
+            W = std::max(W, static_cast<float>(rechts + rand));
+            H = std::max(H, static_cast<float>(unten + rand));
+            if (H < r * W)
+                H = r * W;
+            else
+                W = H / r;
+        }
         bild.setzeMassstab(0, 0, W, H);
-        lage.Y0 = 50;
     } else if (modus == 2) {
         float H = d.B / 2 * 1.1f;
         if (H < 900 * r) H = 900 * r;
+        if (rechts > 2 * H / r || abstand > H)
+            H = std::max({H, static_cast<float>(abstand + rand), static_cast<float>(r * (rechts + rand) / 2)});
         bild.setzeMassstab(0, -H, 2 * H / r, H);
-        lage.Y0 = 0;
     }
-    const double X0 = lage.X0, Y0 = lage.Y0;
 
     bild.setzeLinienbreite(1);
     bild.setzeLinienart(Linienart::StrichPunktPunkt);
     bild.linie(X0, Y0, X0 + d.lR, Y0, Rot);
     bild.setzeLinienart(Linienart::Durchgezogen);
 
-    const Kontur fluegel = kontur(X0 + d.NA, Y0, d.tTF, d.xTF, d.sTF, 4);
-    const Kontur leitwerk = kontur(X0 + d.NA + d.RH, Y0, d.tHLW, d.xHLW, d.sHLW, 3);
     for (const auto& [k, typ] : {std::pair{fluegel, d.typTF}, std::pair{leitwerk, d.typHLW}}) {
         umriss(bild, k, 1);
         knicklinien(bild, k, typ, 1);
@@ -118,6 +142,20 @@ bool GrundrissZeichnen(std::int16_t modus, const GrundrissDaten& d, Bildliste& b
     }
     return true;
 }
+
+namespace {
+
+// The CG: a filled red dot on the axis, after a calculation.
+void schwerpunktMarke(const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage) {
+    bild.setzeFuellart(Fuellart::Voll);
+    bild.setzeFuellfarbe(Rot);
+    bild.setzeLinienbreite(2);
+    bild.setzeLinienart(Linienart::Durchgezogen);
+    if (d.FTF != 0) bild.kreis(lage.X0 + d.NA + d.RSP, lage.Y0, 12);
+    bild.setzeLinienbreite(1);
+}
+
+}  // namespace
 
 bool RumpfErsatzZeichnen(std::int16_t modus, const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage) {
     if (!d.grafikAn) return false;
@@ -140,11 +178,7 @@ bool RumpfErsatzZeichnen(std::int16_t modus, const UeberlagerungDaten& d, Bildli
             bild.rechteck(x1, y1, x2, y2, Rot);
         }
     }
-    bild.setzeFuellart(Fuellart::Voll);
-    bild.setzeLinienbreite(2);
-    bild.setzeLinienart(Linienart::Durchgezogen);
-    if (d.FTF != 0) bild.kreis(X0 + d.NA + d.RSP, Y0, 12);
-    bild.setzeLinienbreite(1);
+    schwerpunktMarke(d, bild, lage);
     if (d.NA != 0) bild.bogen(X0 + d.NA, Y0, d.NA, d.Pi / 2.0, 1.5 * d.Pi, d.Dmax / 2 / d.NA);
     for (double seite : {d.Dmax / 2, -d.Dmax / 2}) {
         bild.linieUm(X0 + d.NA, Y0 + seite, d.RSP, 0);
@@ -153,17 +187,21 @@ bool RumpfErsatzZeichnen(std::int16_t modus, const UeberlagerungDaten& d, Bildli
     return true;
 }
 
-void NeutralpunktMarkeZeichnen(double NP, double NA, Bildliste& bild, const Zeichenlage& lage) {
-    const double x = lage.X0 + NA + NP, y = lage.Y0;
+void NeutralpunktMarkeZeichnen(double NP, const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage) {
+    const double x = lage.X0 + d.NA + NP, y = lage.Y0;
     bild.setzeFuellart(Fuellart::Durchsichtig);
     bild.setzeLinienbreite(2);
     bild.setzeLinienart(Linienart::Durchgezogen);
     bild.setzeVordergrund(Blau);
+    // An open ring with the cross outside it: the CG dot inside stays in sight.
     bild.kreis(x, y, 16);
-    bild.linie(x - 28, y, x + 28, y, Blau);
-    bild.linie(x, y - 28, x, y + 28, Blau);
+    for (const double seite : {-1.0, 1.0}) {
+        bild.linie(x + seite * 16, y, x + seite * 28, y, Blau);
+        bild.linie(x, y + seite * 16, x, y + seite * 28, Blau);
+    }
     bild.setzeVordergrund(Schwarz);
     bild.setzeLinienbreite(1);
+    schwerpunktMarke(d, bild, lage);
 }
 
 }  // namespace cgplan

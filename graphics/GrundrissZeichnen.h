@@ -59,9 +59,10 @@ UeberlagerungDaten UeberlagerungAus(const Geometrie& g, double RSP, float pi);
 /// Returns false when the graphics switch is off and nothing was drawn.
 bool RumpfErsatzZeichnen(std::int16_t modus, const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage);
 
-/// The vortex-lattice neutral point `NP` (mm behind the wing's root leading edge, `NA` the
-/// fuselage ahead of it) as a blue ring with a cross on the fuselage axis, clearly apart from
-/// the red CG marker. Drawn only where the comparison is open.
-void NeutralpunktMarkeZeichnen(double NP, double NA, Bildliste& bild, const Zeichenlage& lage);
+/// The vortex-lattice neutral point `NP` (mm behind the wing's root leading edge) as an open
+/// blue ring with its cross outside it, on the fuselage axis of the overlay `d`; the CG marker
+/// is drawn again on top, so that it stays in sight where the ring lies over it. Drawn only
+/// where the comparison is open.
+void NeutralpunktMarkeZeichnen(double NP, const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage);
 
 }  // namespace cgplan

@@ -65,6 +65,32 @@ TEST(Grundriss, ScaleOfHalfAndOverallView) {
     }
 }
 
+// With a fuselage length of 0 (or a tail far behind) the specified width would cut the tail
+// off: the scale then takes the whole aircraft, in both views, keeping the picture's proportions.
+// Where nothing is cut off, the scale stays as specified (above).
+TEST(Grundriss, WholeAircraftWhereTheWidthRuleWouldCutItOff) {
+    for (const std::int16_t modus : {std::int16_t{1}, std::int16_t{2}}) {
+        SCOPED_TRACE(modus);
+        GrundrissDaten d = beispiele::DreifachPlanform();
+        d.lR = 0;
+        d.RH = 2500;
+        Bildliste bild;
+        Zeichenlage lage;
+        ASSERT_TRUE(GrundrissZeichnen(modus, d, bild, lage));
+        const Massstab& m = bild.massstab();
+        EXPECT_NEAR(std::fabs(m.unten - m.oben) / (m.rechts - m.links),
+                    static_cast<double>(BildHoeheTwips) / BildBreiteTwips, 1e-6);
+        for (const Befehl& b : bild.befehle())
+            if (const auto* l = std::get_if<Linie>(&b))
+                for (const auto& [x, y] : {std::pair{l->x1, l->y1}, std::pair{l->x2, l->y2}}) {
+                    EXPECT_GE(x, m.links);
+                    EXPECT_LE(x, m.rechts);
+                    EXPECT_GE(y, std::min(m.oben, m.unten));
+                    EXPECT_LE(y, std::max(m.oben, m.unten));
+                }
+    }
+}
+
 TEST(Grundriss, OutlineOrderWithDegenerateTailCorner) {
     Bildliste bild;
     Zeichenlage lage;

@@ -81,10 +81,11 @@ void Hauptfenster::extrasAnlegen() {
     installEventFilter(ablage);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(ablage);
 
-    // Bottom left in the picture, where the legend has room.
+    // Bottom right in the picture, above the other legend: the wing's tip reaches down on the
+    // left, the tail stays narrow on the right.
     npLegende_ = new QLabel(QStringLiteral("⊕ Neutralpunkt (Wirbelgitter)"), ui.picGrafik);
     npLegende_->setObjectName(QStringLiteral("Bez_NPWirbelgitter"));
-    npLegende_->setGeometry(Pixel(120), Pixel(6720), Pixel(2760), Pixel(252));
+    npLegende_->setGeometry(Pixel(3000), Pixel(5880), Pixel(2460), Pixel(252));
     QPalette farbe = npLegende_->palette();
     farbe.setColor(QPalette::WindowText, QColor(Blau.r, Blau.g, Blau.b));
     npLegende_->setPalette(farbe);

@@ -52,7 +52,7 @@ void Hauptfenster::RumpfErsatzZeigen(std::int16_t modus) {
     d.ersatzAn = ui.chkErsatz->isChecked();
     const bool gezeichnet = RumpfErsatzZeichnen(modus, d, bild_, lage_);
     // While the comparison is open, its neutral point joins the overlay.
-    if (gezeichnet && vergleichZeigen()) NeutralpunktMarkeZeichnen(vergleich_->ergebnis()->NP, geo_.NA, bild_, lage_);
+    if (gezeichnet && vergleichZeigen()) NeutralpunktMarkeZeichnen(vergleich_->ergebnis()->NP, d, bild_, lage_);
     npLegende_->setVisible(gezeichnet && vergleichZeigen());
     if (gezeichnet) bildZeigen();
 }

@@ -198,7 +198,7 @@ std::optional<Zeichnung> ZeichnungWieImFenster(const QString& pfad, const QStrin
     if (wahl.an) {
         const Vergleich v = VergleichRechnen(l->g, l->kennung.LadeTypTF, l->kennung.LadeTypHLW, textStabopt, wahl);
         if (v.lauf.ergebnis)
-            NeutralpunktMarkeZeichnen(v.lauf.ergebnis->NP, l->g.NA, z.bild, lage);
+            NeutralpunktMarkeZeichnen(v.lauf.ergebnis->NP, u, z.bild, lage);
         else
             z.vergleichsmeldung = utf8(v.lauf.meldung);
     }

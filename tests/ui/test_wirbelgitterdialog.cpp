@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -36,6 +37,33 @@ class WirbelgitterdialogTest : public QObject, public Fensterzugriff {
     static void bild(QWidget* w, const QString& name) {
         if (const QByteArray ordner = qgetenv("CGPLAN_BILDER"); !ordner.isEmpty())
             w->grab().save(QDir(QString::fromLocal8Bit(ordner)).filePath(name + ".png"));
+    }
+
+    // Where a model point lies on the picture widget.
+    QPoint imBild(double x, double y) const {
+        const Massstab& m = fenster->bild().massstab();
+        const QWidget* b = w("picGrafik");
+        return QPoint(static_cast<int>((x - m.links) / (m.rechts - m.links) * b->width()),
+                      static_cast<int>((y - m.oben) / (m.unten - m.oben) * b->height()));
+    }
+    // The CG dot shows inside the vortex lattice's ring, and its legend lies where nothing of
+    // the aircraft is drawn: every pixel under it is the picture's ground or its own blue text.
+    void markenSichtbar(const QString& zustand) {
+        const QImage bild = w("picGrafik")->grab().toImage();
+        const QPoint cg = imBild(fenster->zeichenlage().X0 + g().NA + fenster->rsp(), fenster->zeichenlage().Y0);
+        const QColor mitte = bild.pixelColor(cg);  // red, darkened by the outline on a small scale
+        QVERIFY2(mitte.red() > 150 && mitte.green() < 80 && mitte.blue() < 80,
+                 qPrintable(zustand + ": " + mitte.name()));
+        const QRect legende = w("Bez_NPWirbelgitter")->geometry();
+        for (int y = legende.top(); y <= legende.bottom(); ++y)
+            for (int x = legende.left(); x <= legende.right(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                // The ground, or the text's blue blended into it; a black or red line is neither.
+                const bool grund = c.red() > 200 && c.green() > 200;
+                const bool blau = c.blue() - c.red() > 0.3 * (255 - c.red());
+                QVERIFY2(grund || blau,
+                         qPrintable(QStringLiteral("%1: unter der Legende bei %2,%3").arg(zustand).arg(x).arg(y)));
+            }
     }
 
 private slots:
@@ -80,6 +108,18 @@ private slots:
         QCOMPARE(blaueMarken(), 1);
         QVERIFY(w("Bez_NPWirbelgitter")->isVisible());
         bild(fenster, "fenster_wirbelgitter");
+        markenSichtbar("halb");
+        person.klicken(w("ChkGesAns"));
+        QCOMPARE(blaueMarken(), 1);
+        bild(fenster, "fenster_wirbelgitter_gesamt");
+        markenSichtbar("gesamt");
+        // The largest span of the examples, in both views.
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/Dreifach-Doppel.GEO"));
+        person.klicken(w("Bef_Berechnung"));
+        person.klicken(w("ChkGrafik"));
+        markenSichtbar("dreifach gesamt");
+        person.klicken(w("ChkGesAns"));
+        markenSichtbar("dreifach halb");
         // Closed, the picture is as the program draws it alone.
         dialog()->close();
         QCOMPARE(blaueMarken(), 0);
