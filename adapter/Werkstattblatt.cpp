@@ -187,7 +187,8 @@ Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const 
     d.zeichnung = WerkstattZeichnen(g, Marken{e.RSP, e.RNPGes, NP}, true);
     // Names from outside reach the sheet, its title and the DXF as printable text only.
     d.titel.modell = modell.isEmpty() ? QStringLiteral("(ohne Namen)") : Druckbar(modell);
-    d.titel.datei = QStringLiteral("Datei: ") + Druckbar(QFileInfo(datei).fileName());
+    d.titel.datei = QStringLiteral("Datei: ") +
+                    (datei.isEmpty() ? QStringLiteral("(nicht gespeichert)") : Druckbar(QFileInfo(datei).fileName()));
     d.titel.datum = QStringLiteral("Datum: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     std::map<std::string, QString> box;
     for (const auto& [name, t] : ErgebnisTexte(g, e, '.')) box[name] = QString::fromStdString(t).trimmed();
@@ -255,55 +256,86 @@ std::optional<QPageSize> Papier(const QString& name) {
     return std::nullopt;
 }
 
-bool BauplanMalen(QPagedPaintDevice& geraet, const Werkstattzeichnung& z, const Titelblock& titel,
-                  const QPageSize& papier, double ueberlappung, QString& fehler) {
-    // Upright or across, whichever needs fewer sheets.
+namespace {
+
+// The plan on `papier`, upright or across, whichever needs fewer sheets.
+struct Planlage {
+    Bauplan plan;
+    bool querformat = false;
+    QSizeF seite;  // mm
+};
+
+Planlage planlage(const Werkstattzeichnung& z, const QPageSize& papier, double ueberlappung) {
     const QSizeF hoch = papier.size(QPageSize::Millimeter);
     const auto planFuer = [&](QSizeF seite) {
         return BauplanEinteilen(z, seite.width() - 2 * planRand, seite.height() - 2 * planRand - planFuss,
                                 ueberlappung);
     };
     const QSizeF quer(hoch.height(), hoch.width());
-    const Bauplan planHoch = planFuer(hoch), planQuer = planFuer(quer);
-    const bool querformat = !planQuer.blaetter.empty() &&
-                            (planHoch.blaetter.empty() || planQuer.blaetter.size() < planHoch.blaetter.size());
-    const Bauplan& plan = querformat ? planQuer : planHoch;
-    const QSizeF seite = querformat ? quer : hoch;
+    Planlage l{planFuer(hoch), false, hoch};
+    Bauplan planQuer = planFuer(quer);
+    if (!planQuer.blaetter.empty() && (l.plan.blaetter.empty() || planQuer.blaetter.size() < l.plan.blaetter.size()))
+        l = {std::move(planQuer), true, quer};
+    return l;
+}
+
+}  // namespace
+
+int BauplanSeiten(const Werkstattzeichnung& z, const QPageSize& papier, double ueberlappung) {
+    const Planlage l = planlage(z, papier, ueberlappung);
+    return l.plan.blaetter.empty() ? 0 : static_cast<int>(l.plan.blaetter.size()) + 1;
+}
+
+bool BauplanMalen(QPagedPaintDevice& geraet, const Werkstattzeichnung& z, const Titelblock& titel,
+                  const QPageSize& papier, double ueberlappung, QString& fehler, std::pair<int, int> seiten) {
+    const Planlage l = planlage(z, papier, ueberlappung);
+    const Bauplan& plan = l.plan;
+    const bool querformat = l.querformat;
+    const QSizeF seite = l.seite;
     if (plan.blaetter.empty()) {
         fehler = QStringLiteral("der Bauplan bräuchte mehr als %1 Blätter").arg(BauplanHoechstens);
         return false;
     }
     const int blaetter = static_cast<int>(plan.blaetter.size()) + 1;
+    // The pages asked for, counted from 1 (the overview); all for none.
+    const int von = seiten.first > 0 ? seiten.first : 1, bis = seiten.second > 0 ? seiten.second : blaetter;
+    const auto gedruckt = [&](int nummer) { return nummer >= von && nummer <= bis; };
 
-    // The overview on A4 landscape, then the sheets.
-    geraet.setPageSize(QPageSize(QPageSize::A4));
-    geraet.setPageOrientation(QPageLayout::Landscape);
-    geraet.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // The overview on A4 landscape, then the sheets. A page's size is set before it begins.
     QPainter m;
-    if (!m.begin(&geraet)) {
-        fehler = QStringLiteral("das Gerät lässt sich nicht beschreiben");
-        return false;
-    }
-    m.setTransform(mmAuf(geraet));
-    Titelblock uebersicht = titel;
-    uebersicht.ergebnisse << QStringLiteral("Bauplan 1:1: %1 Blätter %2, %3 Zeilen × %4 Spalten")
-                                 .arg(blaetter)
-                                 .arg(papier.name())
-                                 .arg(plan.zeilen)
-                                 .arg(plan.spalten);
-    BlattMalen(m, z, uebersicht, &plan);
-
-    geraet.setPageSize(papier);
-    geraet.setPageOrientation(querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
-    const double inhaltB = seite.width() - 2 * planRand, inhaltH = seite.height() - 2 * planRand - planFuss;
-    int nummer = 1;
-    for (const Planblatt& b : plan.blaetter) {
-        if (!geraet.newPage()) {
+    const auto seiteBeginnen = [&](const QPageSize& groesse, QPageLayout::Orientation lage) {
+        geraet.setPageSize(groesse);
+        geraet.setPageOrientation(lage);
+        geraet.setPageMargins(QMarginsF(0, 0, 0, 0));
+        if (!m.isActive()) {
+            if (!m.begin(&geraet)) {
+                fehler = QStringLiteral("das Gerät lässt sich nicht beschreiben");
+                return false;
+            }
+        } else if (!geraet.newPage()) {
             fehler = QStringLiteral("das Gerät nimmt keine weitere Seite");
             return false;
         }
         m.setTransform(mmAuf(geraet));
+        return true;
+    };
+    if (gedruckt(1)) {
+        if (!seiteBeginnen(QPageSize(QPageSize::A4), QPageLayout::Landscape)) return false;
+        Titelblock uebersicht = titel;
+        uebersicht.ergebnisse << QStringLiteral("Bauplan 1:1: %1 Blätter %2, %3 Zeilen × %4 Spalten")
+                                     .arg(blaetter)
+                                     .arg(papier.name())
+                                     .arg(plan.zeilen)
+                                     .arg(plan.spalten);
+        BlattMalen(m, z, uebersicht, &plan);
+    }
+
+    const double inhaltB = seite.width() - 2 * planRand, inhaltH = seite.height() - 2 * planRand - planFuss;
+    int nummer = 1;
+    for (const Planblatt& b : plan.blaetter) {
         ++nummer;
+        if (!gedruckt(nummer)) continue;
+        if (!seiteBeginnen(papier, querformat ? QPageLayout::Landscape : QPageLayout::Portrait)) return false;
         const QRectF inhalt(planRand, planRand, inhaltB, inhaltH);
         // 1:1: paper = model - window corner + margin.
         const QTransform t = QTransform::fromTranslate(planRand - b.von.x, planRand - b.von.y);

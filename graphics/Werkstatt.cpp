@@ -294,6 +294,47 @@ bool schneidet(Punkt2 a, Punkt2 b, Punkt2 von, Punkt2 bis) {
     return true;
 }
 
+// How much of the segment a-b lies in the rectangle von-bis, mm.
+double laengeDarin(Punkt2 a, Punkt2 b, Punkt2 von, Punkt2 bis) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy}, q[] = {a.x - von.x, bis.x - a.x, a.y - von.y, bis.y - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return 0;
+        } else {
+            const double r = q[i] / p[i];
+            if (p[i] < 0)
+                t0 = std::max(t0, r);
+            else
+                t1 = std::min(t1, r);
+            if (t0 > t1) return 0;
+        }
+    }
+    return (t1 - t0) * std::hypot(dx, dy);
+}
+
+// Less than this much of the aircraft's lines on a sheet, beside what its neighbours show too,
+// is a sliver: not worth a sheet of paper.
+constexpr double splitter = 3;
+
+// Whether a sheet shows enough of the aircraft: outlines, kinks or fuselage of at least a few
+// millimetres in its own part (without the strips its neighbours repeat), or a mark. The
+// equivalent rectangles alone are no reason for a sheet.
+bool lohntSich(const Werkstattzeichnung& z, Punkt2 von, Punkt2 bis) {
+    double laenge = 0;
+    const auto umlauf = [&](const std::vector<Punkt2>& punkte) {
+        for (std::size_t i = 0; i < punkte.size(); ++i)
+            laenge += laengeDarin(punkte[i], punkte[(i + 1) % punkte.size()], von, bis);
+    };
+    for (const auto& k : z.kontur) umlauf(k);
+    umlauf(z.rumpf);
+    for (const Strecke2& s : z.knicke) laenge += laengeDarin(s[0], s[1], von, bis);
+    for (const auto& m : {z.schwerpunkt, z.neutralpunkt, z.neutralpunktWirbelgitter})
+        if (m && m->x >= von.x && m->x <= bis.x && m->y >= von.y && m->y <= bis.y) return true;
+    return laenge >= splitter;
+}
+
 bool beruehrt(const Werkstattzeichnung& z, Punkt2 von, Punkt2 bis) {
     const auto umlauf = [&](auto anfang, auto ende) {
         for (auto it = anfang; it != ende; ++it) {
@@ -335,8 +376,11 @@ Bauplan BauplanEinteilen(const Werkstattzeichnung& z, double breite, double hoeh
     for (int r = 0; r < plan.zeilen; ++r)
         for (int c = 0; c < plan.spalten; ++c) {
             const Punkt2 von{x0 + c * schrittX, y0 + r * schrittY}, bis{von.x + breite, von.y + hoehe};
-            // A sheet that would stay blank is not printed.
-            if (beruehrt(z, von, bis)) plan.blaetter.push_back({r + 1, c + 1, von, bis});
+            // Its own part: without the strips it shares with the next sheet to the right and below.
+            const Punkt2 eigenBis{bis.x - (c + 1 < plan.spalten ? ueberlappung : 0),
+                                  bis.y - (r + 1 < plan.zeilen ? ueberlappung : 0)};
+            // A sheet that would stay blank, or show only a sliver, is not printed.
+            if (beruehrt(z, von, bis) && lohntSich(z, von, eigenBis)) plan.blaetter.push_back({r + 1, c + 1, von, bis});
         }
     return plan;
 }

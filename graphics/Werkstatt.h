@@ -83,7 +83,9 @@ inline constexpr int BauplanHoechstens = 2000;
 
 /// A full-size plan: sheets of `bereich` (the printable part of the paper) that cover the
 /// aircraft at 1:1, neighbours overlapping by `ueberlappung` mm, in reading order; sheets
-/// that nothing of the drawing touches are left out. No sheets when the grid would have
+/// that nothing of the drawing touches, or that show only a sliver of it (under 3 mm of
+/// outline, kink or fuselage line outside the strips the next sheets repeat, and no mark),
+/// are left out. No sheets when the grid would have
 /// more than BauplanHoechstens.
 struct Bauplan {
     int zeilen = 0, spalten = 0;

@@ -45,12 +45,12 @@ with tempfile.TemporaryDirectory() as ordner:
     if not all(e.is_closed for e in doc.modelspace().query("POLYLINE")):
         fehler.append("offener Umriss")
 
-    # A 3 m glider on A4: the overview and 46 sheets, each with its check bar.
+    # A 3 m glider on A4: the overview and 41 sheets (slivers left out), each with its check bar.
     plan = os.path.join(ordner, "plan.pdf")
     subprocess.run([cli, "plan", os.path.join(beispiele, "Dreifach-Doppel.GEO"), plan], check=True)
     seiten = list(extract_pages(plan))
-    if len(seiten) != 47:
-        fehler.append(f"{len(seiten)} Seiten statt 47")
+    if len(seiten) != 42:
+        fehler.append(f"{len(seiten)} Seiten statt 42")
     mm = 72 / 25.4
 
     def balken(element):

@@ -17,11 +17,15 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QUrl>
 
 namespace cgplan {
 
 namespace {
+
+// The overlap of a printed plan's sheets, mm, as cgplan-cli plan takes it by default.
+constexpr double planUeberlappung = 10;
 
 // A ".GEO" dropped anywhere on the window loads; any other drop of files is refused there, so
 // that no field takes a file's path as text. Text dragged between fields is left alone.
@@ -141,13 +145,17 @@ void Hauptfenster::MZeichnungExportieren_Click() {
     const QString titel = QStringLiteral("Zeichnung exportieren");
     const std::optional<Werkstattdaten> d = werkstattDaten(titel);
     if (!d) return;
-    QString pfad =
-        plattform_.dateiSpeichern(this, titel, QStringLiteral("Zeichnungen (*.pdf *.svg *.png *.dxf)"), dialogOrdner());
+    // One filter a format, so that a name typed without an ending gets the chosen one.
+    QString pfad = plattform_.dateiSpeichern(
+        this, titel, QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;DXF (*.dxf)"), dialogOrdner());
     if (pfad.isEmpty()) return;
     if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".pdf");
     QString fehler;
     if (WerkstattExportieren(d->zeichnung, d->titel, pfad, 150, fehler)) {
         ordnerMerken(pfad);
+        // Said where the user looks, without a box to click away.
+        statusBar()->showMessage(QStringLiteral("Zeichnung geschrieben: %1").arg(QDir::toNativeSeparators(pfad)),
+                                 10000);
         return;
     }
     plattform_.fehler(
@@ -160,10 +168,18 @@ void Hauptfenster::MBauplanDrucken_Click() {
     const std::optional<Werkstattdaten> d = werkstattDaten(titel);
     if (!d) return;
     QPrinter drucker(QPrinter::HighResolution);
-    if (!plattform_.druckerWaehlen(this, drucker)) return;
+    drucker.setDocName(d->titel.modell + QStringLiteral(" – Bauplan 1:1"));
+    drucker.setCreator(QStringLiteral("cgplan"));
+    // The dialog offers the plan's pages on the printer's paper, and says how many there are.
+    const int seiten = BauplanSeiten(d->zeichnung, drucker.pageLayout().pageSize(), planUeberlappung);
+    if (!plattform_.druckerWaehlen(this, drucker, QStringLiteral("%1: %2 Blätter").arg(titel).arg(seiten), seiten))
+        return;
     // The paper the user chose; a plan needs the printer not to scale, which its check bar shows.
+    const std::pair<int, int> bereich =
+        drucker.printRange() == QPrinter::PageRange ? std::pair{drucker.fromPage(), drucker.toPage()} : std::pair{0, 0};
     QString fehler;
-    if (!BauplanMalen(drucker, d->zeichnung, d->titel, drucker.pageLayout().pageSize(), 10, fehler))
+    if (!BauplanMalen(drucker, d->zeichnung, d->titel, drucker.pageLayout().pageSize(), planUeberlappung, fehler,
+                      bereich))
         plattform_.fehler(this, titel, QStringLiteral("Der Bauplan wurde nicht gedruckt:\n%1").arg(fehler));
 }
 

@@ -63,7 +63,7 @@ Hauptfenster::Umbau::Umbau(Hauptfenster& fenster) : fenster_(fenster) {
     ++fenster_.umbau_;
     // The focus leaves the window's controls altogether; Qt would otherwise move it on into
     // whichever field comes next, and leaving that one later would store its shown text.
-    if (QWidget* fokus = QApplication::focusWidget(); fokus && fenster_.centralWidget()->isAncestorOf(fokus))
+    if (QWidget* fokus = QApplication::focusWidget(); fokus && fenster_.flaeche_->isAncestorOf(fokus))
         fokus->clearFocus();
 }
 

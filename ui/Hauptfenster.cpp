@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <tuple>
@@ -64,6 +65,7 @@ Hauptfenster::~Hauptfenster() {
 
 void Hauptfenster::steuerelementeAnlegen() {
     auto* flaeche = new QWidget(this);
+    flaeche_ = flaeche;
     flaeche->setObjectName(QStringLiteral("Form"));
     flaeche->setFixedSize(Pixel(clientBreite), Pixel(clientHoehe));
     setCentralWidget(flaeche);
@@ -178,7 +180,7 @@ void Hauptfenster::verdrahten() {
             titelSetzen();
         });
     connect(ui.Text_Modell, &QLineEdit::textEdited, this, [this] { titelSetzen(); });
-    for (QRadioButton* o : centralWidget()->findChildren<QRadioButton*>()) {
+    for (QRadioButton* o : flaeche_->findChildren<QRadioButton*>()) {
         // An option group is one stop for Tab, at its selected button; the arrow keys move within.
         const auto tabstopp = [o](bool an) { o->setFocusPolicy(an ? Qt::StrongFocus : Qt::ClickFocus); };
         tabstopp(o->isChecked());
@@ -280,8 +282,18 @@ void Hauptfenster::Form_Load() {
     adjustSize();
     if (const QScreen* schirm = screen()) {
         const QRect verfuegbar = schirm->availableGeometry();
-        move(verfuegbar.left() + (verfuegbar.width() - frameGeometry().width()) / 2,
-             verfuegbar.top() + (verfuegbar.height() - frameGeometry().height()) / 2);
+        // On a screen smaller than the fixed layout (a small one, or a large scale) the layout
+        // scrolls in a window that fits, instead of leaving controls and the menu off the screen.
+        if (width() > verfuegbar.width() || height() > verfuegbar.height()) {
+            auto* rollen = new QScrollArea(this);
+            rollen->setObjectName(QStringLiteral("Rollbereich"));
+            rollen->setFrameShape(QFrame::NoFrame);
+            rollen->setWidget(takeCentralWidget());
+            setCentralWidget(rollen);
+            resize(size().boundedTo(verfuegbar.size()));
+        }
+        move(verfuegbar.left() + std::max(0, (verfuegbar.width() - frameGeometry().width()) / 2),
+             verfuegbar.top() + std::max(0, (verfuegbar.height() - frameGeometry().height()) / 2));
     }
     Pi_ = PiEinfach();
     QApplication::restoreOverrideCursor();
@@ -293,7 +305,7 @@ void Hauptfenster::textMittigZeigen(const QString& text) {
     QLabel* label = ui.lblAbout;
     QWidget* ok = ui.cmdAbout;
     label->setText(text);
-    const QWidget* flaeche = centralWidget();
+    const QWidget* flaeche = flaeche_;
     label->move(flaeche->width() / 2 - label->width() / 2, flaeche->height() / 2 - label->height() / 2);
     ok->move(flaeche->width() / 2 - ok->width() / 2, label->y() + label->height() - ok->height() / 2);
     label->show();

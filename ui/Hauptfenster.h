@@ -161,6 +161,7 @@ private:
     void MInfo_Click();
 
     Plattform& plattform_;
+    QWidget* flaeche_ = nullptr;  // the fixed layout, scrolled on a screen too small for it
     Steuerelemente ui;
     QPointer<Wirbelgitterdialog> vergleich_;  // open while the user compares
     QLabel* npLegende_ = nullptr;             // legend entry of the vortex-lattice neutral point

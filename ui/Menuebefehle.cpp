@@ -3,6 +3,7 @@
 #include "ui/Texte.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 
@@ -11,9 +12,12 @@ namespace cgplan {
 void Hauptfenster::MDruck_Click() {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setPageOrientation(QPageLayout::Landscape);
+    // A print to PDF carries the model's name and the program's.
+    drucker.setDocName(ui.Text_Modell->text().isEmpty() ? QStringLiteral("cgplan") : ui.Text_Modell->text());
+    drucker.setCreator(QStringLiteral("cgplan"));
     // A cancelled dialog prints nothing.
     if (!plattform_.druckerWaehlen(this, drucker)) return;
-    const QPixmap abbild = centralWidget()->grab();
+    const QPixmap abbild = flaeche_->grab();
     QPainter maler;
     if (!maler.begin(&drucker)) {
         plattform_.fehler(this, QStringLiteral("Drucken"), QStringLiteral("Der Drucker lässt sich nicht ansprechen."));

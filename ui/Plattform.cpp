@@ -36,8 +36,14 @@ QString QtPlattform::dateiSpeichern(QWidget* fenster, const QString& titel, cons
                                                                                    : QString();
 }
 
-bool QtPlattform::druckerWaehlen(QWidget* fenster, QPrinter& drucker) {
+bool QtPlattform::druckerWaehlen(QWidget* fenster, QPrinter& drucker, const QString& titel, int seiten) {
     QPrintDialog dialog(&drucker, fenster);
+    if (!titel.isEmpty()) dialog.setWindowTitle(titel);
+    if (seiten > 0) {
+        dialog.setMinMax(1, seiten);
+        dialog.setFromTo(1, seiten);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -18,8 +18,9 @@ public:
     /// A name typed without an ending gets the ending of the chosen filter (its first pattern).
     virtual QString dateiSpeichern(QWidget* fenster, const QString& titel, const QString& filter,
                                    const QString& ordner) = 0;
-    /// Lets the user set up `drucker`; false when cancelled.
-    virtual bool druckerWaehlen(QWidget* fenster, QPrinter& drucker) = 0;
+    /// Lets the user set up `drucker`; false when cancelled. With `seiten` the dialog offers the
+    /// pages 1 to `seiten` to choose from, under the title `titel`.
+    virtual bool druckerWaehlen(QWidget* fenster, QPrinter& drucker, const QString& titel = {}, int seiten = 0) = 0;
     /// A modal message box with one "OK" button and no icon.
     virtual void meldung(QWidget* fenster, const QString& titel, const QString& text) = 0;
     /// Error message box (file could not be read or written).
@@ -38,7 +39,7 @@ public:
     QString dateiOeffnen(QWidget* fenster, const QString& titel, const QString& filter, const QString& ordner) override;
     QString dateiSpeichern(QWidget* fenster, const QString& titel, const QString& filter,
                            const QString& ordner) override;
-    bool druckerWaehlen(QWidget* fenster, QPrinter& drucker) override;
+    bool druckerWaehlen(QWidget* fenster, QPrinter& drucker, const QString& titel, int seiten) override;
     void meldung(QWidget* fenster, const QString& titel, const QString& text) override;
     void fehler(QWidget* fenster, const QString& titel, const QString& text) override;
     Antwort aenderungenFragen(QWidget* fenster, const QString& titel, const QString& text) override;

@@ -5,6 +5,8 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include <utility>
+
 /// Records what the window asks of the desktop and answers as a test tells it.
 class FakePlattform : public cgplan::Plattform {
 public:
@@ -28,8 +30,17 @@ public:
         dialogOrdner << ordner;
         return antwortSpeichern;
     }
-    bool druckerWaehlen(QWidget*, QPrinter& drucker) override {
+    int druckseiten = 0;  // the pages the last printer dialog offered
+    QString drucktitel;
+    std::pair<int, int> druckbereich;  // the pages to print, as a user picks them; none for all
+    bool druckerWaehlen(QWidget*, QPrinter& drucker, const QString& titel, int seiten) override {
+        druckseiten = seiten;
+        drucktitel = titel;
         if (pdfZiel.isEmpty()) return false;
+        if (druckbereich.first > 0) {
+            drucker.setPrintRange(QPrinter::PageRange);
+            drucker.setFromTo(druckbereich.first, druckbereich.second);
+        }
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(pdfZiel);
         return true;
