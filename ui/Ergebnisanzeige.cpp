@@ -29,8 +29,14 @@ void Hauptfenster::Bef_Berechnung_Click() {
     }
     if (meldungen.Text1) ui.Text1->setText(QString::fromStdString(*meldungen.Text1));
     if (meldungen.Text2) ui.Text2->setText(QString::fromStdString(*meldungen.Text2));
-    // A typing mistake the number rule read as another number is said where the user looks.
-    if (const QString fehler = tippfehler(); lauf.ok() && !fehler.isEmpty()) ui.Text2->setText(fehler);
+    // A typing mistake the number rule read as another number is said where the user looks;
+    // once mended, its warning goes.
+    const QString fehler = lauf.ok() ? tippfehler() : QString();
+    if (!fehler.isEmpty())
+        ui.Text2->setText(fehler);
+    else if (!meldungen.Text2 && ui.Text2->text() == tippfehlerZeile_)
+        ui.Text2->clear();
+    tippfehlerZeile_ = fehler;
     if (lauf.ok()) ui.chkErsatz->setEnabled(true);
     vergleichAuffrischen();
 }

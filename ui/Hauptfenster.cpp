@@ -3,6 +3,7 @@
 #include "calc/ErsatzRechteck.h"
 #include "ui/Bildflaeche.h"
 #include "ui/Feldwaechter.h"
+#include "ui/Fokusrahmen.h"
 #include "ui/Steuertabelle.h"
 #include "ui/Texte.h"
 
@@ -11,12 +12,14 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
 #include <tuple>
@@ -180,6 +183,9 @@ void Hauptfenster::verdrahten() {
             titelSetzen();
         });
     connect(ui.Text_Modell, &QLineEdit::textEdited, this, [this] { titelSetzen(); });
+    auto* fokusrahmen = new Fokusrahmen(this);
+    for (QAbstractButton* k : flaeche_->findChildren<QAbstractButton*>())
+        if (qobject_cast<QRadioButton*>(k) || qobject_cast<QCheckBox*>(k)) k->installEventFilter(fokusrahmen);
     for (QRadioButton* o : flaeche_->findChildren<QRadioButton*>()) {
         // An option group is one stop for Tab, at its selected button; the arrow keys move within.
         const auto tabstopp = [o](bool an) { o->setFocusPolicy(an ? Qt::StrongFocus : Qt::ClickFocus); };
@@ -290,7 +296,10 @@ void Hauptfenster::Form_Load() {
             rollen->setFrameShape(QFrame::NoFrame);
             rollen->setWidget(takeCentralWidget());
             setCentralWidget(rollen);
-            resize(size().boundedTo(verfuegbar.size()));
+            layout()->activate();  // the fixed layout's minimum size no longer holds
+            // Room for the frame and title bar the desktop adds, which is not known before showing.
+            const QSize rahmen(16, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 16);
+            resize(size().boundedTo(verfuegbar.size() - rahmen));
         }
         move(verfuegbar.left() + std::max(0, (verfuegbar.width() - frameGeometry().width()) / 2),
              verfuegbar.top() + std::max(0, (verfuegbar.height() - frameGeometry().height()) / 2));

@@ -193,8 +193,9 @@ private:
     Zeichenlage lage_;
     Bildliste bild_;
     QString DateiName_;
-    QString datei_;           // the file the geometry on screen came from or went to
-    QByteArray gespeichert_;  // stand() at the last load, new entry or save
+    QString datei_;            // the file the geometry on screen came from or went to
+    QByteArray gespeichert_;   // stand() at the last load, new entry or save
+    QString tippfehlerZeile_;  // the typing-mistake warning the message line shows, if any
 };
 
 }  // namespace cgplan

@@ -1,0 +1,300 @@
+// What makes a careful builder trust the window: typing mistakes that are said, the decimal
+// comma, chords that never type, unsaved changes that are asked for, the keyboard road, a
+// screen smaller than the window. Every step as a person takes it.
+#include "tests/ui/Fensterzugriff.h"
+#include "tests/ui/Person.h"
+#include "ui/Feldwaechter.h"
+#include "ui/Hauptfenster.h"
+#include "ui/Plattform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
+#include <QtTest>
+
+using namespace cgplan;
+
+namespace {
+
+const QString trapez = QStringLiteral(CGPLAN_EXAMPLES "/Beispiel-Trapez.GEO");
+
+QByteArray lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A look at what the person sees, when CGPLAN_BILDER names a folder.
+void bild(QWidget* w, const QString& name) {
+    if (const QByteArray ordner = qgetenv("CGPLAN_BILDER"); !ordner.isEmpty())
+        w->grab().save(QDir(QString::fromLocal8Bit(ordner)).filePath(name + ".png"));
+}
+
+}  // namespace
+
+class VertrauenTest : public QObject, public Fensterzugriff {
+    Q_OBJECT
+
+    std::unique_ptr<Person> person;
+
+    // The title the desktop shows, with the unsaved-changes mark in place.
+    QString titel() const { return fenster->windowHandle()->title(); }
+    bool markiert(const char* name) const { return Feldwaechter::von(feld(name))->fehlerhaft(); }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init() {
+        QVERIFY(fensterAufbauen());
+        person = std::make_unique<Person>(fenster);
+    }
+    void cleanup() {
+        person.reset();
+        fensterAbbauen();
+    }
+
+    // "abc" reads as 0 by the number rule, which files rely on; the window says so.
+    void typingMistakesAreMarkedAndNamed() {
+        laden(trapez);
+        person->ausfuellen(feld("Text_t_1"), "abc");
+        QVERIFY(markiert("Text_t_1"));
+        QCOMPARE(feld("Text_t_1")->toolTip(), QStringLiteral("»abc« wird als 0 gelesen"));
+        person->klicken(w("Bef_Berechnung"));
+        QCOMPARE(feld("Text2")->text(), QStringLiteral("Achtung: Flügeltiefe außen »abc« als 0 gerechnet"));
+        QCOMPARE(feld("Text_F_1")->text().trimmed(), QStringLiteral("25.00"));  // 40.00 with the tip's 150
+        QCOMPARE(plattform->pieptoene, 0);  // no beep beyond those the calculation gives
+        QToolTip::showText(feld("Text_t_1")->mapToGlobal(QPoint(4, 4)), feld("Text_t_1")->toolTip(), feld("Text_t_1"));
+        bild(fenster, "tippfehler");
+        for (QWidget* tip : QApplication::topLevelWidgets())
+            if (tip->inherits("QTipLabel") && tip->isVisible()) bild(tip, "tippfehler_tooltip");
+
+        // A number with something after it counts its number; corrected, the mark goes.
+        person->ausfuellen(feld("Text_Gew"), "2000 p");
+        QCOMPARE(feld("Text_Gew")->toolTip(), QStringLiteral("»2000 p« wird als 2000 gelesen"));
+        person->ausfuellen(feld("Text_t_1"), "150");
+        QVERIFY(!markiert("Text_t_1"));
+        QVERIFY(feld("Text_t_1")->toolTip().isEmpty());
+        person->klicken(w("Bef_Berechnung"));
+        QCOMPARE(feld("Text2")->text(), QStringLiteral("Achtung: Gewicht »2000 p« als 2000 gerechnet"));
+        person->ausfuellen(feld("Text_Gew"), "2000");
+        person->klicken(w("Bef_Berechnung"));
+        QVERIFY(!feld("Text2")->text().startsWith(QStringLiteral("Achtung")));
+        QCOMPARE(feld("Text_F_1")->text().trimmed(), QStringLiteral("40.00"));
+    }
+
+    // A German hand types the comma; the fields, like the files, keep the point.
+    void decimalCommaBecomesThePoint() {
+        laden(trapez);
+        person->ausfuellen(feld("Text_Gew"), "500,5");
+        QCOMPARE(g().Gew, 500.5);
+        QCOMPARE(feld("Text_Gew")->text(), QStringLiteral("500.5"));
+        QVERIFY(!markiert("Text_Gew"));
+        person->ausfuellen(feld("Text_Stabopt"), "10,5");
+        QCOMPARE(feld("Text_Stabopt")->text(), QStringLiteral("10.5"));
+        person->klicken(w("Bef_Berechnung"));
+        QVERIFY(feld("Text1")->text().contains(QStringLiteral("Stabilitätsmaß 10.5 %")));
+    }
+
+    // An Alt or Ctrl chord that is no shortcut never types its letter; the field's own ones work.
+    void chordsNeverType() {
+        laden(trapez);
+        person->klicken(feld("Text_B"));
+        person->taste(Qt::Key_End);
+        for (const auto& [taste, mod] : {std::pair{Qt::Key_W, Qt::AltModifier}, std::pair{Qt::Key_Q, Qt::AltModifier},
+                                         std::pair{Qt::Key_W, Qt::ControlModifier}})
+            person->taste(taste, mod);
+        QCOMPARE(feld("Text_B")->text(), QStringLiteral("2000.0"));
+        person->taste(Qt::Key_A, Qt::ControlModifier);
+        person->taste(Qt::Key_C, Qt::ControlModifier);
+        person->taste(Qt::Key_End);
+        person->taste(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(feld("Text_B")->text(), QStringLiteral("2000.02000.0"));
+    }
+
+    // Edits since the last load, new entry or save are asked for before they would go.
+    void unsavedChangesAreAsked() {
+        QCOMPARE(titel(), QStringLiteral("Schwerpunktsermittlung von Flugmodellen"));
+        QTemporaryDir ordner;
+        const QString kopie = ordner.filePath("MUE28.GEO");
+        QVERIFY(QFile::copy(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"), kopie));
+        laden(kopie);
+        QCOMPARE(titel(), QStringLiteral("MUE28.GEO – Schwerpunktsermittlung von Flugmodellen"));
+        person->ausfuellen(feld("Text_Gew"), "2500");
+        QCOMPARE(titel(), QStringLiteral("MUE28.GEO* – Schwerpunktsermittlung von Flugmodellen"));
+
+        // Abbrechen: everything stays as it was.
+        plattform->antwortFrage = Plattform::Antwort::Abbrechen;
+        person->menue(Qt::Key_B, Qt::Key_N);
+        QCOMPARE(plattform->fragen, (QStringList{"Geometrie speichern", "Änderungen an »MÜ 28« speichern?"}));
+        QCOMPARE(feld("Text_Gew")->text(), QStringLiteral("2500"));
+        QCOMPARE(g().Gew, 2500.0);
+        bild(fenster, "aenderungen");
+        person->menue(Qt::Key_D, Qt::Key_B);
+        QVERIFY(!plattform->beendet);
+        fenster->close();
+        QVERIFY(fenster->isVisible());
+
+        // Speichern: the dialog saves, then the new entry goes on.
+        plattform->antwortFrage = Plattform::Antwort::Speichern;
+        plattform->antwortSpeichern = kopie;
+        person->menue(Qt::Key_B, Qt::Key_N);
+        QVERIFY(lesen(kopie).contains("Gewicht, 2500 "));
+        QCOMPARE(feld("Text_Gew")->text(), QStringLiteral("0.00"));
+        QCOMPARE(titel(), QStringLiteral("Schwerpunktsermittlung von Flugmodellen"));
+
+        // Verwerfen: the load goes on without saving; an unchanged model asks nothing.
+        person->ausfuellen(feld("Text_B"), "1000");
+        plattform->antwortFrage = Plattform::Antwort::Verwerfen;
+        const int gefragt = static_cast<int>(plattform->fragen.size());
+        laden(kopie);
+        QCOMPARE(plattform->fragen.size(), gefragt + 2);
+        QCOMPARE(feld("Text_Gew")->text(), QStringLiteral("2500.00"));
+        laden(kopie);
+        QCOMPARE(plattform->fragen.size(), gefragt + 2);
+        person->menue(Qt::Key_D, Qt::Key_B);
+        QVERIFY(plattform->beendet);
+    }
+
+    // The desktop's question itself: its three buttons, Escape cancels.
+    void theQuestionAsTheDesktopShowsIt() {
+        QtPlattform echt;
+        QStringList knoepfe;
+        QTimer::singleShot(0, [&] {
+            QWidget* frage = QApplication::activeModalWidget();
+            QVERIFY(frage);
+            for (const QPushButton* k : frage->findChildren<QPushButton*>()) knoepfe << k->text();
+            bild(frage, "aenderungen_frage");
+            QTest::keyClick(frage, Qt::Key_Escape);
+        });
+        QCOMPARE(echt.aenderungenFragen(fenster, QStringLiteral("Geometrie speichern"),
+                                        QStringLiteral("Änderungen an »MÜ 28« speichern?")),
+                 Plattform::Antwort::Abbrechen);
+        knoepfe.sort();
+        QCOMPARE(knoepfe, (QStringList{"Abbrechen", "Speichern", "Verwerfen"}));
+    }
+
+    // The save dialog is titled for saving; a name typed without an ending takes the chosen
+    // filter's, in the real dialog too.
+    void saveDialogTitleAndEnding() {
+        laden(trapez);
+        QTemporaryDir ordner;
+        plattform->antwortSpeichern = ordner.filePath("neu");
+        person->menue(Qt::Key_D, Qt::Key_S);
+        QCOMPARE(plattform->dialogTitel.last(), QStringLiteral("Geometrie speichern"));
+        QVERIFY(QFile::exists(ordner.filePath("neu.GEO")));
+
+        QtPlattform echt;
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* filter = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(filter);
+            filter->setCurrentIndex(1);
+            // As a click on the list chooses it.
+            emit filter->activated(1);
+            emit filter->textActivated(filter->currentText());
+            dialog->selectFile(QStringLiteral("ohneendung"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const QString pfad = echt.dateiSpeichern(fenster, QStringLiteral("Zeichnung exportieren"),
+                                                 QStringLiteral("PDF (*.pdf);;SVG (*.svg)"), ordner.path());
+        QCOMPARE(QFileInfo(pfad).fileName(), QStringLiteral("ohneendung.svg"));
+    }
+
+    // The workshop sheet from the window names its file (or says it has none) and the window
+    // says where it went.
+    void exportsNameTheirFile() {
+        QTemporaryDir ordner;
+        menue("MGeoEditor");
+        person->ausfuellen(feld("Text_B"), "2000");
+        for (const char* tiefe : {"Text_t_0", "Text_t_1", "Text_t_2", "Text_t_3"})
+            person->ausfuellen(feld(tiefe), "200");
+        plattform->antwortSpeichern = ordner.filePath("blatt.svg");
+        menue("MZeichnungExportieren");
+        QVERIFY(lesen(ordner.filePath("blatt.svg")).contains("Datei: (nicht gespeichert)"));
+        QCOMPARE(fenster->statusBar()->currentMessage(),
+                 QStringLiteral("Zeichnung geschrieben: ") + QDir::toNativeSeparators(ordner.filePath("blatt.svg")));
+        plattform->antwortFrage = Plattform::Antwort::Verwerfen;
+        laden(trapez);
+        menue("MZeichnungExportieren");
+        QVERIFY(lesen(ordner.filePath("blatt.svg")).contains("Datei: Beispiel-Trapez.GEO"));
+    }
+
+    // The printed plan offers its real pages and prints the range a person picks.
+    void planPrintOffersItsPages() {
+        QTemporaryDir ordner;
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/Dreifach-Doppel.GEO"));
+        plattform->pdfZiel = ordner.filePath("plan.pdf");
+        plattform->druckbereich = {2, 4};
+        menue("MBauplanDrucken");
+        QVERIFY(plattform->druckseiten > 2);
+        QCOMPARE(plattform->drucktitel, QStringLiteral("Bauplan 1:1 drucken: %1 Blätter").arg(plattform->druckseiten));
+        QVERIFY(lesen(plattform->pdfZiel).contains("/Count 3"));
+    }
+
+    // Ctrl+O, Ctrl+S and F5: F5 checks the field being edited first, as a click on the button does.
+    void standardShortcuts() {
+        plattform->antwortOeffnen = trapez;
+        person->taste(Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(fenster->geoAktiv());
+        person->klicken(feld("Text_Gew"));
+        person->taste(Qt::Key_A, Qt::ControlModifier);
+        person->tippen("4000");
+        person->taste(Qt::Key_F5);
+        QVERIFY(w("fra_Ergebnis")->isVisible());
+        QCOMPARE(feld("Text_GzuF")->text().trimmed(), QStringLiteral("100"));
+        QTemporaryDir ordner;
+        plattform->antwortSpeichern = ordner.filePath("kurz.GEO");
+        person->taste(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFile::exists(ordner.filePath("kurz.GEO")));
+    }
+
+    // The focus on an option button or a check box shows clearly on the yellow: the focused
+    // control differs from itself unfocused by a dark frame, not a faint tint.
+    void focusMarksShowOnYellow() {
+        laden(trapez);
+        for (const char* name : {"Trap_1", "ChkGrafik"}) {
+            QWidget* k = w(name);
+            fenster->setFocus();
+            const QImage ohne = k->grab().toImage();
+            k->setFocus(Qt::TabFocusReason);
+            const QImage mit = k->grab().toImage();
+            bild(k, QStringLiteral("fokus_%1").arg(QString::fromLatin1(name)));
+            int dunkel = 0;
+            for (int y = 0; y < mit.height(); ++y)
+                for (int x = 0; x < mit.width(); ++x)
+                    if (mit.pixelColor(x, y) != ohne.pixelColor(x, y) && mit.pixelColor(x, y).lightness() < 120)
+                        ++dunkel;
+            QVERIFY2(dunkel >= mit.width(), qPrintable(QStringLiteral("%1: %2 dunkle Punkte").arg(name).arg(dunkel)));
+        }
+    }
+
+    // A screen smaller than the window: it opens inside it and scrolls, every control in reach.
+    void smallScreenScrolls() {
+        const QRect schirm = fenster->screen()->availableGeometry();
+        if (schirm.height() >= w("Form")->height() + fenster->menuBar()->height())
+            QSKIP("the screen holds the whole window; run with a small one (test_vertrauen_kleiner_schirm)");
+        QVERIFY(schirm.contains(fenster->frameGeometry()));
+        auto* rollen = fenster->findChild<QScrollArea*>(QStringLiteral("Rollbereich"));
+        QVERIFY(rollen);
+        laden(trapez);
+        rollen->ensureWidgetVisible(w("Bef_Berechnung"));
+        QCOMPARE(person->getroffen(w("Bef_Berechnung")), w("Bef_Berechnung"));
+        person->klicken(w("Bef_Berechnung"));
+        QVERIFY(w("fra_Ergebnis")->isVisible());
+        bild(fenster, "kleiner_schirm");
+    }
+};
+
+QTEST_MAIN(VertrauenTest)
+#include "test_vertrauen.moc"
