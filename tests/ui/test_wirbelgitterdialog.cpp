@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QSvgGenerator>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -124,6 +125,23 @@ private slots:
         dialog()->close();
         QCOMPARE(blaueMarken(), 0);
         QVERIFY(!w("Bez_NPWirbelgitter")->isVisible());
+    }
+
+    // The table is one Tab stop (the arrow keys move inside it), and "Schließen" closes.
+    void keyboardRoadAndClosing() {
+        menue("MWirbelgitter");
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"));
+        dialog()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog()));
+        auto* tabelle = dialog()->findChild<QTableWidget*>("Vergleichstabelle");
+        tabelle->setFocus(Qt::TabFocusReason);
+        const Person imDialog(dialog());
+        imDialog.taste(Qt::Key_Tab);
+        QVERIFY(!tabelle->hasFocus());
+        auto* schliessen = dialog()->findChild<QPushButton*>("Schliessen");
+        QCOMPARE(schliessen->text(), QStringLiteral("Schließen"));
+        imDialog.klicken(schliessen);
+        QVERIFY(!dialog()->isVisible());
     }
 
     void saysPlainlyWhenThereIsNothingToCompare() {
