@@ -32,17 +32,22 @@ namespace {
 constexpr int clientBreite = 11700;
 constexpr int clientHoehe = 7900;
 
+// A control whose background the window sets gets its text colour with it, black where no
+// other is given, in every state: a dark desktop theme's white text would vanish on the
+// window's yellow, green, cyan and white. Disabled text stays grey, apart from enabled text.
 void farbenSetzen(QWidget* w, const Steuerelement& s) {
     QPalette p = w->palette();
     if (s.hinten.isValid()) {
-        p.setColor(QPalette::Window, s.hinten);
-        p.setColor(QPalette::Base, s.hinten);
-        p.setColor(QPalette::Button, s.hinten);
+        for (const QPalette::ColorRole rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
+            p.setColor(rolle, s.hinten);
         w->setAutoFillBackground(true);
     }
-    if (s.vorne.isValid()) {
-        p.setColor(QPalette::WindowText, s.vorne);
-        p.setColor(QPalette::Text, s.vorne);
+    if (s.hinten.isValid() || s.vorne.isValid()) {
+        const QColor text = s.vorne.isValid() ? s.vorne : QColor(Qt::black);
+        for (const QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            p.setColor(rolle, text);
+            p.setColor(QPalette::Disabled, rolle, QColor(120, 120, 120));
+        }
     }
     w->setPalette(p);
 }

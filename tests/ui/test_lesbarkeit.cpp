@@ -1,0 +1,156 @@
+// Readable on every desktop: under a dark palette, as a dark platform theme hands it to every
+// program before its first window, every text stands out from its own background by at least
+// 3 : 1 (WCAG 2.1 contrast ratio), as under a light one, and the picture is pixel for pixel
+// the same under both.
+#include "tests/ui/Fensterzugriff.h"
+#include "tests/ui/Person.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPalette>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QtTest>
+
+#include <cmath>
+#include <map>
+
+using namespace cgplan;
+
+namespace {
+
+const QString trapez = QStringLiteral(CGPLAN_EXAMPLES "/Beispiel-Trapez.GEO");
+
+// What a dark theme (KDE's Breeze Dark, GNOME's dark style) gives a Qt program.
+QPalette dunkel() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(42, 46, 50));
+    p.setColor(QPalette::WindowText, QColor(252, 252, 252));
+    p.setColor(QPalette::Base, QColor(27, 30, 32));
+    p.setColor(QPalette::AlternateBase, QColor(35, 38, 41));
+    p.setColor(QPalette::Text, QColor(252, 252, 252));
+    p.setColor(QPalette::Button, QColor(49, 54, 59));
+    p.setColor(QPalette::ButtonText, QColor(252, 252, 252));
+    p.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    p.setColor(QPalette::HighlightedText, QColor(252, 252, 252));
+    p.setColor(QPalette::ToolTipBase, QColor(49, 54, 59));
+    p.setColor(QPalette::ToolTipText, QColor(252, 252, 252));
+    for (const QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, rolle, QColor(110, 113, 115));
+    return p;
+}
+
+double leuchtdichte(const QColor& c) {
+    const auto kanal = [](double v) {
+        v /= 255;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(c.red()) + 0.7152 * kanal(c.green()) + 0.0722 * kanal(c.blue());
+}
+
+double kontrast(const QColor& a, const QColor& b) {
+    const double la = leuchtdichte(a), lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The part of a control where its text is painted, without frames and indicators.
+QRect textplatz(QWidget* w) {
+    if (auto* box = qobject_cast<QGroupBox*>(w)) {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(box);
+        opt.text = box->title();
+        opt.subControls = QStyle::SC_GroupBoxLabel;
+        return box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+    }
+    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(w);
+        opt.text = static_cast<QAbstractButton*>(w)->text();
+        const bool option = qobject_cast<QRadioButton*>(w);
+        return w->style()->subElementRect(option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt,
+                                          w);
+    }
+    return w->rect().adjusted(3, 3, -3, -3);
+}
+
+QString text(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* f = qobject_cast<QLineEdit*>(w)) return f->text();
+    if (auto* k = qobject_cast<QAbstractButton*>(w)) return k->text();
+    if (auto* b = qobject_cast<QGroupBox*>(w)) return b->title();
+    return {};
+}
+
+}  // namespace
+
+class LesbarkeitTest : public QObject, public Fensterzugriff {
+    Q_OBJECT
+
+    // Every text a person sees now stands out from its own background by at least 3 : 1.
+    void allesLesbar(const QString& zustand) {
+        if (const QByteArray ordner = qgetenv("CGPLAN_BILDER"); !ordner.isEmpty())
+            fenster->grab().save(QDir(QString::fromLocal8Bit(ordner)).filePath(zustand + ".png"));
+        const bool bildOben = w("picGrafik")->isVisible();
+        int geprueft = 0;
+        for (QWidget* k : fenster->findChildren<QWidget*>()) {
+            if (!k->isVisible() || text(k).trimmed().isEmpty() || !k->isEnabled()) continue;
+            if (bildOben && w("fra_Ergebnis")->isAncestorOf(k)) continue;  // under the picture
+            const QImage bild = k->grab(textplatz(k)).toImage();
+            std::map<QRgb, int> anzahl;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x) ++anzahl[bild.pixel(x, y)];
+            if (anzahl.empty()) continue;
+            const QColor grund(std::max_element(anzahl.begin(), anzahl.end(), [](auto& a, auto& b) {
+                                   return a.second < b.second;
+                               })->first);
+            double bester = 1;
+            for (const auto& [farbe, n] : anzahl) bester = std::max(bester, kontrast(QColor(farbe), grund));
+            QVERIFY2(bester >= 3.0, qPrintable(QStringLiteral("%1: %2 \"%3\" %4 : 1 auf %5")
+                                                   .arg(zustand, k->objectName(), text(k).trimmed())
+                                                   .arg(bester, 0, 'f', 2)
+                                                   .arg(grund.name())));
+            ++geprueft;
+        }
+        QVERIFY(geprueft > 20);
+    }
+
+    QImage durchrechnen(const QString& zustand) {
+        const Person person(fenster);
+        laden(trapez);
+        allesLesbar(zustand + "_geladen");
+        person.klicken(w("Bef_Berechnung"));
+        allesLesbar(zustand + "_ergebnisse");
+        person.klicken(w("ChkGrafik"));
+        person.klicken(w("chkErsatz"));
+        allesLesbar(zustand + "_grafik");
+        return w("picGrafik")->grab().toImage();
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init() {}
+    void cleanup() { fensterAbbauen(); }
+
+    void darkAndLightThemesReadAlike() {
+        const QPalette hell = QApplication::palette();
+        QApplication::setPalette(dunkel());
+        QVERIFY(fensterAufbauen());
+        const QImage bildDunkel = durchrechnen("dunkel");
+        fensterAbbauen();
+        QApplication::setPalette(hell);
+        QVERIFY(fensterNeu());
+        const QImage bildHell = durchrechnen("hell");
+        // The picture is a drawing: the desktop's colours do not reach it.
+        QCOMPARE(bildDunkel, bildHell);
+    }
+};
+
+QTEST_MAIN(LesbarkeitTest)
+#include "test_lesbarkeit.moc"
