@@ -72,6 +72,11 @@ void Hauptfenster::spaltenBeschriften(const Panel& p, std::int16_t n) {
         if (k < n) titel = n == 2 ? QStringLiteral("Knick") : QStringLiteral("Knick %1").arg(k);
         p.spalte[u(k)]->setText(titel);
     }
+    // A screen reader tells the cells apart by row and column, as the eye does.
+    for (int k = 0; k < p.spalten(); ++k)
+        for (QLineEdit* zelle : {p.s[u(k)], p.x[u(k)], p.t[u(k)]})
+            zelle->setAccessibleName(zelle->property(sprechnameEigenschaft).toString() + ' ' +
+                                     Spaltenwort(p.spalte[u(k)]->text()));
 }
 
 // Column texts from `ab` on; the layout writes them all, loading the root's "0" as well.

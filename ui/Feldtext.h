@@ -15,4 +15,13 @@ inline QString Laengentext(double wert) { return QString::fromStdString(Muster(w
 /// occur there). Input fields always keep the point.
 inline char Dezimaltrenner() { return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.'; }
 
+/// A column head as part of a name: "Außen" reads "außen", "Knick 1" stays.
+inline QString Spaltenwort(const QString& kopf) {
+    const QString text = kopf.trimmed();
+    return text.startsWith(QStringLiteral("Knick")) ? text : text.toLower();
+}
+
+/// The property that keeps a column cell's spoken name without its column.
+inline constexpr const char* sprechnameEigenschaft = "sprechname";
+
 }  // namespace cgplan

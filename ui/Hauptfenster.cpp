@@ -2,6 +2,7 @@
 
 #include "calc/ErsatzRechteck.h"
 #include "ui/Bildflaeche.h"
+#include "ui/Feldtext.h"
 #include "ui/Feldwaechter.h"
 #include "ui/Fokusrahmen.h"
 #include "ui/Steuertabelle.h"
@@ -112,6 +113,10 @@ void Hauptfenster::steuerelementeAnlegen() {
         w->setObjectName(s.name);
         w->setGeometry(Pixel(s.links), Pixel(s.oben), Pixel(s.breite), std::max(Pixel(s.hoehe), 3));
         farbenSetzen(w, s);
+        if (!s.sprechname.isEmpty()) {
+            w->setAccessibleName(s.sprechname);
+            w->setProperty(sprechnameEigenschaft, s.sprechname);  // a column cell adds its column
+        }
         w->setVisible(s.sichtbar);
         if (s.ablage.ablegen) s.ablage.ablegen(ui, w, s.ablage.index);
         angelegt.push_back(w);

@@ -196,6 +196,7 @@ private:
     QString datei_;            // the file the geometry on screen came from or went to
     QByteArray gespeichert_;   // stand() at the last load, new entry or save
     QString tippfehlerZeile_;  // the typing-mistake warning the message line shows, if any
+    QString bildText_;         // what the picture shows, in words
 };
 
 }  // namespace cgplan

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 
@@ -73,10 +75,21 @@ void fenster(std::vector<Steuerelement>& t) {
     t.push_back({Art::Knopf, GLIED(cmdAbout), nullptr, "OK", 5640, 5160, 972, 432, {}, {}, false});
     t.push_back({Art::Form, GLIED(SHP_Modell), nullptr, "", 240, 120, 2112, 432, dunkelrot, {}, false});
     t.push_back({Art::Feld, GLIED(Text_Modell), nullptr, QString::fromUtf8(StartModell), 360, 180, 1512, 312, weiss,
-                 blau, false});
+                 blau, false, QStringLiteral("Modellname")});
     t.push_back(
         {Art::Bezeichnung, GLIED(Bez_Gewicht), nullptr, " Gewicht (p)", 2520, 180, 1272, 312, blau, gelb, false});
-    t.push_back({Art::Feld, GLIED(Text_Gew), nullptr, "0", 3780, 180, 792, 312, weiss, {}, false});
+    t.push_back({Art::Feld,
+                 GLIED(Text_Gew),
+                 nullptr,
+                 "0",
+                 3780,
+                 180,
+                 792,
+                 312,
+                 weiss,
+                 {},
+                 false,
+                 QStringLiteral("Gewicht (p)")});
     t.push_back(
         {Art::Kaestchen, GLIED(ChkGrafik), nullptr, "Grafikdarstellung", 8520, 180, 1812, 312, gelb, {}, false});
     t.push_back(
@@ -126,9 +139,20 @@ void fenster(std::vector<Steuerelement>& t) {
 void tragfluegel(std::vector<Steuerelement>& t) {
     const char* typen[] = {"Rechteck", "Einfachtrapez", "Doppeltrapez", "Dreifachtrapez"};
     for (int i = 0; i < 4; ++i)
-        t.push_back({Art::Option, ELEMENT(Trap, i), TF, typen[i], 2820, 60 + 240 * i, 1600, 252, blassgelb});
+        t.push_back({Art::Option,
+                     ELEMENT(Trap, i),
+                     TF,
+                     typen[i],
+                     2820,
+                     60 + 240 * i,
+                     1600,
+                     252,
+                     blassgelb,
+                     {},
+                     true,
+                     QStringLiteral("Tragflügel ") + typen[i]});
     t.push_back({Art::Bezeichnung, GLIED(Bez_B), TF, "Spannweite", 120, 420, 1332, 312, gelb});
-    t.push_back({Art::Feld, GLIED(Text_B), TF, "0", 1440, 420, 732, 312, weiss});
+    t.push_back({Art::Feld, GLIED(Text_B), TF, "0", 1440, 420, 732, 312, weiss, {}, true, "Tragflügel Spannweite"});
     for (int i = 0; i < 4; ++i)
         t.push_back({Art::Bezeichnung, ELEMENT(Bez_s, i), TF,
                      i == 0 ? QStringLiteral("Innen") : QStringLiteral("Außen"), 1440 + 720 * i, 1080, 732, 252, gelb});
@@ -136,18 +160,73 @@ void tragfluegel(std::vector<Steuerelement>& t) {
     t.push_back({Art::Bezeichnung, GLIED(Bez_x), TF, "Pfeilung", 120, 1620, 1332, 312, gelb});
     t.push_back({Art::Bezeichnung, GLIED(Bez_t), TF, QStringLiteral("Flügeltiefe"), 120, 1920, 1332, 312, gelb});
     for (int i = 0; i < 4; ++i) {
-        t.push_back({Art::Feld, ELEMENT(Text_s, i), TF, "0", 1440 + 720 * i, 1320, 732, 312, Grau});
-        t.push_back({Art::Feld, ELEMENT(Text_x, i), TF, "0", 1440 + 720 * i, 1620, 732, 312, i == 0 ? Grau : weiss});
-        t.push_back({Art::Feld, ELEMENT(Text_t, i), TF, "0", 1440 + 720 * i, 1920, 732, 312, weiss});
+        t.push_back({Art::Feld,
+                     ELEMENT(Text_s, i),
+                     TF,
+                     "0",
+                     1440 + 720 * i,
+                     1320,
+                     732,
+                     312,
+                     Grau,
+                     {},
+                     true,
+                     "Tragflügel s-Koordinate"});
+        t.push_back({Art::Feld,
+                     ELEMENT(Text_x, i),
+                     TF,
+                     "0",
+                     1440 + 720 * i,
+                     1620,
+                     732,
+                     312,
+                     i == 0 ? Grau : weiss,
+                     {},
+                     true,
+                     "Tragflügel Pfeilung"});
+        t.push_back({Art::Feld,
+                     ELEMENT(Text_t, i),
+                     TF,
+                     "0",
+                     1440 + 720 * i,
+                     1920,
+                     732,
+                     312,
+                     weiss,
+                     {},
+                     true,
+                     QStringLiteral("Tragflügel Flügeltiefe")});
     }
 }
 
 void leitwerk(std::vector<Steuerelement>& t) {
     const char* typen[] = {"Rechteck", "Einfachtrapez", "Doppeltrapez"};
     for (int i = 0; i < 3; ++i)
-        t.push_back({Art::Option, ELEMENT(HTrap, i), HLW, typen[i], 2820, 60 + 240 * i, 1512, 252, blassgelb});
+        t.push_back({Art::Option,
+                     ELEMENT(HTrap, i),
+                     HLW,
+                     typen[i],
+                     2820,
+                     60 + 240 * i,
+                     1512,
+                     252,
+                     blassgelb,
+                     {},
+                     true,
+                     QStringLiteral("Höhenleitwerk ") + typen[i]});
     t.push_back({Art::Bezeichnung, GLIED(Bez_BH), HLW, "Spannweite", 120, 360, 1332, 312, gelb});
-    t.push_back({Art::Feld, GLIED(Text_BH), HLW, "0", 1440, 360, 732, 312, weiss});
+    t.push_back({Art::Feld,
+                 GLIED(Text_BH),
+                 HLW,
+                 "0",
+                 1440,
+                 360,
+                 732,
+                 312,
+                 weiss,
+                 {},
+                 true,
+                 QStringLiteral("Höhenleitwerk Spannweite")});
     for (int i = 0; i < 3; ++i)
         t.push_back({Art::Bezeichnung, ELEMENT(Bez_sH, i), HLW,
                      i == 0 ? QStringLiteral("Innen") : QStringLiteral("Außen"), 1440 + 720 * i, 840, 732, 252, gelb});
@@ -155,9 +234,42 @@ void leitwerk(std::vector<Steuerelement>& t) {
     t.push_back({Art::Bezeichnung, GLIED(Bez_xH), HLW, "Pfeilung", 120, 1380, 1332, 312, gelb});
     t.push_back({Art::Bezeichnung, GLIED(Bez_tH), HLW, "HLW-Tiefe", 120, 1680, 1332, 312, gelb});
     for (int i = 0; i < 3; ++i) {
-        t.push_back({Art::Feld, ELEMENT(Text_sH, i), HLW, "0", 1440 + 720 * i, 1080, 732, 312, Grau});
-        t.push_back({Art::Feld, ELEMENT(Text_xH, i), HLW, "0", 1440 + 720 * i, 1380, 732, 312, i == 0 ? Grau : weiss});
-        t.push_back({Art::Feld, ELEMENT(Text_tH, i), HLW, "0", 1440 + 720 * i, 1680, 732, 312, weiss});
+        t.push_back({Art::Feld,
+                     ELEMENT(Text_sH, i),
+                     HLW,
+                     "0",
+                     1440 + 720 * i,
+                     1080,
+                     732,
+                     312,
+                     Grau,
+                     {},
+                     true,
+                     QStringLiteral("Höhenleitwerk s-Koordinate")});
+        t.push_back({Art::Feld,
+                     ELEMENT(Text_xH, i),
+                     HLW,
+                     "0",
+                     1440 + 720 * i,
+                     1380,
+                     732,
+                     312,
+                     i == 0 ? Grau : weiss,
+                     {},
+                     true,
+                     QStringLiteral("Höhenleitwerk Pfeilung")});
+        t.push_back({Art::Feld,
+                     ELEMENT(Text_tH, i),
+                     HLW,
+                     "0",
+                     1440 + 720 * i,
+                     1680,
+                     732,
+                     312,
+                     weiss,
+                     {},
+                     true,
+                     QStringLiteral("Höhenleitwerk HLW-Tiefe")});
     }
 }
 
@@ -182,7 +294,19 @@ void rumpf(std::vector<Steuerelement>& t) {
     for (const Zeile& z : zeilen) {
         t.push_back(
             {Art::Bezeichnung, z.bez, z.bezAblage, Rumpf, QString::fromUtf8(z.text), 120, z.oben, 2772, 312, gelb});
-        t.push_back({Art::Feld, z.feld, z.feldAblage, Rumpf, z.start, 2880, z.oben, 732, 312, weiss});
+        t.push_back({Art::Feld,
+                     z.feld,
+                     z.feldAblage,
+                     Rumpf,
+                     z.start,
+                     2880,
+                     z.oben,
+                     732,
+                     312,
+                     weiss,
+                     {},
+                     true,
+                     QString::fromUtf8(z.text).trimmed()});
     }
 }
 
@@ -229,6 +353,23 @@ const Gitterlage gitterlagen[] = {
     {"Bez_GzuF", {180, 4860, 2832, 252}, 4800, randSpalten, {3900, 4860, 492, 252}},
 };
 
+// A result box's spoken name: the row's caption (a row without one shares the one above and is
+// told apart by its unit) and the column; a row that gives a range says "von" and "bis".
+QString ergebnisname(std::span<const Gitterzeile> gitter, std::size_t z, std::size_t s) {
+    const Gitterzeile& zeile = gitter[z];
+    const bool geteilt = !*zeile.titel || (z + 1 < gitter.size() && !*gitter[z + 1].titel);
+    const Gitterzeile& benannt = *zeile.titel ? zeile : gitter[z - 1];
+    QString name = QString::fromUtf8(benannt.titel).simplified();
+    const int boxen = static_cast<int>(
+        std::count_if(zeile.spalten.begin(), zeile.spalten.end(), [](const Ergebnisbox* b) { return b != nullptr; }));
+    if (boxen == 2 && !zeile.spalten[1])
+        name += s == 0 ? QStringLiteral(" von") : QStringLiteral(" bis");
+    else if (boxen > 1)
+        name += ' ' + QString::fromUtf8(Gitterspalten[s]);
+    if (geteilt) name += ' ' + QString::fromUtf8(zeile.einheit);
+    return name;
+}
+
 void ergebnisse(std::vector<Steuerelement>& t) {
     for (int s = 0; s < 3; ++s)
         t.push_back({Art::Bezeichnung,
@@ -273,7 +414,10 @@ void ergebnisse(std::vector<Steuerelement>& t) {
                          lage.oben,
                          lage.spalten[s].breite,
                          312,
-                         weiss});
+                         weiss,
+                         {},
+                         true,
+                         ergebnisname(gitter, z, s)});
             if (*zeile.zwischen && s == 0)
                 t.push_back({Art::Bezeichnung,
                              QStringLiteral("Bez_") + QString::fromUtf8(zeile.zwischen),
@@ -296,8 +440,8 @@ void ergebnisse(std::vector<Steuerelement>& t) {
                      lage.einheit.hoehe});
     }
     t.push_back({Art::Form, GLIED(Figur1), Erg, "", 120, 5520, 4812, 732});
-    t.push_back({Art::Meldung, GLIED(Text1), Erg, "", 120, 5520, 4812, 372, cyan, schwarz});
-    t.push_back({Art::Meldung, GLIED(Text2), Erg, "", 120, 5880, 4812, 372, cyan, schwarz});
+    t.push_back({Art::Meldung, GLIED(Text1), Erg, "", 120, 5520, 4812, 372, cyan, schwarz, true, "Meldungszeile 1"});
+    t.push_back({Art::Meldung, GLIED(Text2), Erg, "", 120, 5880, 4812, 372, cyan, schwarz, true, "Meldungszeile 2"});
 }
 
 void bild(std::vector<Steuerelement>& t) {

@@ -37,6 +37,10 @@ struct Steuerelement {
     QColor hinten = {};    ///< background, invalid = the style's own
     QColor vorne = {};     ///< text colour, invalid = the style's own
     bool sichtbar = true;  ///< within its container, at start
+    /// What a screen reader says for a field, option button or check box, where its own text
+    /// or the caption beside it does not tell it apart ("Tragflügel Spannweite"); a cell of an
+    /// input column gets its column's caption added ("Tragflügel Flügeltiefe außen").
+    QString sprechname = {};
 };
 
 /// Every control of the main window, containers before their children.

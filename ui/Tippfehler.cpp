@@ -1,5 +1,6 @@
 // Number fields whose text the number rule does not read whole: their names for the message
 // line after a calculation.
+#include "ui/Feldtext.h"
 #include "ui/Feldwaechter.h"
 #include "ui/Hauptfenster.h"
 
@@ -11,16 +12,6 @@
 
 namespace cgplan {
 
-namespace {
-
-// A column head as part of a name: "Außen" reads "außen", "Knick 1" stays.
-QString spalte(const QLabel* kopf) {
-    const QString text = kopf->text().trimmed();
-    return text.startsWith(QStringLiteral("Knick")) ? text : text.toLower();
-}
-
-}  // namespace
-
 QString Hauptfenster::tippfehler() const {
     struct Feld {
         const QLineEdit* feld;
@@ -29,7 +20,7 @@ QString Hauptfenster::tippfehler() const {
     std::vector<Feld> felder{{ui.Text_B, QStringLiteral("Spannweite")}};
     const auto reihe = [&](const auto& felderDerReihe, const auto& koepfe, const QString& zeile) {
         for (std::size_t k = 0; k < felderDerReihe.size(); ++k)
-            felder.push_back({felderDerReihe[k], zeile + ' ' + spalte(koepfe[k])});
+            felder.push_back({felderDerReihe[k], zeile + ' ' + Spaltenwort(koepfe[k]->text())});
     };
     reihe(ui.Text_s, ui.Bez_s, QStringLiteral("s-Koordinate"));
     reihe(ui.Text_x, ui.Bez_s, QStringLiteral("Pfeilung"));

@@ -1,5 +1,7 @@
 // The planform picture: gathering what the drawing reads, and the three display switches.
+#include "model/Zahl.h"
 #include "ui/Bildflaeche.h"
+#include "ui/Feldtext.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Wirbelgitterdialog.h"
 
@@ -37,9 +39,14 @@ void Hauptfenster::bildZeigen() {
     ui.chkErsatz->show();
     ui.picGrafik->show();
     ui.picGrafik->update();
+    // What the picture shows, for a screen reader.
+    ui.picGrafik->setAccessibleName(QStringLiteral("Grundriss"));
+    ui.picGrafik->setAccessibleDescription(bildText_);
 }
 
 void Hauptfenster::GrundrissZeigen(std::int16_t modus) {
+    bildText_ = (modus == 2 ? QStringLiteral("Gesamtansicht") : QStringLiteral("Halbansicht")) +
+                QStringLiteral(" von Tragflügel und Höhenleitwerk");
     if (GrundrissZeichnen(modus, grundrissDaten(), bild_, lage_))
         bildZeigen();
     else
@@ -54,6 +61,14 @@ void Hauptfenster::RumpfErsatzZeigen(std::int16_t modus) {
     // While the comparison is open, its neutral point joins the overlay.
     if (gezeichnet && vergleichZeigen()) NeutralpunktMarkeZeichnen(vergleich_->ergebnis()->NP, d, bild_, lage_);
     npLegende_->setVisible(gezeichnet && vergleichZeigen());
+    const char dezimal = Dezimaltrenner();
+    if (d.ersatzAn) bildText_ += QStringLiteral(", mit Ersatzgeometrie");
+    if (d.FTF != 0)
+        bildText_ += QStringLiteral(", Schwerpunkt %1 mm hinter der Vorderkante der Flügelwurzel")
+                         .arg(QString::fromStdString(Muster(RSP_, "0", dezimal)));
+    if (vergleichZeigen())
+        bildText_ += QStringLiteral(", Neutralpunkt (Wirbelgitter) %1 mm")
+                         .arg(QString::fromStdString(Muster(vergleich_->ergebnis()->NP, "0", dezimal)));
     if (gezeichnet) bildZeigen();
 }
 

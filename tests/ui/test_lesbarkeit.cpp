@@ -6,6 +6,7 @@
 #include "tests/ui/Person.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -137,6 +139,63 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void init() {}
     void cleanup() { fensterAbbauen(); }
+
+    // Every field, option button and check box has a spoken name of its own, built from the
+    // captions the window shows; the picture says what it shows.
+    void everyControlHasItsOwnSpokenName() {
+        QVERIFY(fensterAufbauen());
+        const Person person(fenster);
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/Dreifach-Doppel.GEO"));
+        const auto name = [](QWidget* k) { return QAccessible::queryAccessibleInterface(k)->text(QAccessible::Name); };
+        const std::pair<const char*, const char*> erwartet[] = {
+            {"Text_Modell", "Modellname"},
+            {"Text_Gew", "Gewicht (p)"},
+            {"Trap_0", "Tragflügel Rechteck"},
+            {"HTrap_2", "Höhenleitwerk Doppeltrapez"},
+            {"Text_B", "Tragflügel Spannweite"},
+            {"Text_BH", "Höhenleitwerk Spannweite"},
+            {"Text_s_1", "Tragflügel s-Koordinate Knick 1"},
+            {"Text_x_3", "Tragflügel Pfeilung außen"},
+            {"Text_t_0", "Tragflügel Flügeltiefe innen"},
+            {"Text_t_3", "Tragflügel Flügeltiefe außen"},
+            {"Text_sH_1", "Höhenleitwerk s-Koordinate Knick"},
+            {"Text_tH_2", "Höhenleitwerk HLW-Tiefe außen"},
+            {"Text_lR", "Rumpflänge"},
+            {"Text_RH", "Abstand VK TF / VK HLW"},
+            {"Text_Stabopt", "Stabilitätsmaß (% tE)"},
+            {"Text_F_1", "Fläche Tragflügel"},
+            {"Text_F_2", "Fläche HLW"},
+            {"Text_RNP_3", "Neutralpunktlage Gesamt mm"},
+            {"Text_RNPP_3", "Neutralpunktlage Gesamt %"},
+            {"Text_RSP_2", "Mögliche Schwerpunktlage von"},
+            {"Text_RSP_1", "Mögliche Schwerpunktlage bis"},
+            {"Text_GzuF", "Flächenbelastung (ohne HLW)"},
+            {"Text1", "Meldungszeile 1"},
+            {"ChkGrafik", "Grafikdarstellung"},
+        };
+        for (const auto& [objekt, soll] : erwartet) QCOMPARE(name(w(objekt)), QString::fromUtf8(soll));
+        QStringList namen;
+        for (QWidget* k : w("Form")->findChildren<QWidget*>())
+            if (qobject_cast<QLineEdit*>(k) || qobject_cast<QAbstractButton*>(k)) {
+                if (qobject_cast<QPushButton*>(k)) continue;
+                QVERIFY2(!name(k).isEmpty(), qPrintable(k->objectName()));
+                QVERIFY2(!namen.contains(name(k)), qPrintable(k->objectName() + ": " + name(k)));
+                namen << name(k);
+            }
+        QVERIFY(namen.size() > 60);
+
+        person.klicken(w("Bef_Berechnung"));
+        person.klicken(w("ChkGrafik"));
+        const QString beschreibung =
+            QAccessible::queryAccessibleInterface(w("picGrafik"))->text(QAccessible::Description);
+        QCOMPARE(beschreibung, QStringLiteral("Halbansicht von Tragflügel und Höhenleitwerk, Schwerpunkt %1 mm hinter "
+                                              "der Vorderkante der Flügelwurzel")
+                                   .arg(std::lround(fenster->rsp())));
+        person.klicken(w("ChkGesAns"));
+        QVERIFY(QAccessible::queryAccessibleInterface(w("picGrafik"))
+                    ->text(QAccessible::Description)
+                    .startsWith(QStringLiteral("Gesamtansicht")));
+    }
 
     void darkAndLightThemesReadAlike() {
         const QPalette hell = QApplication::palette();
