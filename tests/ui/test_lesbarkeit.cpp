@@ -96,7 +96,7 @@ class LesbarkeitTest : public QObject, public Fensterzugriff {
     Q_OBJECT
 
     // Every text a person sees now stands out from its own background by at least 3 : 1.
-    void allesLesbar(const QString& zustand) {
+    void allesLesbar(const QString& zustand, int mindestens = 20) {
         if (const QByteArray ordner = qgetenv("CGPLAN_BILDER"); !ordner.isEmpty())
             fenster->grab().save(QDir(QString::fromLocal8Bit(ordner)).filePath(zustand + ".png"));
         const bool bildOben = w("picGrafik")->isVisible();
@@ -120,11 +120,12 @@ class LesbarkeitTest : public QObject, public Fensterzugriff {
                                                    .arg(grund.name())));
             ++geprueft;
         }
-        QVERIFY(geprueft > 20);
+        QVERIFY(geprueft >= mindestens);
     }
 
     QImage durchrechnen(const QString& zustand) {
         const Person person(fenster);
+        allesLesbar(zustand + "_start", 2);  // the start text and its button
         laden(trapez);
         allesLesbar(zustand + "_geladen");
         person.klicken(w("Bef_Berechnung"));
