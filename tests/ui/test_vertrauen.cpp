@@ -259,6 +259,17 @@ private slots:
         QVERIFY(QFile::exists(ordner.filePath("kurz.GEO")));
     }
 
+    // A fuselage length of 0 cuts nothing off: the picture takes the whole aircraft.
+    void shortFuselageShowsTheWholeAircraft() {
+        laden(trapez);
+        person->ausfuellen(feld("Text_lR"), "0");
+        const Massstab& m = fenster->bild().massstab();
+        for (const Befehl& b : fenster->bild().befehle())
+            if (const auto* l = std::get_if<Linie>(&b))
+                for (const double x : {l->x1, l->x2}) QVERIFY(x >= m.links && x <= m.rechts);
+        bild(fenster, "rumpflaenge_null");
+    }
+
     // The focus on an option button or a check box shows clearly on the yellow: the focused
     // control differs from itself unfocused by a dark frame, not a faint tint.
     void focusMarksShowOnYellow() {
