@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <tuple>
+#include <utility>
 
 namespace cgplan {
 
@@ -274,44 +275,33 @@ Blattlage BlattEinpassen(const Werkstattzeichnung& z, const Papierrechteck& bere
 
 namespace {
 
-// Whether the segment a-b passes through the rectangle von-bis (Liang-Barsky clipping).
-bool schneidet(Punkt2 a, Punkt2 b, Punkt2 von, Punkt2 bis) {
+// The part of the segment a-b inside the rectangle von-bis, as parameters from 0 (a) to 1 (b);
+// nothing where it misses the rectangle (Liang-Barsky clipping).
+std::optional<std::pair<double, double>> abschnitt(Punkt2 a, Punkt2 b, Punkt2 von, Punkt2 bis) {
     double t0 = 0, t1 = 1;
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double p[] = {-dx, dx, -dy, dy}, q[] = {a.x - von.x, bis.x - a.x, a.y - von.y, bis.y - a.y};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
-            if (q[i] < 0) return false;
+            if (q[i] < 0) return std::nullopt;
         } else {
             const double r = q[i] / p[i];
             if (p[i] < 0)
                 t0 = std::max(t0, r);
             else
                 t1 = std::min(t1, r);
-            if (t0 > t1) return false;
+            if (t0 > t1) return std::nullopt;
         }
     }
-    return true;
+    return std::pair{t0, t1};
 }
+
+bool schneidet(Punkt2 a, Punkt2 b, Punkt2 von, Punkt2 bis) { return abschnitt(a, b, von, bis).has_value(); }
 
 // How much of the segment a-b lies in the rectangle von-bis, mm.
 double laengeDarin(Punkt2 a, Punkt2 b, Punkt2 von, Punkt2 bis) {
-    double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[] = {-dx, dx, -dy, dy}, q[] = {a.x - von.x, bis.x - a.x, a.y - von.y, bis.y - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return 0;
-        } else {
-            const double r = q[i] / p[i];
-            if (p[i] < 0)
-                t0 = std::max(t0, r);
-            else
-                t1 = std::min(t1, r);
-            if (t0 > t1) return 0;
-        }
-    }
-    return (t1 - t0) * std::hypot(dx, dy);
+    const auto t = abschnitt(a, b, von, bis);
+    return t ? (t->second - t->first) * std::hypot(b.x - a.x, b.y - a.y) : 0.0;
 }
 
 // Less than this much of the aircraft's lines on a sheet, beside what its neighbours show too,

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
@@ -12,6 +14,18 @@
 #include <QtTest>
 
 #include <memory>
+
+/// A file's bytes; empty when it cannot be read.
+inline QByteArray lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/// A look at what the person sees, when CGPLAN_BILDER names a folder.
+inline void bild(QWidget* w, const QString& name) {
+    if (const QByteArray ordner = qgetenv("CGPLAN_BILDER"); !ordner.isEmpty())
+        w->grab().save(QDir(QString::fromLocal8Bit(ordner)).filePath(name + ".png"));
+}
 
 /// A fresh main window with a recording platform for each test function, and the look-ups the
 /// window tests share. A test class derives from QObject first and from this second.

@@ -28,11 +28,6 @@ namespace {
 
 const QString beispiele = QStringLiteral(CGPLAN_EXAMPLES "/");
 
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 bool schreiben(const QString& pfad, const QByteArray& bytes) {
     QFile f(pfad);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();

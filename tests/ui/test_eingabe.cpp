@@ -28,11 +28,6 @@ using namespace cgplan;
 
 namespace {
 
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 const QString mue28 = QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO");
 
 }  // namespace

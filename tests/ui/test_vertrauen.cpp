@@ -30,17 +30,6 @@ namespace {
 
 const QString trapez = QStringLiteral(CGPLAN_EXAMPLES "/Beispiel-Trapez.GEO");
 
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A look at what the person sees, when CGPLAN_BILDER names a folder.
-void bild(QWidget* w, const QString& name) {
-    if (const QByteArray ordner = qgetenv("CGPLAN_BILDER"); !ordner.isEmpty())
-        w->grab().save(QDir(QString::fromLocal8Bit(ordner)).filePath(name + ".png"));
-}
-
 }  // namespace
 
 class VertrauenTest : public QObject, public Fensterzugriff {

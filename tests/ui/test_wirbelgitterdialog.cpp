@@ -34,11 +34,6 @@ class WirbelgitterdialogTest : public QObject, public Fensterzugriff {
             if (const auto* k = std::get_if<Kreis>(&b); k && k->stift.farbe == Blau) ++n;
         return n;
     }
-    // A look at what the person sees, when CGPLAN_BILDER names a folder.
-    static void bild(QWidget* w, const QString& name) {
-        if (const QByteArray ordner = qgetenv("CGPLAN_BILDER"); !ordner.isEmpty())
-            w->grab().save(QDir(QString::fromLocal8Bit(ordner)).filePath(name + ".png"));
-    }
 
     // Where a model point lies on the picture widget.
     QPoint imBild(double x, double y) const {
