@@ -545,6 +545,50 @@ TEST(Cli, WorkshopDrawings) {
     EXPECT_TRUE(lesen(dir.filePath("p.pdf")).contains("/Count "));
 }
 
+// The weighed CG and the ballast for it: JSON keys, the ballast that reaches the target, the
+// wrong side said instead of a number, a battery to move, and what the options refuse.
+TEST(Cli, BalanceFromTheScales) {
+    const QString datei = beispiel("Beispiel-Trapez.GEO");
+    Aufruf a = cli({"balance", "--json", "--support", "-100:300", "--support", "200:700", "--target", "100",
+                    "--ballast-at", "-300", datei});
+    ASSERT_EQ(a.status, 0) << a.err.toStdString();
+    QJsonObject o = QJsonDocument::fromJson(a.out.toUtf8()).object();
+    EXPECT_DOUBLE_EQ(o["CG"].toDouble(), 110);
+    EXPECT_DOUBLE_EQ(o["Ballast"].toDouble(), 25);
+    EXPECT_DOUBLE_EQ(o["Gew"].toDouble(), 1025);
+    EXPECT_NEAR(o["GzuF"].toDouble(), 25.625, 1e-9);  // 1025 p on 40 dm²
+    EXPECT_NEAR(o["Stab"].toDouble(), 100 * (159.074 - 110) / 204.1667, 0.01);
+    EXPECT_NEAR(o["CGP"].toDouble(), 100 * (110 - 45.8333) / 204.1667, 0.01);
+    EXPECT_DOUBLE_EQ(o["Empfindlichkeit"].toDouble(), 0.21);
+    for (const char* k : {"RSP", "ok", "file", "model"}) EXPECT_TRUE(o.contains(k)) << k;
+
+    // The default target is the CG for the margin, aft of this CG: nose ballast cannot get there.
+    a = cli({"balance", "--json", "--support", "-100:300", "--support", "200:700", datei});
+    EXPECT_EQ(a.status, 1);
+    o = QJsonDocument::fromJson(a.out.toUtf8()).object();
+    EXPECT_TRUE(o["Ballast"].isNull());
+    EXPECT_EQ(o["message"].toString(),
+              QStringLiteral("Ballast dort verschiebt den Schwerpunkt in die falsche Richtung"));
+    EXPECT_NEAR(o["RSP"].toDouble(), 142.74, 0.01);
+
+    a = cli(
+        {"balance", "--support", "-100:300", "--support", "200:700", "--move-mass", "150", "--target", "100", datei});
+    EXPECT_EQ(a.status, 0);
+    EXPECT_TRUE(a.out.contains(QStringLiteral("150 g um -67 mm verschieben")));
+    a = cli(
+        {"balance", "--support", "-300:100", "--support", "300:100", "--target", "0", "--ballast-at", "-400", datei});
+    EXPECT_TRUE(
+        a.out.contains(QStringLiteral("Achtung: 1 g Ablesefehler verschiebt den Schwerpunkt um bis zu 1.5 mm")));
+
+    for (const QStringList& falsch :
+         {QStringList{"--support", "0:100"}, QStringList{"--support", "0:100", "--support", "x:1"},
+          QStringList{"--support", "0:100", "--support", "10:100", "--move-mass", "10", "--ballast-at", "-5"},
+          QStringList{"--support", "0:100", "--support", "10:100", "--vlm"}}) {
+        a = cli(QStringList{"balance"} + falsch + QStringList{datei});
+        EXPECT_EQ(a.status, 2) << falsch.join(' ').toStdString();
+    }
+}
+
 int main(int argc, char** argv) {
     // Reading SVG back wants fonts, which come with a GUI application.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

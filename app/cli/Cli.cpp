@@ -8,11 +8,13 @@
 #include "app/cli/Laden.h"
 #include "app/cli/Terminal.h"
 #include "app/cli/Vergleich.h"
+#include "calc/Auswiegen.h"
 #include "calc/Berechnung.h"
 #include "calc/Ergebnistexte.h"
 #include "graphics/GrundrissZeichnen.h"
 #include "model/GeoDatei.h"
 #include "model/Typen.h"
+#include "model/Zahl.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -22,6 +24,8 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <vector>
 
 namespace cgplan {
 
@@ -176,6 +180,81 @@ int calc(const QStringList& dateien, const QString& textStabopt, bool json, cons
         out.flush();
     }
     return status;
+}
+
+// What `balance` is asked: the supports, the target and either a ballast station or a mass to move.
+struct Auswiegewahl {
+    std::vector<Auflage> auflagen;
+    std::optional<double> ziel;      // mm; the CG for the margin when none
+    std::optional<double> station;   // mm; the nose (-NA) when none
+    std::optional<double> umsetzen;  // g of a mass to move instead of ballast
+};
+
+int balance(const QString& pfad, const QString& textStabopt, const Auswiegewahl& wahl, bool json, QTextStream& out,
+            QTextStream& err) {
+    QString fehler;
+    std::optional<Geladen> l = ModellLaden(pfad, textStabopt, true, fehler);
+    if (!l) return nichtLesbar(err, pfad, fehler);
+    const Rechnung r = rechnen(*l, textStabopt);
+    if (!r.lauf.ok()) return abbruchMelden(err, pfad, r.lauf);
+    std::string grund;
+    const std::optional<Waegung> w = Auswiegen(wahl.auflagen, grund);
+    if (!w) return falscherAufruf(err, QString::fromStdString(grund));
+    const Ergebnis& e = r.lauf.ergebnis;
+    const Grundriss& TF = l->g.TF;
+    const double ziel = wahl.ziel.value_or(e.RSP);
+    const double station = wahl.station.value_or(-l->g.NA);
+    std::optional<double> ballast, verschiebung;
+    if (wahl.umsetzen)
+        verschiebung = Verschiebung(*w, ziel, *wahl.umsetzen, grund);
+    else
+        ballast = Ballast(*w, ziel, station, grund);
+    const bool moeglich = wahl.umsetzen ? verschiebung.has_value() : ballast.has_value();
+    // The new total: the weighed mass and the ballast that goes in.
+    const double gew = w->M + ballast.value_or(0.0);
+    const double GzuF = gew / TF.F * 10000;
+    const double CGP = 100 * (w->xCG - TF.xe) / TF.te;
+    const double stab = 100 * (e.RNPGes - w->xCG) / TF.te;
+    if (json) {
+        QJsonObject o{{"file", pfad},   {"model", l->modell},
+                      {"ok", moeglich}, {"CG", w->xCG},
+                      {"CGP", CGP},     {"Stab", stab},
+                      {"RSP", ziel},    {"Gew", gew},
+                      {"GzuF", GzuF},   {"Empfindlichkeit", w->empfindlichkeit}};
+        if (wahl.umsetzen)
+            o.insert("Verschiebung", verschiebung ? QJsonValue(*verschiebung) : QJsonValue());
+        else
+            o.insert("Ballast", ballast ? QJsonValue(*ballast) : QJsonValue());
+        if (!moeglich) o.insert("message", QString::fromStdString(grund));
+        out << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
+    } else {
+        const auto zahl = [](double wert, const char* muster) { return QString::fromStdString(Muster(wert, muster)); };
+        out << QStringLiteral("Datei: ") << Sichtbar(pfad) << '\n'
+            << QStringLiteral("Modell: ") << Sichtbar(l->modell) << '\n'
+            << QStringLiteral("Schwerpunkt gewogen: %1 mm = %2 % tE, Stabilitätsmaß %3 %")
+                   .arg(zahl(w->xCG, "0"), zahl(CGP, "0.0"), zahl(stab, "0.0"))
+            << '\n'
+            << QStringLiteral("Ziel: %1 mm").arg(zahl(ziel, "0")) << '\n';
+        if (!moeglich)
+            out << QString::fromStdString(grund) << '\n';
+        else if (verschiebung)
+            out << QStringLiteral("%1 g um %2 mm verschieben (positiv nach hinten)")
+                       .arg(zahl(*wahl.umsetzen, "0"), zahl(*verschiebung, "0"))
+                << '\n';
+        else
+            out << QStringLiteral("Trimmblei bei %1 mm: %2 g").arg(zahl(station, "0"), zahl(*ballast, "0")) << '\n';
+        out << QStringLiteral("Gewicht danach: %1 g, Flächenbelastung %2 p/dm²").arg(zahl(gew, "0"), zahl(GzuF, "0.0"))
+            << '\n';
+        if (w->empfindlichkeit > EmpfindlichkeitGrenze)
+            out << QStringLiteral("Achtung: 1 g Ablesefehler verschiebt den Schwerpunkt um bis zu %1 mm")
+                       .arg(zahl(w->empfindlichkeit, "0.0"))
+                << '\n';
+    }
+    if (!moeglich) {
+        err << QStringLiteral("cgplan-cli: %1: %2").arg(Sichtbar(pfad), QString::fromStdString(grund)) << '\n';
+        return fehlgeschlagen;
+    }
+    return erfolg;
 }
 
 }  // namespace
@@ -335,7 +414,10 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
                        "  draw --as-window [--overall] [--equivalent] DATEI AUS.svg|.png|.pdf\n"
                        "                                             genau das Bild des Fensters\n"
                        "  plan [--paper A4|A3|Letter] [--overlap MM] [--vlm ...] DATEI AUS.pdf\n"
-                       "                                             Bauplan 1:1 auf Blättern mit Prüfmaß\n\n"
+                       "                                             Bauplan 1:1 auf Blättern mit Prüfmaß\n"
+                       "  balance [--margin PCT] --support X:G --support X:G [--support X:G] [--target X]\n"
+                       "       [--ballast-at X | --move-mass G] [--json] DATEI\n"
+                       "                                             gewogener Schwerpunkt und Trimmblei\n\n"
                        "DATEI ist eine .GEO-Datei oder die .json-Form, die convert schreibt.\n"
                        "Ende: 0 alles gerechnet und geschrieben, 1 eine Datei ließ sich nicht lesen oder\n"
                        "schreiben oder eine Rechnung brach ab, 2 falscher Aufruf."));
@@ -356,9 +438,17 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     const QCommandLineOption papier("paper", QStringLiteral("plan: A4, A3 oder Letter (A4)."), "PAPIER", "A4");
     const QCommandLineOption ueberlappung("overlap", QStringLiteral("plan: Überlappung der Blätter in mm (10)."), "MM",
                                           "10");
-    parser.addOptions(
-        {hilfe, version, margin, json, gesamt, ersatz, vlm, hoehe, netz, alsFenster, dpi, papier, ueberlappung});
-    parser.addPositionalArgument("befehl", QStringLiteral("calc, convert, draw oder plan"));
+    const QCommandLineOption auflage("support",
+                                     QStringLiteral("balance: Auflage bei X mm mit G g (zwei- oder dreimal)."), "X:G");
+    const QCommandLineOption ziel(
+        "target", QStringLiteral("balance: Ziel-Schwerpunkt in mm (Vorgabe: der für das Stabilitätsmaß)."), "X");
+    const QCommandLineOption bleiBei("ballast-at",
+                                     QStringLiteral("balance: Trimmblei bei X mm (Vorgabe: die Rumpfspitze)."), "X");
+    const QCommandLineOption umsetzen("move-mass", QStringLiteral("balance: G g (einen Akku) verschieben statt Blei."),
+                                      "G");
+    parser.addOptions({hilfe, version, margin, json, gesamt, ersatz, vlm, hoehe, netz, alsFenster, dpi, papier,
+                       ueberlappung, auflage, ziel, bleiBei, umsetzen});
+    parser.addPositionalArgument("befehl", QStringLiteral("calc, convert, draw, plan oder balance"));
 
     if (!parser.parse(argumente)) return falscherAufruf(err, parserFehler(parser, argumente));
     if (parser.isSet(hilfe)) {
@@ -371,10 +461,10 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     }
     QStringList rest = parser.positionalArguments();
     const QString befehl = rest.isEmpty() ? QString() : rest.takeFirst();
-    const QStringList befehle = {"calc", "convert", "draw", "plan"};
+    const QStringList befehle = {"calc", "convert", "draw", "plan", "balance"};
     if (!befehle.contains(befehl))
         return falscherAufruf(err, befehl.isEmpty()
-                                       ? QStringLiteral("Aufruf: cgplan-cli calc|convert|draw|plan ... "
+                                       ? QStringLiteral("Aufruf: cgplan-cli calc|convert|draw|plan|balance ... "
                                                         "(--help zeigt mehr)")
                                        : QStringLiteral("unbekannter Befehl \"%1\"").arg(Sichtbar(befehl)));
 
@@ -386,8 +476,8 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
         const char* wohin;
     } zuordnung[] = {
         {margin, befehl != "convert", "calc, draw und plan"},
-        {json, befehl == "calc", "calc"},
-        {vlm, befehl != "convert", "calc, draw und plan"},
+        {json, befehl == "calc" || befehl == "balance", "calc und balance"},
+        {vlm, befehl != "convert" && befehl != "balance", "calc, draw und plan"},
         {hoehe, parser.isSet(vlm), "--vlm"},
         {netz, parser.isSet(vlm), "--vlm"},
         {alsFenster, befehl == "draw", "draw"},
@@ -396,6 +486,10 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
         {dpi, befehl == "draw" && !fenster, "draw ohne --as-window"},
         {papier, befehl == "plan", "plan"},
         {ueberlappung, befehl == "plan", "plan"},
+        {auflage, befehl == "balance", "balance"},
+        {ziel, befehl == "balance", "balance"},
+        {bleiBei, befehl == "balance" && !parser.isSet(umsetzen), "balance ohne --move-mass"},
+        {umsetzen, befehl == "balance", "balance"},
     };
     for (const auto& z : zuordnung)
         if (parser.isSet(z.option) && !z.passt)
@@ -404,9 +498,11 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
                 QStringLiteral("--%1 gehört zu %2").arg(z.option.names().constFirst(), QString::fromUtf8(z.wohin)));
 
     if (befehl == "calc" && rest.isEmpty()) return falscherAufruf(err, QStringLiteral("calc braucht eine Datei"));
-    if (befehl != "calc" && rest.size() != 2)
+    if (befehl == "balance" && rest.size() != 1)
+        return falscherAufruf(err, QStringLiteral("balance braucht genau eine Datei"));
+    if (befehl != "calc" && befehl != "balance" && rest.size() != 2)
         return falscherAufruf(err, QStringLiteral("%1 braucht genau zwei Dateien: EIN AUS").arg(befehl));
-    const QString ein = befehl == "calc" ? QString() : rest[0], aus = befehl == "calc" ? QString() : rest[1];
+    const QString ein = befehl == "calc" ? QString() : rest[0], aus = rest.size() == 2 ? rest[1] : QString();
 
     const std::optional<double> stabilitaetsmass =
         zahlOption(parser, margin, -hoechstesStabilitaetsmass, hoechstesStabilitaetsmass, QStringLiteral(" %"), err);
@@ -428,6 +524,27 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
             err, QStringLiteral("--mesh kennt coarse, default und fine, nicht \"%1\"").arg(Sichtbar(netzName)));
 
     if (befehl == "calc") return calc(rest, textStabopt, parser.isSet(json), wahl, out, err);
+    if (befehl == "balance") {
+        Auswiegewahl auswiegen;
+        for (const QString& a : parser.values(auflage)) {
+            bool x = false, g = false;
+            const Auflage stelle{a.section(':', 0, 0).toDouble(&x), a.section(':', 1).toDouble(&g)};
+            if (!x || !g || a.count(':') != 1)
+                return falscherAufruf(
+                    err, QStringLiteral("--support braucht X:G in mm und g, nicht \"%1\"").arg(Sichtbar(a)));
+            auswiegen.auflagen.push_back(stelle);
+        }
+        const std::tuple<const QCommandLineOption*, std::optional<double>*, double, double, QString> zahlen[] = {
+            {&ziel, &auswiegen.ziel, -hoechsteHoehe, hoechsteHoehe, QStringLiteral(" mm")},
+            {&bleiBei, &auswiegen.station, -hoechsteHoehe, hoechsteHoehe, QStringLiteral(" mm")},
+            {&umsetzen, &auswiegen.umsetzen, 0.0, 1e6, QStringLiteral(" g")}};
+        for (const auto& [option, wert, von, bis, einheit] : zahlen)
+            if (parser.isSet(*option)) {
+                *wert = zahlOption(parser, *option, von, bis, einheit, err);
+                if (!*wert) return fehlbedienung;
+            }
+        return balance(ein, textStabopt, auswiegen, parser.isSet(json), out, err);
+    }
 
     // What the output's ending allows, before anything is read.
     const QString endung = QFileInfo(aus).suffix().toLower();
