@@ -1,0 +1,115 @@
+#include "calc/Leitwerksauslegung.h"
+
+#include "model/Zahl.h"
+
+#include <cmath>
+#include <functional>
+
+namespace cgplan {
+
+double Leitwerksvolumen(const Geometrie& g, const Ergebnis& e) {
+    if (!(g.HLW.B > 0) || !(g.TF.F > 0) || !(g.TF.te > 0)) return 0;
+    return static_cast<double>(g.HLW.F) * e.R / (static_cast<double>(g.TF.F) * g.TF.te);
+}
+
+Geometrie LeitwerkSkaliert(Geometrie g, double k) {
+    const float w = static_cast<float>(std::sqrt(k));
+    Grundriss& f = g.HLW;
+    f.B *= w;
+    for (int i = 0; i < 4; ++i) {
+        f.t[i] *= w;
+        f.x[i] *= w;
+        f.s[i] *= w;
+    }
+    return g;
+}
+
+namespace {
+
+// Bisection on a monotonic neutral point between two parameters; 60 halvings reach the double's
+// resolution, each a calculation of well under a microsecond.
+std::optional<double> nullstelle(const std::function<std::optional<double>(double)>& abweichung, double a, double b) {
+    std::optional<double> fa = abweichung(a), fb = abweichung(b);
+    if (!fa || !fb || (*fa > 0) == (*fb > 0)) return std::nullopt;
+    for (int i = 0; i < 60; ++i) {
+        const double m = (a + b) / 2;
+        const std::optional<double> fm = abweichung(m);
+        if (!fm) return std::nullopt;
+        if ((*fm > 0) == (*fa > 0)) {
+            a = m;
+            fa = fm;
+        } else {
+            b = m;
+        }
+    }
+    return (a + b) / 2;
+}
+
+}  // namespace
+
+std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& eingabe, double xCG, double stabilitaetsmass,
+                                                 Auslegung art, std::string& fehler) {
+    Geometrie g = eingabe;
+    const std::int16_t typTF = g.TF.Typ, typHLW = g.HLW.Typ;
+    const Rechenlauf jetzt = Berechnung(g, "0", typTF, typHLW);
+    if (!jetzt.ok()) {
+        fehler = FehlerText(jetzt);
+        return std::nullopt;
+    }
+    if (!(g.HLW.B > 0)) {
+        fehler = "Ohne Leitwerk gibt es nichts auszulegen.";
+        return std::nullopt;
+    }
+    const double te = g.TF.te;
+    const double ziel = xCG + stabilitaetsmass / 100 * te;  // the neutral point asked for
+    const auto neutralpunkt = [&](double p) -> std::optional<double> {
+        Geometrie v = art == Auslegung::Flaeche ? LeitwerkSkaliert(eingabe, p) : eingabe;
+        if (art == Auslegung::Hebelarm) v.RH = p;
+        const Rechenlauf l = Berechnung(v, "0", typTF, typHLW);
+        return l.ok() ? std::optional(l.ergebnis.RNPGes) : std::nullopt;
+    };
+    // The neutral point without a tail is the wing's own: the most forward one any tail gives.
+    if (ziel <= g.TF.RNP) {
+        fehler = "Kein Leitwerk erreicht das: ohne Leitwerk liegt der Neutralpunkt am weitesten vorn, bei " +
+                 Muster(g.TF.RNP, "0") + " mm (Stabilitätsmaß dort " + Muster(100 * (g.TF.RNP - xCG) / te, "0.0") +
+                 " %).";
+        return std::nullopt;
+    }
+    // Parameter ranges: the area from a hundredth to ten thousand times, the arm from the
+    // shortest the handbook's downwash holds for (the tail behind the wing root's trailing edge
+    // and far enough behind it) to a hundred wing chords behind the wing.
+    double von = art == Auslegung::Flaeche ? 1e-2 : g.TF.t[Innen];
+    const double bis = art == Auslegung::Flaeche ? 1e4 : g.TF.t[Innen] + 100 * te;
+    for (double schritt = te / 64; art == Auslegung::Hebelarm && !neutralpunkt(von) && von < bis; schritt *= 2)
+        von = std::min(bis, g.TF.t[Innen] + schritt);
+    std::optional<double> p = nullstelle(
+        [&](double x) -> std::optional<double> {
+            const std::optional<double> np = neutralpunkt(x);
+            return np ? std::optional(*np - ziel) : std::nullopt;
+        },
+        von, bis);
+    if (!p) {
+        const std::optional<double> weitest = neutralpunkt(bis), nahest = neutralpunkt(von);
+        fehler = art == Auslegung::Flaeche
+                     ? "Keine Leitwerksfläche erreicht das: auch das Zehntausendfache bringt den Neutralpunkt nur bis " +
+                           Muster(weitest.value_or(0), "0") + " mm."
+                     : "Kein Hebelarm erreicht das: vom kürzesten, für den die Rechnung gilt, bis zu hundert "
+                       "Flügeltiefen liegt der Neutralpunkt bei " +
+                           Muster(nahest.value_or(0), "0") + " bis " + Muster(weitest.value_or(0), "0") + " mm.";
+        return std::nullopt;
+    }
+    Leitwerksgroesse r;
+    r.faktor = art == Auslegung::Flaeche ? *p : 1.0;
+    Geometrie neu = art == Auslegung::Flaeche ? LeitwerkSkaliert(eingabe, *p) : eingabe;
+    if (art == Auslegung::Hebelarm) neu.RH = *p;
+    const Rechenlauf nachher = Berechnung(neu, "0", typTF, typHLW);
+    r.RH = neu.RH;
+    r.FHLW = neu.HLW.F / 10000.0;
+    r.NP = nachher.ergebnis.RNPGes;
+    r.stab = 100 * (r.NP - xCG) / te;
+    r.VH = Leitwerksvolumen(g, jetzt.ergebnis);
+    r.VHNeu = Leitwerksvolumen(neu, nachher.ergebnis);
+    return r;
+}
+
+}  // namespace cgplan
