@@ -1,5 +1,6 @@
 // Core throughput: one calculation per type, reading and decoding a 52-item file, writing.
 #include "calc/Berechnung.h"
+#include "calc/Leitwerksauslegung.h"
 #include "calc/Wirbelgitter.h"
 #include "model/GeoDatei.h"
 #include "model/Typen.h"
@@ -44,6 +45,18 @@ void BM_Schreiben(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Schreiben);
+
+// The inverse solve of the tail sizing: a bisection over the handbook calculation.
+void BM_LeitwerkAuslegen(benchmark::State& state) {
+    const Geometrie g = beispiele::Rechenbeispiel();
+    const auto art = state.range(0) == 0 ? Auslegung::Flaeche : Auslegung::Hebelarm;
+    for (auto _ : state) {
+        std::string fehler;
+        auto r = LeitwerkAuslegen(g, 120, 12, art, fehler);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_LeitwerkAuslegen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One whole vortex-lattice analysis (set-up, three solves, results) per mesh level, on the
 // Rechenbeispiel; the panel count of one half of wing and tail is reported as a counter.

@@ -90,12 +90,13 @@ std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& eingabe, doubl
         von, bis);
     if (!p) {
         const std::optional<double> weitest = neutralpunkt(bis), nahest = neutralpunkt(von);
-        fehler = art == Auslegung::Flaeche
-                     ? "Keine Leitwerksfläche erreicht das: auch das Zehntausendfache bringt den Neutralpunkt nur bis " +
-                           Muster(weitest.value_or(0), "0") + " mm."
-                     : "Kein Hebelarm erreicht das: vom kürzesten, für den die Rechnung gilt, bis zu hundert "
-                       "Flügeltiefen liegt der Neutralpunkt bei " +
-                           Muster(nahest.value_or(0), "0") + " bis " + Muster(weitest.value_or(0), "0") + " mm.";
+        fehler =
+            art == Auslegung::Flaeche
+                ? "Keine Leitwerksfläche erreicht das: auch das Zehntausendfache bringt den Neutralpunkt nur bis " +
+                      Muster(weitest.value_or(0), "0") + " mm."
+                : "Kein Hebelarm erreicht das: vom kürzesten, für den die Rechnung gilt, bis zu hundert "
+                  "Flügeltiefen liegt der Neutralpunkt bei " +
+                      Muster(nahest.value_or(0), "0") + " bis " + Muster(weitest.value_or(0), "0") + " mm.";
         return std::nullopt;
     }
     Leitwerksgroesse r;

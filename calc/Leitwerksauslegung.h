@@ -35,8 +35,8 @@ struct Leitwerksgroesse {
 /// with the reason (German) and the limit, where no tail of that kind reaches it: no tail at
 /// all gives the most forward neutral point (the wing's own), and an arm cannot put the tail
 /// onto the wing.
-std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& g, double xCG, double stabilitaetsmass,
-                                                 Auslegung art, std::string& fehler);
+std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& g, double xCG, double stabilitaetsmass, Auslegung art,
+                                                 std::string& fehler);
 
 /// The geometry with every length of the tail scaled by √k, its area by k.
 Geometrie LeitwerkSkaliert(Geometrie g, double k);

@@ -589,6 +589,27 @@ TEST(Cli, BalanceFromTheScales) {
     }
 }
 
+// Sizing the tail for a margin at a CG: by area or by arm, the margin met; the limit said where
+// no tail reaches it; the tail volume in every calculation.
+TEST(Cli, SizeTailForAMargin) {
+    const QString datei = beispiel("Beispiel-Trapez.GEO");
+    for (const char* art : {"area", "arm"}) {
+        const Aufruf a = cli({"size-tail", "--json", "--cg", "120", "--margin", "12", "--vary", art, datei});
+        ASSERT_EQ(a.status, 0) << a.err.toStdString();
+        const QJsonObject o = QJsonDocument::fromJson(a.out.toUtf8()).object();
+        EXPECT_NEAR(o["Stab"].toDouble(), 12, 0.01) << art;
+        EXPECT_TRUE(o.contains(std::string_view(art) == "area" ? "Faktor" : "RH")) << art;
+        for (const char* k : {"VH", "VHNeu", "FHLW", "NP"}) EXPECT_TRUE(o[k].isDouble()) << k;
+    }
+    Aufruf a = cli({"size-tail", "--cg", "80", datei});
+    EXPECT_EQ(a.status, 1);
+    EXPECT_TRUE(a.err.contains(QStringLiteral("ohne Leitwerk liegt der Neutralpunkt am weitesten vorn")));
+    EXPECT_EQ(cli({"size-tail", datei}).status, 2);
+    EXPECT_EQ(cli({"size-tail", "--cg", "100", "--vary", "span", datei}).status, 2);
+    a = cli({"calc", "--json", datei});
+    EXPECT_NEAR(QJsonDocument::fromJson(a.out.toUtf8()).object()["VH"].toDouble(), 0.6962, 1e-4);
+}
+
 int main(int argc, char** argv) {
     // Reading SVG back wants fonts, which come with a GUI application.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

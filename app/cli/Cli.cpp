@@ -11,6 +11,7 @@
 #include "calc/Auswiegen.h"
 #include "calc/Berechnung.h"
 #include "calc/Ergebnistexte.h"
+#include "calc/Leitwerksauslegung.h"
 #include "graphics/GrundrissZeichnen.h"
 #include "model/GeoDatei.h"
 #include "model/Typen.h"
@@ -136,6 +137,7 @@ QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
         {"Stab1", e.Stab1},
         {"Stab2", e.Stab2},
         {"GzuF", e.GzuF},
+        {"VH", Leitwerksvolumen(l.g, e)},
         {"grid", gitterObjekt},
     };
     for (const auto& [name, wert] : werte) o.insert(QLatin1String(name), wert);
@@ -254,6 +256,48 @@ int balance(const QString& pfad, const QString& textStabopt, const Auswiegewahl&
         err << QStringLiteral("cgplan-cli: %1: %2").arg(Sichtbar(pfad), QString::fromStdString(grund)) << '\n';
         return fehlgeschlagen;
     }
+    return erfolg;
+}
+
+int sizeTail(const QString& pfad, const QString& textStabopt, double xCG, Auslegung art, bool json, QTextStream& out,
+             QTextStream& err) {
+    QString fehler;
+    std::optional<Geladen> l = ModellLaden(pfad, textStabopt, true, fehler);
+    if (!l) return nichtLesbar(err, pfad, fehler);
+    // The types the window would calculate with.
+    l->g.TF.Typ = l->kennung.LadeTypTF;
+    l->g.HLW.Typ = l->kennung.LadeTypHLW;
+    std::string grund;
+    const std::optional<Leitwerksgroesse> r =
+        LeitwerkAuslegen(l->g, xCG, ZahlAusText(textStabopt.toStdString()), art, grund);
+    if (!r) {
+        if (json)
+            out << QJsonDocument(QJsonObject{{"file", pfad}, {"ok", false}, {"message", QString::fromStdString(grund)}})
+                       .toJson(QJsonDocument::Compact)
+                << '\n';
+        err << QStringLiteral("cgplan-cli: %1: %2").arg(Sichtbar(pfad), QString::fromStdString(grund).trimmed())
+            << '\n';
+        return fehlgeschlagen;
+    }
+    if (json) {
+        QJsonObject o{{"file", pfad},      {"model", l->modell}, {"ok", true},  {"VH", r->VH},
+                      {"VHNeu", r->VHNeu}, {"FHLW", r->FHLW},    {"NP", r->NP}, {"Stab", r->stab}};
+        o.insert(art == Auslegung::Flaeche ? QStringLiteral("Faktor") : QStringLiteral("RH"),
+                 art == Auslegung::Flaeche ? r->faktor : r->RH);
+        out << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
+        return erfolg;
+    }
+    const auto zahl = [](double wert, const char* muster) { return QString::fromStdString(Muster(wert, muster)); };
+    out << QStringLiteral("Datei: ") << Sichtbar(pfad) << '\n'
+        << QStringLiteral("Leitwerksvolumen: %1, danach %2").arg(zahl(r->VH, "0.00"), zahl(r->VHNeu, "0.00")) << '\n'
+        << (art == Auslegung::Flaeche
+                ? QStringLiteral("Leitwerksfläche mal %1: %2 dm² (alle Maße mal %3)")
+                      .arg(zahl(r->faktor, "0.000"), zahl(r->FHLW, "0.00"), zahl(std::sqrt(r->faktor), "0.000"))
+                : QStringLiteral("Abstand VK TF / VK HLW: %1 mm").arg(zahl(r->RH, "0.0")))
+        << '\n'
+        << QStringLiteral("Neutralpunkt: %1 mm, Stabilitätsmaß bei %2 mm: %3 %")
+               .arg(zahl(r->NP, "0.0"), zahl(xCG, "0"), zahl(r->stab, "0.00"))
+        << '\n';
     return erfolg;
 }
 
@@ -417,7 +461,10 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
                        "                                             Bauplan 1:1 auf Blättern mit Prüfmaß\n"
                        "  balance [--margin PCT] --support X:G --support X:G [--support X:G] [--target X]\n"
                        "       [--ballast-at X | --move-mass G] [--json] DATEI\n"
-                       "                                             gewogener Schwerpunkt und Trimmblei\n\n"
+                       "                                             gewogener Schwerpunkt und Trimmblei\n"
+                       "  size-tail [--margin PCT] --cg X [--vary area|arm] [--json] DATEI\n"
+                       "                                             Leitwerksfläche oder Hebelarm für das\n"
+                       "                                             Stabilitätsmaß beim Schwerpunkt X\n\n"
                        "DATEI ist eine .GEO-Datei oder die .json-Form, die convert schreibt.\n"
                        "Ende: 0 alles gerechnet und geschrieben, 1 eine Datei ließ sich nicht lesen oder\n"
                        "schreiben oder eine Rechnung brach ab, 2 falscher Aufruf."));
@@ -444,11 +491,14 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
         "target", QStringLiteral("balance: Ziel-Schwerpunkt in mm (Vorgabe: der für das Stabilitätsmaß)."), "X");
     const QCommandLineOption bleiBei("ballast-at",
                                      QStringLiteral("balance: Trimmblei bei X mm (Vorgabe: die Rumpfspitze)."), "X");
+    const QCommandLineOption schwerpunkt("cg", QStringLiteral("size-tail: Schwerpunkt in mm."), "X");
+    const QCommandLineOption variieren("vary", QStringLiteral("size-tail: area (Leitwerksfläche) oder arm (Hebelarm)."),
+                                       "WAS", "area");
     const QCommandLineOption umsetzen("move-mass", QStringLiteral("balance: G g (einen Akku) verschieben statt Blei."),
                                       "G");
     parser.addOptions({hilfe, version, margin, json, gesamt, ersatz, vlm, hoehe, netz, alsFenster, dpi, papier,
-                       ueberlappung, auflage, ziel, bleiBei, umsetzen});
-    parser.addPositionalArgument("befehl", QStringLiteral("calc, convert, draw, plan oder balance"));
+                       ueberlappung, auflage, ziel, bleiBei, umsetzen, schwerpunkt, variieren});
+    parser.addPositionalArgument("befehl", QStringLiteral("calc, convert, draw, plan, balance oder size-tail"));
 
     if (!parser.parse(argumente)) return falscherAufruf(err, parserFehler(parser, argumente));
     if (parser.isSet(hilfe)) {
@@ -461,12 +511,12 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     }
     QStringList rest = parser.positionalArguments();
     const QString befehl = rest.isEmpty() ? QString() : rest.takeFirst();
-    const QStringList befehle = {"calc", "convert", "draw", "plan", "balance"};
+    const QStringList befehle = {"calc", "convert", "draw", "plan", "balance", "size-tail"};
     if (!befehle.contains(befehl))
-        return falscherAufruf(err, befehl.isEmpty()
-                                       ? QStringLiteral("Aufruf: cgplan-cli calc|convert|draw|plan|balance ... "
-                                                        "(--help zeigt mehr)")
-                                       : QStringLiteral("unbekannter Befehl \"%1\"").arg(Sichtbar(befehl)));
+        return falscherAufruf(
+            err, befehl.isEmpty() ? QStringLiteral("Aufruf: cgplan-cli calc|convert|draw|plan|balance|size-tail ... "
+                                                   "(--help zeigt mehr)")
+                                  : QStringLiteral("unbekannter Befehl \"%1\"").arg(Sichtbar(befehl)));
 
     // Each option belongs to some commands; one given elsewhere is refused by name.
     const bool fenster = befehl == "draw" && parser.isSet(alsFenster);
@@ -476,8 +526,8 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
         const char* wohin;
     } zuordnung[] = {
         {margin, befehl != "convert", "calc, draw und plan"},
-        {json, befehl == "calc" || befehl == "balance", "calc und balance"},
-        {vlm, befehl != "convert" && befehl != "balance", "calc, draw und plan"},
+        {json, befehl == "calc" || befehl == "balance" || befehl == "size-tail", "calc, balance und size-tail"},
+        {vlm, befehl == "calc" || befehl == "draw" || befehl == "plan", "calc, draw und plan"},
         {hoehe, parser.isSet(vlm), "--vlm"},
         {netz, parser.isSet(vlm), "--vlm"},
         {alsFenster, befehl == "draw", "draw"},
@@ -490,6 +540,8 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
         {ziel, befehl == "balance", "balance"},
         {bleiBei, befehl == "balance" && !parser.isSet(umsetzen), "balance ohne --move-mass"},
         {umsetzen, befehl == "balance", "balance"},
+        {schwerpunkt, befehl == "size-tail", "size-tail"},
+        {variieren, befehl == "size-tail", "size-tail"},
     };
     for (const auto& z : zuordnung)
         if (parser.isSet(z.option) && !z.passt)
@@ -498,9 +550,10 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
                 QStringLiteral("--%1 gehört zu %2").arg(z.option.names().constFirst(), QString::fromUtf8(z.wohin)));
 
     if (befehl == "calc" && rest.isEmpty()) return falscherAufruf(err, QStringLiteral("calc braucht eine Datei"));
-    if (befehl == "balance" && rest.size() != 1)
-        return falscherAufruf(err, QStringLiteral("balance braucht genau eine Datei"));
-    if (befehl != "calc" && befehl != "balance" && rest.size() != 2)
+    const bool eineDatei = befehl == "balance" || befehl == "size-tail";
+    if (eineDatei && rest.size() != 1)
+        return falscherAufruf(err, QStringLiteral("%1 braucht genau eine Datei").arg(befehl));
+    if (befehl != "calc" && !eineDatei && rest.size() != 2)
         return falscherAufruf(err, QStringLiteral("%1 braucht genau zwei Dateien: EIN AUS").arg(befehl));
     const QString ein = befehl == "calc" ? QString() : rest[0], aus = rest.size() == 2 ? rest[1] : QString();
 
@@ -544,6 +597,17 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
                 if (!*wert) return fehlbedienung;
             }
         return balance(ein, textStabopt, auswiegen, parser.isSet(json), out, err);
+    }
+    if (befehl == "size-tail") {
+        if (!parser.isSet(schwerpunkt)) return falscherAufruf(err, QStringLiteral("size-tail braucht --cg"));
+        const std::optional<double> xCG =
+            zahlOption(parser, schwerpunkt, -hoechsteHoehe, hoechsteHoehe, QStringLiteral(" mm"), err);
+        if (!xCG) return fehlbedienung;
+        const QString was = parser.value(variieren);
+        if (was != "area" && was != "arm")
+            return falscherAufruf(err, QStringLiteral("--vary kennt area und arm, nicht \"%1\"").arg(Sichtbar(was)));
+        return sizeTail(ein, textStabopt, *xCG, was == "area" ? Auslegung::Flaeche : Auslegung::Hebelarm,
+                        parser.isSet(json), out, err);
     }
 
     // What the output's ending allows, before anything is read.
