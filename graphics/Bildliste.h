@@ -17,6 +17,7 @@ inline constexpr Farbe Rot{255, 0, 0};
 inline constexpr Farbe Gelb{255, 255, 0};
 inline constexpr Farbe Grautext{128, 128, 128};
 inline constexpr Farbe Blau{0, 0, 255};
+inline constexpr Farbe Dunkelgruen{0, 128, 0};
 /// The light yellow the picture is drawn on, in the window and in every export.
 inline constexpr Farbe Bildgrund{255, 255, 224};
 

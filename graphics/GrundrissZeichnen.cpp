@@ -204,4 +204,23 @@ void NeutralpunktMarkeZeichnen(double NP, const UeberlagerungDaten& d, Bildliste
     schwerpunktMarke(d, bild, lage);
 }
 
+void WaegungMarkenZeichnen(double xCG, std::optional<double> xBallast, const UeberlagerungDaten& d, Bildliste& bild,
+                           const Zeichenlage& lage) {
+    const double y = lage.Y0;
+    bild.setzeLinienbreite(2);
+    bild.setzeLinienart(Linienart::Durchgezogen);
+    const double x = lage.X0 + d.NA + xCG;
+    bild.linie(x - 18, y, x, y - 18, Dunkelgruen);
+    bild.linie(x, y - 18, x + 18, y, Dunkelgruen);
+    bild.linie(x + 18, y, x, y + 18, Dunkelgruen);
+    bild.linie(x, y + 18, x - 18, y, Dunkelgruen);
+    if (xBallast) {
+        const double b = lage.X0 + d.NA + *xBallast;
+        bild.linie(b - 14, y - 30, b + 14, y - 30, Dunkelgruen);
+        bild.linie(b + 14, y - 30, b, y - 6, Dunkelgruen);
+        bild.linie(b, y - 6, b - 14, y - 30, Dunkelgruen);
+    }
+    bild.setzeLinienbreite(1);
+}
+
 }  // namespace cgplan

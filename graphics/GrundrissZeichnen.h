@@ -5,6 +5,7 @@
 #include "model/Typen.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace cgplan {
 
@@ -58,6 +59,12 @@ UeberlagerungDaten UeberlagerungAus(const Geometrie& g, double RSP, float pi);
 /// fuselage sides on top of the planform; mode 2 draws the rectangles over both halves.
 /// Returns false when the graphics switch is off and nothing was drawn.
 bool RumpfErsatzZeichnen(std::int16_t modus, const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage);
+
+/// The CG the scales found, `xCG` (mm behind the wing's root leading edge), as a dark green
+/// diamond on the fuselage axis of the overlay `d`, and the trim ballast's station, where one
+/// is given, as a dark green triangle pointing down at it. Drawn while the weighing is open.
+void WaegungMarkenZeichnen(double xCG, std::optional<double> xBallast, const UeberlagerungDaten& d, Bildliste& bild,
+                           const Zeichenlage& lage);
 
 /// The vortex-lattice neutral point `NP` (mm behind the wing's root leading edge) as an open
 /// blue ring with its cross outside it, on the fuselage axis of the overlay `d`; the CG marker

@@ -94,7 +94,30 @@ void Hauptfenster::extrasAnlegen() {
     farbe.setColor(QPalette::WindowText, QColor(Blau.r, Blau.g, Blau.b));
     npLegende_->setPalette(farbe);
     npLegende_->hide();
+    // Above it, the weighing's marks while the weighing is open.
+    waegungLegende_ = new QLabel(QStringLiteral("◆ Schwerpunkt gewogen\n▼ Trimmblei"), ui.picGrafik);
+    waegungLegende_->setObjectName(QStringLiteral("Bez_Waegung"));
+    waegungLegende_->setGeometry(Pixel(3000), Pixel(5360), Pixel(2460), Pixel(504));
+    farbe.setColor(QPalette::WindowText, QColor(Dunkelgruen.r, Dunkelgruen.g, Dunkelgruen.b));
+    waegungLegende_->setPalette(farbe);
+    waegungLegende_->hide();
 }
+
+void Hauptfenster::MAuswiegen_Click() {
+    if (!waegung_) {
+        waegung_ = new Auswiegedialog(this);
+        // New inputs move the marks; closing the dialog removes them.
+        waegung_->geaendert = [this] {
+            if (ui.picGrafik->isVisible()) ChkGrafik_Click();
+        };
+    }
+    waegung_->show();
+    waegung_->raise();
+    vergleichAuffrischen();
+    if (ui.picGrafik->isVisible()) ChkGrafik_Click();
+}
+
+bool Hauptfenster::waegungZeigen() const { return waegung_ && waegung_->isVisible() && waegung_->marken(); }
 
 void Hauptfenster::MWirbelgitter_Click() {
     if (!vergleich_) {
@@ -110,9 +133,12 @@ void Hauptfenster::MWirbelgitter_Click() {
     if (ui.picGrafik->isVisible()) ChkGrafik_Click();
 }
 
+// The open dialogs follow the geometry on screen.
 void Hauptfenster::vergleichAuffrischen() {
-    if (!vergleich_ || !vergleich_->isVisible()) return;
-    vergleich_->neuRechnen({GeoAktiv_, geo_, gewaehlt(ui.Trap), gewaehlt(ui.HTrap), ui.Text_Stabopt->text()});
+    if (vergleich_ && vergleich_->isVisible())
+        vergleich_->neuRechnen({GeoAktiv_, geo_, gewaehlt(ui.Trap), gewaehlt(ui.HTrap), ui.Text_Stabopt->text()});
+    if (waegung_ && waegung_->isVisible())
+        waegung_->neuRechnen({GeoAktiv_, geo_, gewaehlt(ui.Trap), gewaehlt(ui.HTrap), ui.Text_Stabopt->text()});
 }
 
 std::int16_t Hauptfenster::gewaehlt(std::span<QRadioButton* const> optionen) {

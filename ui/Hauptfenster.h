@@ -6,6 +6,7 @@
 #include "graphics/GrundrissZeichnen.h"
 #include "model/GeoDatei.h"
 #include "model/Geometrie.h"
+#include "ui/Auswiegedialog.h"
 #include "ui/Plattform.h"
 #include "ui/Steuerelemente.h"
 #include "ui/Wirbelgitterdialog.h"
@@ -53,6 +54,8 @@ public:
 
     /// The vortex-lattice comparison, while it is open.
     Wirbelgitterdialog* wirbelgittervergleich() const { return vergleich_; }
+    /// The weighing, while it is open.
+    Auswiegedialog* auswiegen() const { return waegung_; }
 
 private:
     // Start-up and shell
@@ -145,6 +148,8 @@ private:
     // Extras: the vortex-lattice comparison
     void extrasAnlegen();
     void MWirbelgitter_Click();
+    void MAuswiegen_Click();
+    bool waegungZeigen() const;
     void MZeichnungExportieren_Click();
     void MBauplanDrucken_Click();
     std::optional<Werkstattdaten> werkstattDaten(const QString& titel);
@@ -164,6 +169,8 @@ private:
     QWidget* flaeche_ = nullptr;  // the fixed layout, scrolled on a screen too small for it
     Steuerelemente ui;
     QPointer<Wirbelgitterdialog> vergleich_;  // open while the user compares
+    QPointer<Auswiegedialog> waegung_;        // open while the user weighs
+    QLabel* waegungLegende_ = nullptr;        // legend entry of the weighed CG
     QLabel* npLegende_ = nullptr;             // legend entry of the vortex-lattice neutral point
 
     /// While the program rearranges the window (load, new entry, clear screen, info): a field

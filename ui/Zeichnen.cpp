@@ -61,11 +61,18 @@ void Hauptfenster::RumpfErsatzZeigen(std::int16_t modus) {
     // While the comparison is open, its neutral point joins the overlay.
     if (gezeichnet && vergleichZeigen()) NeutralpunktMarkeZeichnen(vergleich_->ergebnis()->NP, d, bild_, lage_);
     npLegende_->setVisible(gezeichnet && vergleichZeigen());
+    // While the weighing is open, its marks join too.
+    if (gezeichnet && waegungZeigen())
+        WaegungMarkenZeichnen(waegung_->marken()->xCG, waegung_->marken()->xBallast, d, bild_, lage_);
+    waegungLegende_->setVisible(gezeichnet && waegungZeigen());
     const char dezimal = Dezimaltrenner();
     if (d.ersatzAn) bildText_ += QStringLiteral(", mit Ersatzgeometrie");
     if (d.FTF != 0)
         bildText_ += QStringLiteral(", Schwerpunkt %1 mm hinter der Vorderkante der Flügelwurzel")
                          .arg(QString::fromStdString(Muster(RSP_, "0", dezimal)));
+    if (waegungZeigen())
+        bildText_ += QStringLiteral(", Schwerpunkt gewogen %1 mm")
+                         .arg(QString::fromStdString(Muster(waegung_->marken()->xCG, "0", dezimal)));
     if (vergleichZeigen())
         bildText_ += QStringLiteral(", Neutralpunkt (Wirbelgitter) %1 mm")
                          .arg(QString::fromStdString(Muster(vergleich_->ergebnis()->NP, "0", dezimal)));

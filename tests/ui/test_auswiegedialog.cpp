@@ -1,0 +1,96 @@
+// "E&xtras" → "&Auswiegen und Trimmblei ...": weighing the model on scales beside the window,
+// the lead it needs, and its marks in the picture, as a person uses it.
+#include "graphics/Bildliste.h"
+#include "tests/ui/Fensterzugriff.h"
+#include "tests/ui/Person.h"
+#include "ui/Auswiegedialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace cgplan;
+
+class AuswiegedialogTest : public QObject, public Fensterzugriff {
+    Q_OBJECT
+
+    QDialog* dialog() const { return fenster->findChild<QDialog*>("Auswiegedialog"); }
+    QString ergebnis() const { return dialog()->findChild<QLabel*>("Auswiegeergebnis")->text(); }
+    QLineEdit* im(const char* name) const { return dialog()->findChild<QLineEdit*>(name); }
+    int grueneLinien() const {
+        int n = 0;
+        for (const Befehl& b : fenster->bild().befehle())
+            if (const auto* l = std::get_if<Linie>(&b); l && l->stift.farbe == Dunkelgruen) ++n;
+        return n;
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init() { QVERIFY(fensterAufbauen()); }
+    void cleanup() { fensterAbbauen(); }
+
+    void weighBallastAndMarks() {
+        const Person person(fenster);
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/Beispiel-Trapez.GEO"));
+        person.klicken(w("Bef_Berechnung"));
+        person.klicken(w("ChkGrafik"));
+        person.menue(Qt::Key_X, Qt::Key_A);
+        QVERIFY(dialog() && dialog()->isVisible() && !dialog()->isModal());
+        QCOMPARE(im("Text_Bleistation")->text(), QStringLiteral("-200"));  // the nose
+
+        dialog()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog()));
+        const Person imDialog(dialog());
+        imDialog.ausfuellen(im("Text_Auflage_x_0"), "-100");
+        imDialog.ausfuellen(im("Text_Auflage_g_0"), "300");
+        imDialog.ausfuellen(im("Text_Auflage_x_1"), "200");
+        imDialog.ausfuellen(im("Text_Auflage_g_1"), "700");
+        QVERIFY(ergebnis().startsWith(QStringLiteral("Schwerpunkt gewogen: 110 mm = 31.4 % tE")));
+        // The CG for the margin lies aft of it: lead in the nose would pull the wrong way.
+        QVERIFY(ergebnis().contains(QStringLiteral("Ballast dort verschiebt den Schwerpunkt in die falsche Richtung")));
+
+        auto* ziel = dialog()->findChild<QComboBox*>("Ziel");
+        ziel->setCurrentIndex(3);
+        imDialog.ausfuellen(im("Text_Ziel"), "100");
+        imDialog.ausfuellen(im("Text_Bleistation"), "-300");
+        QVERIFY(ergebnis().contains(QStringLiteral("Trimmblei bei -300 mm: 25 g")));
+        QVERIFY(ergebnis().contains(QStringLiteral("Gewicht danach: 1025 g, Flächenbelastung 25.6 p/dm²")));
+        bild(dialog(), "auswiegen");
+
+        // The battery instead: how far it must move.
+        imDialog.klicken(dialog()->findChild<QRadioButton*>("Opt_Umsetzen"));
+        imDialog.ausfuellen(im("Text_Umsetzmasse"), "150");
+        QVERIFY(ergebnis().contains(QStringLiteral("150 g um -67 mm verschieben")));
+
+        // The weighed CG has its mark and legend in the picture while the dialog is open.
+        QCOMPARE(grueneLinien(), 4);
+        imDialog.klicken(dialog()->findChild<QRadioButton*>("Opt_Blei"));
+        QCOMPARE(grueneLinien(), 7);
+        QVERIFY(w("Bez_Waegung")->isVisible());
+        const QSize noetig = w("Bez_Waegung")->sizeHint();
+        QVERIFY(noetig.width() <= w("Bez_Waegung")->width() && noetig.height() <= w("Bez_Waegung")->height());
+        bild(fenster, "fenster_auswiegen");
+        imDialog.klicken(dialog()->findChild<QPushButton*>("Schliessen"));
+        QCOMPARE(grueneLinien(), 0);
+        QVERIFY(!w("Bez_Waegung")->isVisible());
+    }
+
+    void lightModelWarnsOfItsScales() {
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/Beispiel-Trapez.GEO"));
+        menue("MAuswiegen");
+        for (const auto& [name, text] : {std::pair{"Text_Auflage_x_0", "-300"}, std::pair{"Text_Auflage_g_0", "100"},
+                                         std::pair{"Text_Auflage_x_1", "300"}, std::pair{"Text_Auflage_g_1", "100"}}) {
+            im(name)->setText(QString::fromUtf8(text));
+            emit im(name)->editingFinished();
+        }
+        QVERIFY(ergebnis().contains(
+            QStringLiteral("Achtung: 1 g Ablesefehler verschiebt den Schwerpunkt um bis zu 1.5 mm")));
+    }
+};
+
+QTEST_MAIN(AuswiegedialogTest)
+#include "test_auswiegedialog.moc"

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "calc/Auswiegen.h"
+#include "model/Geometrie.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace cgplan {
+
+/// "Auswiegen und Trimmblei": the CG the scales find, the static margin it leaves and the
+/// ballast (or the move of a mass already in the model) that brings it to the target. Not
+/// modal; the window hands it the geometry whenever that changes.
+class Auswiegedialog : public QDialog {
+public:
+    /// What the window has on screen.
+    struct Stand {
+        bool geoAktiv = false;
+        Geometrie g;
+        std::int16_t typTF = 0, typHLW = 0;
+        QString stabilitaetsmass;  ///< text of the static margin field
+    };
+
+    /// What the drawing shows while the dialog is open: the weighed CG and the ballast station.
+    struct Marken {
+        double xCG = 0;
+        std::optional<double> xBallast;
+    };
+
+    explicit Auswiegedialog(QWidget* eltern);
+
+    /// Recomputes for `stand`.
+    void neuRechnen(const Stand& stand);
+
+    /// The marks for the drawing, while there is a weighing.
+    const std::optional<Marken>& marken() const { return marken_; }
+
+    /// Called when the dialog's own inputs gave a new result, and when it is closed.
+    std::function<void()> geaendert;
+
+protected:
+    void hideEvent(QHideEvent* ereignis) override;
+
+private:
+    void rechnen();
+
+    Stand stand_;
+    std::optional<Marken> marken_;
+    std::array<QLineEdit*, 3> lage_{}, anzeige_{};
+    QComboBox* ziel_;
+    QLineEdit* zielWert_;
+    QRadioButton* blei_;
+    QRadioButton* umsetzen_;
+    QLineEdit* station_;
+    QLineEdit* masse_;
+    QLabel* ergebnis_;
+};
+
+}  // namespace cgplan
