@@ -3,7 +3,10 @@
 // adds a marker and its legend entry to the picture while its dialog is open.
 #include "calc/ErsatzRechteck.h"
 #include "graphics/GrundrissZeichnen.h"
+#include "model/Typen.h"
 #include "ui/Bildflaeche.h"
+#include "ui/Feldtext.h"
+#include "ui/Feldwaechter.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Steuertabelle.h"
 #include "ui/Wirbelgitterdialog.h"
@@ -117,6 +120,34 @@ void Hauptfenster::MAuswiegen_Click() {
     if (ui.picGrafik->isVisible()) ChkGrafik_Click();
 }
 
+void Hauptfenster::MLeitwerkAuslegen_Click() {
+    if (!auslegung_) {
+        auslegung_ = new Leitwerksdialog(this);
+        auslegung_->uebernehmen = [this](const Geometrie& neu) { leitwerkUebernehmen(neu); };
+    }
+    auslegung_->show();
+    auslegung_->raise();
+    vergleichAuffrischen();
+}
+
+// The sized tail goes into the fields as a person would type it, each through its check: the
+// record, the picture, the title and the open dialogs follow.
+void Hauptfenster::leitwerkUebernehmen(Geometrie neu) {
+    const auto eintragen = [](QLineEdit* feld, const QString& text) {
+        if (feld->isReadOnly() || feld->text() == text) return;
+        feld->setText(text);
+        if (Feldwaechter* waechter = Feldwaechter::von(feld)) waechter->verlassen();
+    };
+    eintragen(ui.Text_RH, Laengentext(neu.RH));
+    eintragen(ui.Text_BH, Laengentext(neu.HLW.B));
+    const Spaltentexte spalten = SpaltenTexte(neu.HLW, neu.HLW.Typ, 3, "0");
+    for (std::size_t k = 0; k < 3; ++k) {
+        eintragen(ui.Text_sH[k], QString::fromStdString(spalten.s[k]));
+        eintragen(ui.Text_xH[k], QString::fromStdString(spalten.x[k]));
+        eintragen(ui.Text_tH[k], QString::fromStdString(spalten.t[k]));
+    }
+}
+
 bool Hauptfenster::waegungZeigen() const { return waegung_ && waegung_->isVisible() && waegung_->marken(); }
 
 void Hauptfenster::MWirbelgitter_Click() {
@@ -139,6 +170,12 @@ void Hauptfenster::vergleichAuffrischen() {
         vergleich_->neuRechnen({GeoAktiv_, geo_, gewaehlt(ui.Trap), gewaehlt(ui.HTrap), ui.Text_Stabopt->text()});
     if (waegung_ && waegung_->isVisible())
         waegung_->neuRechnen({GeoAktiv_, geo_, gewaehlt(ui.Trap), gewaehlt(ui.HTrap), ui.Text_Stabopt->text()});
+    if (auslegung_ && auslegung_->isVisible()) {
+        Geometrie g = geo_;
+        g.TF.Typ = gewaehlt(ui.Trap);
+        g.HLW.Typ = gewaehlt(ui.HTrap);
+        auslegung_->neuRechnen({GeoAktiv_, g, ui.Text_Stabopt->text()});
+    }
 }
 
 std::int16_t Hauptfenster::gewaehlt(std::span<QRadioButton* const> optionen) {

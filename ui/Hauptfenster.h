@@ -7,6 +7,7 @@
 #include "model/GeoDatei.h"
 #include "model/Geometrie.h"
 #include "ui/Auswiegedialog.h"
+#include "ui/Leitwerksdialog.h"
 #include "ui/Plattform.h"
 #include "ui/Steuerelemente.h"
 #include "ui/Wirbelgitterdialog.h"
@@ -149,6 +150,8 @@ private:
     void extrasAnlegen();
     void MWirbelgitter_Click();
     void MAuswiegen_Click();
+    void MLeitwerkAuslegen_Click();
+    void leitwerkUebernehmen(Geometrie neu);
     bool waegungZeigen() const;
     void MZeichnungExportieren_Click();
     void MBauplanDrucken_Click();
@@ -171,6 +174,7 @@ private:
     QPointer<Wirbelgitterdialog> vergleich_;  // open while the user compares
     QPointer<Auswiegedialog> waegung_;        // open while the user weighs
     QLabel* waegungLegende_ = nullptr;        // legend entry of the weighed CG
+    QPointer<Leitwerksdialog> auslegung_;     // open while the user sizes the tail
     QLabel* npLegende_ = nullptr;             // legend entry of the vortex-lattice neutral point
 
     /// While the program rearranges the window (load, new entry, clear screen, info): a field

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace cgplan;
 
 class AuswiegedialogTest : public QObject, public Fensterzugriff {
@@ -77,6 +79,39 @@ private slots:
         imDialog.klicken(dialog()->findChild<QPushButton*>("Schliessen"));
         QCOMPARE(grueneLinien(), 0);
         QVERIFY(!w("Bez_Waegung")->isVisible());
+    }
+
+    // "&Leitwerk auslegen ...": sized for a margin at a CG, taken over into the fields through
+    // their checks; calculating again gives that margin.
+    void sizedTailIsTakenOver() {
+        const Person person(fenster);
+        for (const char* art : {"Opt_Flaeche", "Opt_Hebelarm"}) {
+            laden(QStringLiteral(CGPLAN_EXAMPLES "/Beispiel-Trapez.GEO"));
+            person.menue(Qt::Key_X, Qt::Key_L);
+            auto* auslegen = fenster->findChild<QDialog*>("Leitwerksdialog");
+            QVERIFY(auslegen && auslegen->isVisible());
+            auslegen->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(auslegen));
+            const Person imDialog(auslegen);
+            imDialog.klicken(auslegen->findChild<QRadioButton*>(art));
+            imDialog.ausfuellen(auslegen->findChild<QLineEdit*>("Text_Auslegung_CG"), "120");
+            imDialog.ausfuellen(auslegen->findChild<QLineEdit*>("Text_Auslegung_Stab"), "12");
+            QVERIFY(auslegen->findChild<QLabel*>("Auslegungsergebnis")
+                        ->text()
+                        .startsWith(QStringLiteral("Leitwerksvolumen jetzt: 0.70")));
+            bild(auslegen, QStringLiteral("leitwerk_auslegen_%1").arg(QString::fromLatin1(art)));
+            imDialog.klicken(auslegen->findChild<QPushButton*>("Uebernehmen"));
+            QVERIFY(fenster->geaendert());
+            fenster->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(fenster));
+            person.klicken(w("Bef_Berechnung"));
+            const Geometrie& neu = g();
+            // The fields hold tenths of a millimetre: the margin within a twentieth of a per cent.
+            const double np = fenster->rsp() + 0.08 * neu.TF.te;  // the CG for the window's 8 % margin
+            QVERIFY2(std::fabs(100 * (np - 120) / neu.TF.te - 12) < 0.05, qPrintable(QString::number(np)));
+            plattform->antwortFrage = Plattform::Antwort::Verwerfen;
+            auslegen->close();
+        }
     }
 
     void lightModelWarnsOfItsScales() {

@@ -1,0 +1,113 @@
+#include "ui/Leitwerksdialog.h"
+
+#include "calc/Berechnung.h"
+#include "model/Zahl.h"
+#include "ui/Feldtext.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace cgplan {
+
+namespace {
+
+double zahl(const QLineEdit* f) { return ZahlAusText(QString(f->text()).replace(',', '.').toStdString()); }
+
+QString text(double wert, const char* muster) { return QString::fromStdString(Muster(wert, muster, Dezimaltrenner())); }
+
+}  // namespace
+
+Leitwerksdialog::Leitwerksdialog(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("Leitwerksdialog"));
+    setWindowTitle(QStringLiteral("Leitwerk auslegen"));
+    setModal(false);
+    schwerpunkt_ = new QLineEdit(this);
+    schwerpunkt_->setObjectName(QStringLiteral("Text_Auslegung_CG"));
+    stab_ = new QLineEdit(this);
+    stab_->setObjectName(QStringLiteral("Text_Auslegung_Stab"));
+    flaeche_ = new QRadioButton(QStringLiteral("Leitwerksfläche (alle Maße gleich gestreckt)"), this);
+    flaeche_->setObjectName(QStringLiteral("Opt_Flaeche"));
+    flaeche_->setChecked(true);
+    arm_ = new QRadioButton(QStringLiteral("Hebelarm (Abstand VK TF / VK HLW)"), this);
+    arm_->setObjectName(QStringLiteral("Opt_Hebelarm"));
+    ergebnis_ = new QLabel(this);
+    ergebnis_->setObjectName(QStringLiteral("Auslegungsergebnis"));
+    ergebnis_->setTextFormat(Qt::PlainText);
+    ergebnis_->setWordWrap(true);
+    ergebnis_->setMinimumHeight(6 * ergebnis_->fontMetrics().lineSpacing());
+
+    auto* eingaben = new QFormLayout;
+    eingaben->addRow(QStringLiteral("Schwerpunkt (mm)"), schwerpunkt_);
+    eingaben->addRow(QStringLiteral("Stabilitätsmaß (% tE)"), stab_);
+    eingaben->addRow(QStringLiteral("Ändern"), flaeche_);
+    eingaben->addRow(QString(), arm_);
+    auto* knoepfe = new QDialogButtonBox(this);
+    uebernehmenKnopf_ = knoepfe->addButton(QStringLiteral("Übernehmen"), QDialogButtonBox::ApplyRole);
+    uebernehmenKnopf_->setObjectName(QStringLiteral("Uebernehmen"));
+    knoepfe->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("Schliessen"));
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::close);
+    connect(uebernehmenKnopf_, &QPushButton::clicked, this, [this] {
+        // A copy: taking it over changes the geometry, and this dialog computes anew meanwhile.
+        if (neu_ && uebernehmen) uebernehmen(Geometrie(*neu_));
+    });
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(eingaben);
+    spalte->addWidget(ergebnis_, 1);
+    spalte->addWidget(knoepfe);
+    for (QLineEdit* f : {schwerpunkt_, stab_}) connect(f, &QLineEdit::editingFinished, this, [this] { rechnen(); });
+    connect(flaeche_, &QRadioButton::toggled, this, [this] { rechnen(); });
+}
+
+void Leitwerksdialog::neuRechnen(const Stand& stand) {
+    const bool erstesMal = !stand_.geoAktiv;
+    stand_ = stand;
+    if (erstesMal || schwerpunkt_->text().isEmpty()) {
+        // At first the CG for the margin of the window: sized for it, the tail stays as it is.
+        Geometrie g = stand.g;
+        const Rechenlauf lauf = Berechnung(g, stand.stabilitaetsmass.toStdString(), g.TF.Typ, g.HLW.Typ);
+        if (lauf.ok()) schwerpunkt_->setText(QString::fromStdString(Muster(lauf.ergebnis.RSP, "0")));
+        stab_->setText(stand.stabilitaetsmass);
+    }
+    rechnen();
+}
+
+void Leitwerksdialog::rechnen() {
+    neu_.reset();
+    uebernehmenKnopf_->setEnabled(false);
+    if (!stand_.geoAktiv) {
+        ergebnis_->setText(QStringLiteral("Es ist keine Geometrie auf dem Bildschirm."));
+        return;
+    }
+    const Auslegung art = flaeche_->isChecked() ? Auslegung::Flaeche : Auslegung::Hebelarm;
+    std::string grund;
+    const std::optional<Leitwerksgroesse> r = LeitwerkAuslegen(stand_.g, zahl(schwerpunkt_), zahl(stab_), art, grund);
+    if (!r) {
+        ergebnis_->setText(QString::fromStdString(grund).trimmed());
+        return;
+    }
+    Geometrie neu = art == Auslegung::Flaeche ? LeitwerkSkaliert(stand_.g, r->faktor) : stand_.g;
+    neu.RH = r->RH;
+    neu_ = neu;
+    uebernehmenKnopf_->setEnabled(true);
+    QStringList zeilen{
+        QStringLiteral("Leitwerksvolumen jetzt: %1 (Modelle meist %2 bis %3, Kunstflug bis %4)")
+            .arg(text(r->VH, "0.00"), text(0.35, "0.00"), text(0.6, "0.0"), text(0.7, "0.0")),
+        art == Auslegung::Flaeche
+            ? QStringLiteral("Leitwerksfläche mal %1: %2 dm², alle Maße mal %3")
+                  .arg(text(r->faktor, "0.000"), text(r->FHLW, "0.00"), text(std::sqrt(r->faktor), "0.000"))
+            : QStringLiteral("Abstand VK TF / VK HLW: %1 mm").arg(text(r->RH, "0.0")),
+        QStringLiteral("Leitwerksvolumen danach: %1").arg(text(r->VHNeu, "0.00")),
+        QStringLiteral("Neutralpunkt danach: %1 mm, Stabilitätsmaß %2 %")
+            .arg(text(r->NP, "0.0"), text(r->stab, "0.00"))};
+    ergebnis_->setText(zeilen.join('\n'));
+}
+
+}  // namespace cgplan

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "calc/Leitwerksauslegung.h"
+#include "model/Geometrie.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace cgplan {
+
+/// "Leitwerk auslegen": the tail volume, and the tail area or arm that gives a static margin at
+/// a CG; "Übernehmen" hands the new tail to the window, which puts it into the fields through
+/// their checks. Not modal; the window hands it the geometry whenever that changes.
+class Leitwerksdialog : public QDialog {
+public:
+    struct Stand {
+        bool geoAktiv = false;
+        Geometrie g;  ///< with the selected types
+        QString stabilitaetsmass;
+    };
+
+    explicit Leitwerksdialog(QWidget* eltern);
+
+    void neuRechnen(const Stand& stand);
+
+    /// Called with the sized geometry when the user takes it over.
+    std::function<void(const Geometrie&)> uebernehmen;
+
+private:
+    void rechnen();
+
+    Stand stand_;
+    std::optional<Geometrie> neu_;
+    QLineEdit* schwerpunkt_;
+    QLineEdit* stab_;
+    QRadioButton* flaeche_;
+    QRadioButton* arm_;
+    QLabel* ergebnis_;
+    QPushButton* uebernehmenKnopf_;
+};
+
+}  // namespace cgplan
