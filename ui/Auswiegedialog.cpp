@@ -27,10 +27,7 @@ QLineEdit* feld(QWidget* eltern, const QString& name, const QString& sprechname,
     return f;
 }
 
-// A number as typed, the decimal comma taken as the point.
-double zahl(const QLineEdit* f) { return ZahlAusText(QString(f->text()).replace(',', '.').toStdString()); }
-
-QString text(double wert, const char* muster) { return QString::fromStdString(Muster(wert, muster, Dezimaltrenner())); }
+double zahl(const QLineEdit* f) { return Feldzahl(f->text()); }
 
 }  // namespace
 
@@ -130,16 +127,16 @@ void Auswiegedialog::rechnen() {
     const double ziel = ziele[std::clamp(ziel_->currentIndex(), 0, 3)];
     const double te = g.TF.te;
     QStringList zeilen{QStringLiteral("Schwerpunkt gewogen: %1 mm = %2 % tE")
-                           .arg(text(w->xCG, "0"), text(100 * (w->xCG - g.TF.xe) / te, "0.0")),
+                           .arg(Zahltext(w->xCG, "0"), Zahltext(100 * (w->xCG - g.TF.xe) / te, "0.0")),
                        QStringLiteral("Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2 mm)")
-                           .arg(text(100 * (e.RNPGes - w->xCG) / te, "0.0"), text(e.RNPGes, "0")),
-                       QStringLiteral("Ziel: %1 mm").arg(text(ziel, "0"))};
+                           .arg(Zahltext(100 * (e.RNPGes - w->xCG) / te, "0.0"), Zahltext(e.RNPGes, "0")),
+                       QStringLiteral("Ziel: %1 mm").arg(Zahltext(ziel, "0"))};
     double gew = w->M;
     marken_ = Marken{w->xCG, std::nullopt};
     if (blei_->isChecked()) {
         const double station = zahl(station_);
         if (const std::optional<double> m = Ballast(*w, ziel, station, grund)) {
-            zeilen << QStringLiteral("Trimmblei bei %1 mm: %2 g").arg(text(station, "0"), text(*m, "0"));
+            zeilen << QStringLiteral("Trimmblei bei %1 mm: %2 g").arg(Zahltext(station, "0"), Zahltext(*m, "0"));
             gew += *m;
         } else {
             zeilen << QString::fromStdString(grund);
@@ -147,15 +144,15 @@ void Auswiegedialog::rechnen() {
         marken_->xBallast = station;
     } else if (const std::optional<double> d = Verschiebung(*w, ziel, zahl(masse_), grund)) {
         zeilen << QStringLiteral("%1 g um %2 mm verschieben (positiv nach hinten)")
-                      .arg(text(zahl(masse_), "0"), text(*d, "0"));
+                      .arg(Zahltext(zahl(masse_), "0"), Zahltext(*d, "0"));
     } else {
         zeilen << QString::fromStdString(grund);
     }
     zeilen << QStringLiteral("Gewicht danach: %1 g, Flächenbelastung %2 p/dm²")
-                  .arg(text(gew, "0"), text(gew / g.TF.F * 10000, "0.0"));
+                  .arg(Zahltext(gew, "0"), Zahltext(gew / g.TF.F * 10000, "0.0"));
     if (w->empfindlichkeit > EmpfindlichkeitGrenze)
         zeilen << QStringLiteral("Achtung: 1 g Ablesefehler verschiebt den Schwerpunkt um bis zu %1 mm")
-                      .arg(text(w->empfindlichkeit, "0.0"));
+                      .arg(Zahltext(w->empfindlichkeit, "0.0"));
     ergebnis_->setText(zeilen.join('\n'));
 }
 

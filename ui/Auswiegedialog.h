@@ -2,6 +2,7 @@
 
 #include "calc/Auswiegen.h"
 #include "model/Geometrie.h"
+#include "ui/Fensterstand.h"
 
 #include <QDialog>
 #include <QString>
@@ -23,13 +24,7 @@ namespace cgplan {
 /// modal; the window hands it the geometry whenever that changes.
 class Auswiegedialog : public QDialog {
 public:
-    /// What the window has on screen.
-    struct Stand {
-        bool geoAktiv = false;
-        Geometrie g;
-        std::int16_t typTF = 0, typHLW = 0;
-        QString stabilitaetsmass;  ///< text of the static margin field
-    };
+    using Stand = Fensterstand;
 
     /// What the drawing shows while the dialog is open: the weighed CG and the ballast station.
     struct Marken {

@@ -166,16 +166,10 @@ void Hauptfenster::MWirbelgitter_Click() {
 
 // The open dialogs follow the geometry on screen.
 void Hauptfenster::vergleichAuffrischen() {
-    if (vergleich_ && vergleich_->isVisible())
-        vergleich_->neuRechnen({GeoAktiv_, geo_, gewaehlt(ui.Trap), gewaehlt(ui.HTrap), ui.Text_Stabopt->text()});
-    if (waegung_ && waegung_->isVisible())
-        waegung_->neuRechnen({GeoAktiv_, geo_, gewaehlt(ui.Trap), gewaehlt(ui.HTrap), ui.Text_Stabopt->text()});
-    if (auslegung_ && auslegung_->isVisible()) {
-        Geometrie g = geo_;
-        g.TF.Typ = gewaehlt(ui.Trap);
-        g.HLW.Typ = gewaehlt(ui.HTrap);
-        auslegung_->neuRechnen({GeoAktiv_, g, ui.Text_Stabopt->text()});
-    }
+    const Fensterstand stand{GeoAktiv_, geo_, gewaehlt(ui.Trap), gewaehlt(ui.HTrap), ui.Text_Stabopt->text()};
+    if (vergleich_ && vergleich_->isVisible()) vergleich_->neuRechnen(stand);
+    if (waegung_ && waegung_->isVisible()) waegung_->neuRechnen(stand);
+    if (auslegung_ && auslegung_->isVisible()) auslegung_->neuRechnen(stand);
 }
 
 std::int16_t Hauptfenster::gewaehlt(std::span<QRadioButton* const> optionen) {

@@ -81,9 +81,9 @@ void Feldwaechter::markieren(bool auchMitFokus) {
     if (falsch && !fehlerhaft_ && feld_->hasFocus() && !auchMitFokus) return;
     fehlerhaft_ = falsch;
     gelesen_ = ZahlAusText(feld_->text().toStdString());
-    feld_->setToolTip(falsch ? QStringLiteral("»%1« wird als %2 gelesen")
-                                   .arg(feld_->text(), QString::number(gelesen_, 'g', 10))
-                             : QString());
+    feld_->setToolTip(
+        falsch ? QStringLiteral("»%1« wird als %2 gelesen").arg(feld_->text(), QString::number(gelesen_, 'g', 10))
+               : QString());
     feld_->update();
 }
 

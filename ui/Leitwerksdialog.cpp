@@ -18,9 +18,7 @@ namespace cgplan {
 
 namespace {
 
-double zahl(const QLineEdit* f) { return ZahlAusText(QString(f->text()).replace(',', '.').toStdString()); }
-
-QString text(double wert, const char* muster) { return QString::fromStdString(Muster(wert, muster, Dezimaltrenner())); }
+double zahl(const QLineEdit* f) { return Feldzahl(f->text()); }
 
 }  // namespace
 
@@ -72,7 +70,7 @@ void Leitwerksdialog::neuRechnen(const Stand& stand) {
     if (erstesMal || schwerpunkt_->text().isEmpty()) {
         // At first the CG for the margin of the window: sized for it, the tail stays as it is.
         Geometrie g = stand.g;
-        const Rechenlauf lauf = Berechnung(g, stand.stabilitaetsmass.toStdString(), g.TF.Typ, g.HLW.Typ);
+        const Rechenlauf lauf = Berechnung(g, stand.stabilitaetsmass.toStdString(), stand.typTF, stand.typHLW);
         if (lauf.ok()) schwerpunkt_->setText(QString::fromStdString(Muster(lauf.ergebnis.RSP, "0")));
         stab_->setText(stand.stabilitaetsmass);
     }
@@ -88,25 +86,29 @@ void Leitwerksdialog::rechnen() {
     }
     const Auslegung art = flaeche_->isChecked() ? Auslegung::Flaeche : Auslegung::Hebelarm;
     std::string grund;
-    const std::optional<Leitwerksgroesse> r = LeitwerkAuslegen(stand_.g, zahl(schwerpunkt_), zahl(stab_), art, grund);
+    // The sizing calculates with the selected types, as the button does.
+    Geometrie g = stand_.g;
+    g.TF.Typ = stand_.typTF;
+    g.HLW.Typ = stand_.typHLW;
+    const std::optional<Leitwerksgroesse> r = LeitwerkAuslegen(g, zahl(schwerpunkt_), zahl(stab_), art, grund);
     if (!r) {
         ergebnis_->setText(QString::fromStdString(grund).trimmed());
         return;
     }
-    Geometrie neu = art == Auslegung::Flaeche ? LeitwerkSkaliert(stand_.g, r->faktor) : stand_.g;
+    Geometrie neu = art == Auslegung::Flaeche ? LeitwerkSkaliert(g, r->faktor) : g;
     neu.RH = r->RH;
     neu_ = neu;
     uebernehmenKnopf_->setEnabled(true);
     QStringList zeilen{
         QStringLiteral("Leitwerksvolumen jetzt: %1 (Modelle meist %2 bis %3, Kunstflug bis %4)")
-            .arg(text(r->VH, "0.00"), text(0.35, "0.00"), text(0.6, "0.0"), text(0.7, "0.0")),
+            .arg(Zahltext(r->VH, "0.00"), Zahltext(0.35, "0.00"), Zahltext(0.6, "0.0"), Zahltext(0.7, "0.0")),
         art == Auslegung::Flaeche
             ? QStringLiteral("Leitwerksfläche mal %1: %2 dm², alle Maße mal %3")
-                  .arg(text(r->faktor, "0.000"), text(r->FHLW, "0.00"), text(std::sqrt(r->faktor), "0.000"))
-            : QStringLiteral("Abstand VK TF / VK HLW: %1 mm").arg(text(r->RH, "0.0")),
-        QStringLiteral("Leitwerksvolumen danach: %1").arg(text(r->VHNeu, "0.00")),
+                  .arg(Zahltext(r->faktor, "0.000"), Zahltext(r->FHLW, "0.00"), Zahltext(std::sqrt(r->faktor), "0.000"))
+            : QStringLiteral("Abstand VK TF / VK HLW: %1 mm").arg(Zahltext(r->RH, "0.0")),
+        QStringLiteral("Leitwerksvolumen danach: %1").arg(Zahltext(r->VHNeu, "0.00")),
         QStringLiteral("Neutralpunkt danach: %1 mm, Stabilitätsmaß %2 %")
-            .arg(text(r->NP, "0.0"), text(r->stab, "0.00"))};
+            .arg(Zahltext(r->NP, "0.0"), Zahltext(r->stab, "0.00"))};
     ergebnis_->setText(zeilen.join('\n'));
 }
 

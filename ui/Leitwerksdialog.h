@@ -2,6 +2,7 @@
 
 #include "calc/Leitwerksauslegung.h"
 #include "model/Geometrie.h"
+#include "ui/Fensterstand.h"
 
 #include <QDialog>
 #include <QString>
@@ -22,11 +23,7 @@ namespace cgplan {
 /// their checks. Not modal; the window hands it the geometry whenever that changes.
 class Leitwerksdialog : public QDialog {
 public:
-    struct Stand {
-        bool geoAktiv = false;
-        Geometrie g;  ///< with the selected types
-        QString stabilitaetsmass;
-    };
+    using Stand = Fensterstand;
 
     explicit Leitwerksdialog(QWidget* eltern);
 

@@ -85,7 +85,6 @@ private:
 namespace {
 
 // With the user's decimal separator, as in the result grid.
-QString zahl(double wert, const char* muster) { return QString::fromStdString(Muster(wert, muster, Dezimaltrenner())); }
 
 }  // namespace
 
@@ -184,12 +183,14 @@ void Wirbelgitterdialog::zeigen() {
         QStringLiteral("Neutralpunkt (% tE)"),
         QStringLiteral("Auftriebsanstieg (1/rad)"),
         QStringLiteral("Abwindfaktor"),
-        QStringLiteral("Schwerpunkt für %1 % tE (mm)").arg(zahl(stab, "0.0")),
+        QStringLiteral("Schwerpunkt für %1 % tE (mm)").arg(Zahltext(stab, "0.0")),
     };
     const QString werte[5][2] = {
-        {zahl(r.RNPGes, "0.0"), zahl(r.NP, "0.0")},   {zahl(100 * (r.RNPGes - r.xe) / r.te, "0.0"), zahl(r.NPP, "0.0")},
-        {zahl(r.caGes, "0.00"), zahl(r.CLa, "0.00")}, {zahl(r.dedaHandbuch, "0.00"), zahl(r.deda, "0.00")},
-        {zahl(r.RSPHandbuch, "0"), zahl(r.RSP, "0")},
+        {Zahltext(r.RNPGes, "0.0"), Zahltext(r.NP, "0.0")},
+        {Zahltext(100 * (r.RNPGes - r.xe) / r.te, "0.0"), Zahltext(r.NPP, "0.0")},
+        {Zahltext(r.caGes, "0.00"), Zahltext(r.CLa, "0.00")},
+        {Zahltext(r.dedaHandbuch, "0.00"), Zahltext(r.deda, "0.00")},
+        {Zahltext(r.RSPHandbuch, "0"), Zahltext(r.RSP, "0")},
     };
     tabelle_->setVerticalHeaderLabels({zeilen[0], zeilen[1], zeilen[2], zeilen[3], zeilen[4]});
     for (int z = 0; z < 5; ++z)

@@ -2,6 +2,7 @@
 
 #include "calc/Wirbelgitter.h"
 #include "model/Geometrie.h"
+#include "ui/Fensterstand.h"
 
 #include <QDialog>
 #include <QString>
@@ -24,13 +25,7 @@ class Verteilungsbild;
 /// distribution. Not modal; the window hands it the geometry whenever that changes.
 class Wirbelgitterdialog : public QDialog {
 public:
-    /// What the window has on screen.
-    struct Stand {
-        bool geoAktiv = false;
-        Geometrie g;
-        std::int16_t typTF = 0, typHLW = 0;
-        QString stabilitaetsmass;  ///< text of the static margin field
-    };
+    using Stand = Fensterstand;
 
     explicit Wirbelgitterdialog(QWidget* eltern);
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/Geometrie.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace cgplan {
+
+/// What the window has on screen, as the dialogs beside it calculate with it.
+struct Fensterstand {
+    bool geoAktiv = false;
+    Geometrie g;
+    std::int16_t typTF = 0, typHLW = 0;  ///< the selected options
+    QString stabilitaetsmass;            ///< text of the static margin field
+};
+
+}  // namespace cgplan
