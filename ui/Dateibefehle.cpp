@@ -106,7 +106,7 @@ void Hauptfenster::GeometrieLaden(const QString& pfad) {
     ErgebnisLoeschen();
     ui.Bef_Berechnung->show();
     ui.fra_Ergebnis->hide();
-    vergleichAuffrischen();
+    dialogeAuffrischen();
     datei_ = pfad;
     standMerken();
     // The keyboard road starts in the first field, where the focus shows.
@@ -156,7 +156,7 @@ void Hauptfenster::MGeoEditor_Click() {
     BereicheEinblenden(alle);
     ui.Bef_Berechnung->show();
     ui.fra_Ergebnis->hide();
-    vergleichAuffrischen();
+    dialogeAuffrischen();
     datei_.clear();
     standMerken();
 }

@@ -118,13 +118,13 @@ void Hauptfenster::HLWMaskeEinrichten(std::int16_t typ) { maskeEinrichten(leitwe
 void Hauptfenster::Trap_Click(int index) {
     TFMaskeEinrichten(static_cast<std::int16_t>(index));
     GrundrissZeigen(Ansichtsmodus_);
-    vergleichAuffrischen();
+    dialogeAuffrischen();
 }
 
 void Hauptfenster::HTrap_Click(int index) {
     HLWMaskeEinrichten(static_cast<std::int16_t>(index));
     GrundrissZeigen(Ansichtsmodus_);
-    vergleichAuffrischen();
+    dialogeAuffrischen();
 }
 
 // The record side (no area yet, kinks a type does not use on the tip) is the one cgplan-cli

@@ -38,7 +38,7 @@ void Hauptfenster::Bef_Berechnung_Click() {
         ui.Text2->clear();
     tippfehlerZeile_ = fehler;
     if (lauf.ok()) ui.chkErsatz->setEnabled(true);
-    vergleichAuffrischen();
+    dialogeAuffrischen();
 }
 
 void Hauptfenster::ErgebnisAnzeigen(const Ergebnis& e) {

@@ -110,14 +110,9 @@ void Hauptfenster::MAuswiegen_Click() {
     if (!waegung_) {
         waegung_ = new Auswiegedialog(this);
         // New inputs move the marks; closing the dialog removes them.
-        waegung_->geaendert = [this] {
-            if (ui.picGrafik->isVisible()) ChkGrafik_Click();
-        };
+        waegung_->geaendert = [this] { bildAuffrischen(); };
     }
-    waegung_->show();
-    waegung_->raise();
-    vergleichAuffrischen();
-    if (ui.picGrafik->isVisible()) ChkGrafik_Click();
+    nebenZeigen(waegung_);
 }
 
 void Hauptfenster::MLeitwerkAuslegen_Click() {
@@ -125,9 +120,7 @@ void Hauptfenster::MLeitwerkAuslegen_Click() {
         auslegung_ = new Leitwerksdialog(this);
         auslegung_->uebernehmen = [this](const Geometrie& neu) { leitwerkUebernehmen(neu); };
     }
-    auslegung_->show();
-    auslegung_->raise();
-    vergleichAuffrischen();
+    nebenZeigen(auslegung_);
 }
 
 // The sized tail goes into the fields as a person would type it, each through its check: the
@@ -154,18 +147,26 @@ void Hauptfenster::MWirbelgitter_Click() {
     if (!vergleich_) {
         vergleich_ = new Wirbelgitterdialog(this);
         // A new height or mesh moves the marker; closing the dialog removes it.
-        vergleich_->geaendert = [this] {
-            if (ui.picGrafik->isVisible()) ChkGrafik_Click();
-        };
+        vergleich_->geaendert = [this] { bildAuffrischen(); };
     }
-    vergleich_->show();
-    vergleich_->raise();
-    vergleichAuffrischen();
+    nebenZeigen(vergleich_);
+}
+
+// A dialog beside the window: shown with the geometry on screen, its marks in the picture.
+void Hauptfenster::nebenZeigen(QDialog* dialog) {
+    dialog->show();
+    dialog->raise();
+    dialogeAuffrischen();
+    bildAuffrischen();
+}
+
+// The picture drawn anew where it shows, so that the dialogs' marks follow them.
+void Hauptfenster::bildAuffrischen() {
     if (ui.picGrafik->isVisible()) ChkGrafik_Click();
 }
 
 // The open dialogs follow the geometry on screen.
-void Hauptfenster::vergleichAuffrischen() {
+void Hauptfenster::dialogeAuffrischen() {
     const Fensterstand stand{GeoAktiv_, geo_, gewaehlt(ui.Trap), gewaehlt(ui.HTrap), ui.Text_Stabopt->text()};
     if (vergleich_ && vergleich_->isVisible()) vergleich_->neuRechnen(stand);
     if (waegung_ && waegung_->isVisible()) waegung_->neuRechnen(stand);

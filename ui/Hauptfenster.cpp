@@ -209,7 +209,7 @@ void Hauptfenster::verdrahten() {
         if (h.verlassen)
             h.verlassen = [this, pruefen = std::move(h.verlassen)] {
                 pruefen();
-                vergleichAuffrischen();
+                dialogeAuffrischen();
                 titelSetzen();
             };
         new Feldwaechter(feld, std::move(h), umbau_);

@@ -156,7 +156,9 @@ private:
     void MZeichnungExportieren_Click();
     void MBauplanDrucken_Click();
     std::optional<Werkstattdaten> werkstattDaten(const QString& titel);
-    void vergleichAuffrischen();
+    void dialogeAuffrischen();
+    void nebenZeigen(QDialog* dialog);
+    void bildAuffrischen();
     bool vergleichZeigen() const;
     /// The selected option of a group (the trapezoid type).
     static std::int16_t gewaehlt(std::span<QRadioButton* const> optionen);

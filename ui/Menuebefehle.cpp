@@ -46,7 +46,7 @@ void Hauptfenster::MCls_Click() {
     Umbau umbau(*this);
     BildschirmReset();
     GeoAktiv_ = false;
-    vergleichAuffrischen();
+    dialogeAuffrischen();
 }
 
 void Hauptfenster::MAnleitung_Click() {

@@ -71,6 +71,9 @@ int vergleichFehlt(QTextStream& err, const QString& pfad, const QString& meldung
 
 QString utf8(const std::string& s) { return QString::fromStdString(s); }
 
+// A number for the text output, by a pattern, with the point.
+QString zahl(double wert, const char* muster) { return QString::fromStdString(Muster(wert, muster)); }
+
 // The grid as the window lays it out: caption, wing, tail and whole-aircraft column, unit.
 void gitterDrucken(QTextStream& out, const std::map<std::string, std::string>& texte) {
     QString kopf(38, ' ');
@@ -230,7 +233,6 @@ int balance(const QString& pfad, const QString& textStabopt, const Auswiegewahl&
         if (!moeglich) o.insert("message", QString::fromStdString(grund));
         out << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
     } else {
-        const auto zahl = [](double wert, const char* muster) { return QString::fromStdString(Muster(wert, muster)); };
         out << QStringLiteral("Datei: ") << Sichtbar(pfad) << '\n'
             << QStringLiteral("Modell: ") << Sichtbar(l->modell) << '\n'
             << QStringLiteral("Schwerpunkt gewogen: %1 mm = %2 % tE, Stabilitätsmaß %3 %")
@@ -287,7 +289,6 @@ int sizeTail(const QString& pfad, const QString& textStabopt, double xCG, Ausleg
         out << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
         return erfolg;
     }
-    const auto zahl = [](double wert, const char* muster) { return QString::fromStdString(Muster(wert, muster)); };
     out << QStringLiteral("Datei: ") << Sichtbar(pfad) << '\n'
         << QStringLiteral("Leitwerksvolumen: %1, danach %2").arg(zahl(r->VH, "0.00"), zahl(r->VHNeu, "0.00")) << '\n'
         << (art == Auslegung::Flaeche
