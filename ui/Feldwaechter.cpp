@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTextDocument>
 
 namespace cgplan {
 
@@ -81,9 +82,12 @@ void Feldwaechter::markieren(bool auchMitFokus) {
     if (falsch && !fehlerhaft_ && feld_->hasFocus() && !auchMitFokus) return;
     fehlerhaft_ = falsch;
     gelesen_ = ZahlAusText(feld_->text().toStdString());
-    feld_->setToolTip(
+    QString tipp =
         falsch ? QStringLiteral("»%1« wird als %2 gelesen").arg(feld_->text(), QString::number(gelesen_, 'g', 10))
-               : QString());
+               : QString();
+    // A typed "<b>" is text, not markup: where Qt would read the tip as rich text, it is escaped.
+    if (Qt::mightBeRichText(tipp)) tipp = QStringLiteral("<qt>%1</qt>").arg(tipp.toHtmlEscaped());
+    feld_->setToolTip(tipp);
     feld_->update();
 }
 

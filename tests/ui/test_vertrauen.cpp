@@ -67,6 +67,11 @@ private slots:
         for (QWidget* tip : QApplication::topLevelWidgets())
             if (tip->inherits("QTipLabel") && tip->isVisible()) bild(tip, "tippfehler_tooltip");
 
+        // What was typed is shown as text, never as markup.
+        person->ausfuellen(feld("Text_t_0"), "<b>x");
+        QCOMPARE(feld("Text_t_0")->toolTip(), QStringLiteral("<qt>»&lt;b&gt;x« wird als 0 gelesen</qt>"));
+        person->ausfuellen(feld("Text_t_0"), "250");
+
         // A number with something after it counts its number; corrected, the mark goes.
         person->ausfuellen(feld("Text_Gew"), "2000 p");
         QCOMPARE(feld("Text_Gew")->toolTip(), QStringLiteral("»2000 p« wird als 2000 gelesen"));
