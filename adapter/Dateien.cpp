@@ -14,10 +14,7 @@
 
 namespace cgplan {
 
-namespace {
-
-// Why a file operation failed, in the words the program's messages use.
-QString grund(int fehlernummer) {
+QString Fehlergrund(int fehlernummer) {
     switch (fehlernummer) {
         case ENOENT: return Tr("Dateien", "Datei oder Ordner nicht gefunden");
         case EACCES:
@@ -34,8 +31,10 @@ QString grund(int fehlernummer) {
     }
 }
 
+namespace {
+
 bool scheitern(QString& fehler, int fehlernummer) {
-    fehler = grund(fehlernummer);
+    fehler = Fehlergrund(fehlernummer);
     return false;
 }
 

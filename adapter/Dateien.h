@@ -7,6 +7,10 @@
 
 namespace cgplan {
 
+/// Why a file operation failed (errno), in the program's language: the reasons a user meets
+/// (a full disk, no permission, a file too large) in its own words, others as the system says.
+QString Fehlergrund(int fehlernummer);
+
 /// Reads at most `grenze` bytes of `pfad`; nothing, with the reason in `fehler` (German),
 /// when it cannot be opened or read or is no plain file (a folder, FIFO or device).
 std::optional<QByteArray> DateiLesen(const QString& pfad, qint64 grenze, QString& fehler);

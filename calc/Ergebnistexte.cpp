@@ -5,7 +5,6 @@
 #include "model/Zahl.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace cgplan {
 
@@ -116,10 +115,7 @@ std::vector<ErgebnisFeld> ErgebnisTexte(const Geometrie& g, const Ergebnis& e, c
 
 std::string SchwerpunktZahl(double RSP) {
     const double ganz = GeradeRunden(RSP);
-    // Every digit of a whole number up to the double limit (309 digits).
-    char zahl[320];
-    std::snprintf(zahl, sizeof zahl, "%.0f", std::fabs(ganz));
-    return (ganz < 0 ? "-" : " ") + std::string(zahl);
+    return (ganz < 0 ? "-" : " ") + Festkomma(std::fabs(ganz), 0);
 }
 
 std::string SchwerpunktZeile(double StabRSP, double RSP, char dezimal) {

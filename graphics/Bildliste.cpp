@@ -1,8 +1,9 @@
 #include "graphics/Bildliste.h"
 
+#include "model/Zahl.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace cgplan {
 
@@ -62,11 +63,7 @@ void Bildliste::bogen(double x, double y, double radius, double start, double en
 
 namespace {
 
-std::string zahl(double v) {
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.4g", v + 0.0);  // no "-0"
-    return puffer;
-}
+std::string zahl(double v) { return Kurzform(v + 0.0, 4); }  // no "-0"
 
 std::string farbe(Farbe f) { return std::to_string(f.r) + "," + std::to_string(f.g) + "," + std::to_string(f.b); }
 

@@ -5,11 +5,11 @@
 #include "model/Leitwerksform.h"
 #include "model/Typen.h"
 #include "model/Uebersetzung.h"
+#include "model/Zahl.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <tuple>
 #include <utility>
@@ -56,9 +56,7 @@ void vLeitwerkAbwickeln(const Geometrie& g, Werkstattzeichnung& z) {
     for (double seite : {-1.0, 1.0})
         vorn.linien.push_back({Punkt2{0, h}, Punkt2{seite * l * std::cos(w), h + l * std::sin(w)}});
     if (h != 0) vorn.linien.push_back({Punkt2{0, 0}, Punkt2{0, h}});
-    char winkel[32];
-    std::snprintf(winkel, sizeof winkel, "%.1f", g.LW.Winkel);
-    vorn.text = Einsetzen(Ue("Werkstatt", "Ansicht von vorn 1:4, V-Winkel %1°"), {winkel});
+    vorn.text = Einsetzen(Ue("Werkstatt", "Ansicht von vorn 1:4, V-Winkel %1°"), {Festkomma(g.LW.Winkel, 1)});
     z.vorn = vorn;
 }
 

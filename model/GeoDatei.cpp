@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace cgplan {
@@ -302,24 +300,18 @@ int DateiTypFuer(const Geometrie& g) {
 
 std::string GeoZiffern(double wert, int signifikant) {
     if (wert == 0.0 || !std::isfinite(wert)) return "0";
-    char puffer[48];
-    std::snprintf(puffer, sizeof puffer, "%.*e", signifikant - 1, std::fabs(wert));
-    const std::string_view p(puffer);
-    const std::size_t e = p.find('e');
-    std::string ziffern;
-    for (std::size_t k = 0; k < e; ++k)
-        if (p[k] != '.') ziffern.push_back(p[k]);
+    Ziffernfolge folge = Signifikant(wert, signifikant);
+    std::string& ziffern = folge.ziffern;
     while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
-    const int exponent = std::atoi(puffer + e + 1);
+    const int exponent = folge.exponent;
     const int stellen = static_cast<int>(ziffern.size());
 
     std::string text = wert < 0 ? "-" : "";
     if (exponent >= signifikant || exponent < -4) {
         text += ziffern.substr(0, 1);
         if (stellen > 1) text.append(1, '.').append(ziffern, 1);
-        char exp[16];
-        std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        text += exp;
+        const std::string hoch = std::to_string(std::abs(exponent));
+        text.append(1, 'E').append(1, exponent < 0 ? '-' : '+').append(hoch.size() < 2 ? "0" : "").append(hoch);
     } else if (exponent < 0) {
         text.append(1, '.').append(static_cast<std::size_t>(-exponent - 1), '0').append(ziffern);
     } else if (stellen <= exponent + 1) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace cgplan {
@@ -126,6 +125,44 @@ float EinfachAusText(std::string_view text) {
     return static_cast<float>(wert);
 }
 
+std::string Festkomma(double wert, int stellen) {
+    // Every digit of a number up to the double limit (309 digits) and the decimals.
+    char puffer[400];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed,
+                                              std::clamp(stellen, 0, 60));
+    return fehler == std::errc() ? std::string(puffer, ende) : std::string("0");
+}
+
+std::string Kurzform(double wert, int stellen) {
+    char puffer[64];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general,
+                                              std::clamp(stellen, 1, 17));
+    return fehler == std::errc() ? std::string(puffer, ende) : std::string("0");
+}
+
+Ziffernfolge Signifikant(double wert, int stellen) {
+    Ziffernfolge folge;
+    if (wert == 0.0 || !std::isfinite(wert)) {
+        folge.ziffern = "0";
+        return folge;
+    }
+    char puffer[64];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert),
+                                              std::chars_format::scientific, std::clamp(stellen, 1, 17) - 1);
+    if (fehler != std::errc()) {
+        folge.ziffern = "0";
+        return folge;
+    }
+    const std::string_view text(puffer, static_cast<std::size_t>(ende - puffer));
+    const std::size_t e = text.find('e');
+    for (std::size_t i = 0; i < e; ++i)
+        if (istZiffer(text[i])) folge.ziffern.push_back(text[i]);
+    const char* anfang = puffer + e + 1;
+    if (*anfang == '+') ++anfang;
+    std::from_chars(anfang, ende, folge.exponent);
+    return folge;
+}
+
 double GeradeRunden(double wert) {
     const double unten = std::floor(wert);
     const double rest = wert - unten;
@@ -156,13 +193,9 @@ std::string Muster(double wert, std::string_view muster, char dezimal) {
     std::string ziffern;  // digits without point
     int exponent = 0;     // value = 0.d1d2d3... * 10^(exponent)
     if (wert != 0.0) {
-        char puffer[40];
-        std::snprintf(puffer, sizeof puffer, "%.14e", wert);
-        const std::string_view p(puffer);
-        const std::size_t e = p.find('e');
-        for (std::size_t i = 0; i < e; ++i)
-            if (istZiffer(p[i])) ziffern.push_back(p[i]);
-        exponent = std::atoi(puffer + e + 1) + 1;
+        Ziffernfolge folge = Signifikant(wert, 15);
+        ziffern = std::move(folge.ziffern);
+        exponent = folge.exponent + 1;
     }
     // Keep exponent + stellen digits, rounding the first dropped one half up.
     const int behalten = exponent + stellen;

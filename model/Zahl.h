@@ -27,6 +27,21 @@ float Einfach(double wert);
 /// `dezimal` is the separator shown for the pattern's point.
 std::string Muster(double wert, std::string_view muster, char dezimal = '.');
 
+/// `wert` as printf's "%.{stellen}f" writes it in the C locale, whatever locale the process runs
+/// under (a program with a toolkit runs under the user's, where "%f" may write a comma).
+std::string Festkomma(double wert, int stellen);
+
+/// The same for "%.{stellen}g".
+std::string Kurzform(double wert, int stellen);
+
+/// The significant digits of |wert| rounded to `stellen` of them, and the power of ten of the
+/// first: 1234.5 with 3 gives "123" and 3. Never through the locale.
+struct Ziffernfolge {
+    std::string ziffern;
+    int exponent = 0;
+};
+Ziffernfolge Signifikant(double wert, int stellen);
+
 /// Rounds half to even to a whole number, as the CG line wants.
 double GeradeRunden(double wert);
 

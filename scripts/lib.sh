@@ -23,6 +23,23 @@ pakete_installieren() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 }
 
+# The locales the tests run under besides C.UTF-8: German, as most users have it, English, and
+# French and Turkish for other separators and a dotless i.
+CGPLAN_GEBIETSSCHEMATA=(de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 tr_TR.UTF-8)
+
+gebietsschemata_erzeugen() {
+    local ort
+    for ort in "${CGPLAN_GEBIETSSCHEMATA[@]}"; do
+        locale -a 2>/dev/null | grep -qix "${ort%%.*}\.utf-\?8" && continue
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "Gebietsschema $ort fehlt; als root: localedef -i ${ort%%.*} -f UTF-8 $ort" >&2
+            continue
+        fi
+        echo "Erzeuge Gebietsschema $ort"
+        localedef -i "${ort%%.*}" -f UTF-8 "$ort"
+    done
+}
+
 # bauen BUILDDIR [cmake options...]
 bauen() {
     local dir="$1"; shift

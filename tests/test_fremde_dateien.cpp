@@ -192,7 +192,8 @@ TEST(FremdeDateien, NothingIsWrittenThatDoesNotReadBack) {
     EXPECT_FALSE(QFile::exists(dir.filePath("lang.GEO")));
 }
 
-// Standard output that cannot take the lines is an error, as the GNU tools have it.
+// Standard output that cannot take the lines is an error, as the GNU tools have it, with its
+// real cause in the program's language.
 TEST(FremdeDateien, StandardOutputErrorsAreReported) {
     const QStringList aufrufe[] = {
         {"calc", beispiel("MUE28.GEO")}, {"calc", "--json", beispiel("MUE28.GEO")}, {"--help"}, {"--version"}};
@@ -200,9 +201,13 @@ TEST(FremdeDateien, StandardOutputErrorsAreReported) {
         SCOPED_TRACE(aufruf.join(' ').toStdString());
         const Prozess p = prozess(aufruf, QStringLiteral("/dev/full"));
         EXPECT_EQ(p.status, 1);
-        EXPECT_TRUE(p.err.contains(QStringLiteral("Schreibfehler"))) << p.err.toStdString();
+        EXPECT_TRUE(p.err.contains(QStringLiteral("Schreibfehler: kein Platz mehr auf dem Datenträger")))
+            << p.err.toStdString();
         EXPECT_EQ(prozess(aufruf, QStringLiteral("/dev/null")).status, 0);
     }
+    const Prozess englisch = prozess({"--lang", "en", "calc", beispiel("MUE28.GEO")}, QStringLiteral("/dev/full"));
+    EXPECT_TRUE(englisch.err.contains(QStringLiteral("write error: no space left on the device")))
+        << englisch.err.toStdString();
 }
 
 // An output that is the input, also through a link, is refused before anything is read.

@@ -4,6 +4,7 @@
 #include "model/Leitwerksform.h"
 #include "model/Typen.h"
 #include "model/Zahl.h"
+#include "tests/Gebietsschema.h"
 
 #include <gtest/gtest.h>
 
@@ -428,6 +429,33 @@ TEST(GeoDatei, NumberForms) {
     EXPECT_NE(bytes.find("Spannweite , .5\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("innen, 12.5 \r\n"), std::string::npos);
     EXPECT_NE(bytes.find("en,-40 \r\n"), std::string::npos);
+}
+
+// A desktop in German, French or Turkish writes and checks the same bytes as the C locale: the
+// file always has the point, and the read-back check must not fail on the user's comma.
+TEST(GeoDatei, BytesDoNotDependOnTheLocale) {
+    Geometrie g = mue28();
+    g.TF.t[Innen] = 12.5;
+    g.TF.B = 0.5;
+    g.TF.x[Aussen] = -40.25;
+    g.Gew = 1234.5678;
+    g.RH = 12345678.9;
+    g.LW = {Leitwerksform::V, 37.5, 0.125};
+    const GeoText c = GeoSchreiben(g, "MÜ 28");
+    ASSERT_FALSE(c.fehler);
+    for (const char* name : testhilfe::FremdeGebietsschemata) {
+        const testhilfe::Gebietsschema ort(name);
+        if (!ort.gesetzt()) GTEST_SKIP() << name << " fehlt (scripts/test erzeugt es)";
+        SCOPED_TRACE(name);
+        const GeoText dort = GeoSchreiben(g, "MÜ 28");
+        ASSERT_FALSE(dort.fehler) << *dort.fehler;
+        EXPECT_EQ(dort.bytes, c.bytes);
+        EXPECT_EQ(dekodiert(dort.bytes).Gew, g.Gew);
+        EXPECT_EQ(GeoZiffern(1.0 / 3, 15), ".333333333333333");
+        EXPECT_EQ(Muster(1234.25, "###0.0"), "1234.3");
+        EXPECT_EQ(Festkomma(35.25, 1), "35.2");
+        EXPECT_EQ(Kurzform(-0.125, 4), "-0.125");
+    }
 }
 
 // A V-tail, a canard or a raised tail is stored after the last fixed line: the fixed items keep

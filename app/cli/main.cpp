@@ -1,13 +1,14 @@
+#include "adapter/Dateien.h"
 #include "adapter/Sprache.h"
+#include "adapter/Standardausgabe.h"
 #include "app/cli/Cli.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QTextStream>
 
-#include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -16,15 +17,10 @@ namespace {
 
 // Standard output is checked as the GNU tools check it: a full disk or a closed pipe must not
 // pass for a complete result. True when every byte reached its destination.
-bool ausgabeAbschliessen(QTextStream& out, QTextStream& err) {
+bool ausgabeAbschliessen(QTextStream& out, cgplan::Standardausgabe& ausgabe, QTextStream& err) {
     out.flush();
-    errno = 0;
-    const bool gut = out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout);
-    const int nummer = errno;
-    if (std::fclose(stdout) == 0 && gut) return true;
-    const int grund = nummer ? nummer : errno;
-    err << cgplan::Tr("Cli", "cgplan-cli: Schreibfehler: %1")
-               .arg(QString::fromLocal8Bit(std::strerror(grund ? grund : EIO)))
+    if (ausgabe.abschliessen()) return true;
+    err << cgplan::Tr("Cli", "cgplan-cli: Schreibfehler: %1").arg(cgplan::Fehlergrund(ausgabe.fehlernummer()))
         << '\n';
     err.flush();
     return false;
@@ -36,6 +32,9 @@ int main(int argc, char* argv[]) {
     // Past a file-size limit a write then fails with EFBIG and is reported, instead of the
     // signal ending the program with a temporary file left behind.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The same model gives the same bytes in every run: the PDF writer orders the fonts it
+    // embeds by a hash, which is otherwise seeded anew at each start.
+    QHashSeed::setDeterministicGlobalSeed();
     // Text on pictures and sheets needs fonts, which come with a GUI application (offscreen:
     // no window, no display). Calculating and converting start faster without.
     bool zeichnet = false;
@@ -54,8 +53,9 @@ int main(int argc, char* argv[]) {
     const std::optional<QString> wahl = cgplan::SprachwahlIn(argumente);
     const std::optional<cgplan::Sprache> sprache = wahl ? cgplan::SpracheAusKuerzel(*wahl) : std::nullopt;
     cgplan::SpracheSetzen(sprache.value_or(cgplan::SpracheDerUmgebung()), false);
-    QTextStream out(stdout);
+    cgplan::Standardausgabe ausgabe;
+    QTextStream out(&ausgabe);
     QTextStream err(stderr);
     const int status = cgplan::cliAusfuehren(argumente, out, err);
-    return ausgabeAbschliessen(out, err) ? status : 1;
+    return ausgabeAbschliessen(out, ausgabe, err) ? status : 1;
 }
