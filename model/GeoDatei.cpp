@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace cgplan {
@@ -164,6 +165,8 @@ Werte GeoItemsLesen(std::string_view bytes) {
     bytes = bytes.substr(0, std::min(bytes.size(), GeoLeseGrenze));
     Werte werte;
     std::size_t anzahl = 0;
+    std::size_t zeile = 0;
+    std::size_t zeilenAnfang = 0;
     std::size_t i = 0;
     const std::size_t n = bytes.size();
     bool nachKomma = false;  // a comma always opens one more item, even at the end
@@ -175,9 +178,10 @@ Werte GeoItemsLesen(std::string_view bytes) {
             ++i;
     };
 
-    while (anzahl < WerteAnzahl && (i < n || nachKomma)) {
+    while (i < n || nachKomma) {
         while (i < n && istLeer(bytes[i])) ++i;
         std::string item;
+        const std::size_t zeileDesItems = zeile;
         nachKomma = false;
         if (i < n && bytes[i] == '"') {
             const std::size_t ende = bytes.find('"', i + 1);
@@ -196,11 +200,18 @@ Werte GeoItemsLesen(std::string_view bytes) {
                 ++i;
                 nachKomma = true;
             } else {
+                werte.zeilen.push_back(Cp1252NachUtf8(bytes.substr(zeilenAnfang, i - zeilenAnfang)));
                 zeilenendeUeberspringen();
+                zeilenAnfang = i;
+                ++zeile;
             }
         }
-        werte[anzahl++] = Cp1252NachUtf8(item);
+        std::string text = Cp1252NachUtf8(item);
+        if (anzahl < WerteAnzahl) werte[anzahl] = text;
+        ++anzahl;
+        werte.alle.push_back({std::move(text), zeileDesItems});
     }
+    if (zeilenAnfang < n) werte.zeilen.push_back(Cp1252NachUtf8(bytes.substr(zeilenAnfang)));
     return werte;
 }
 
@@ -219,32 +230,93 @@ std::string ohneEndblanks(std::string text) {
     return text;
 }
 
-// The labelled lines after the code's `zeilen` lines, label and value each an item; what is
-// absent keeps its default. The form's name is checked by KeineGeometrie.
-Leitwerk formLesen(const Werte& werte, std::size_t zeilen) {
-    Leitwerk lw;
-    for (std::size_t i = 2 * zeilen; i + 1 < werte.size(); i += 2) {
-        const std::string label = ohneEndblanks(werte[i]) + ',';
-        const std::string& wert = werte[i + 1];
-        if (label == formZeilen[0].label) {
-            if (auto f = LeitwerksformAus(ohneEndblanks(wert))) lw.Form = *f;
-        } else if (label == formZeilen[1].label) {
-            lw.Winkel = ZahlAusText(wert);
-        } else if (label == formZeilen[2].label) {
-            lw.Hoehe = ZahlAusText(wert);
-        }
-    }
-    return lw;
+// ASCII letters in lower case, whatever the locale (a Turkish one has a dotless i), and the
+// label's one non-ASCII letter, "Ö".
+std::string klein(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (std::size_t k = text.find("\xC3\x96"); k != std::string::npos; k = text.find("\xC3\x96", k + 2))
+        text[k + 1] = '\xB6';
+    return text;
 }
 
-// The stored form name when it is none this program knows.
-std::optional<std::string> fremdeForm(const Werte& werte, std::size_t zeilen) {
-    for (std::size_t i = 2 * zeilen; i + 1 < werte.size(); i += 2)
-        if (ohneEndblanks(werte[i]) + ',' == formZeilen[0].label) {
-            std::string name = ohneEndblanks(werte[i + 1]);
-            if (!LeitwerksformAus(name)) return name;
+// A value written as a number and nothing else: blanks, the number, blanks.
+std::optional<double> ganzeZahl(const std::string& text) {
+    const std::string wert = ohneEndblanks(text);
+    if (wert.empty() || ZahlenteilLaenge(wert) != wert.size()) return std::nullopt;
+    const double zahl = ZahlAusText(wert);
+    if (!std::isfinite(zahl)) return std::nullopt;
+    return zahl;
+}
+
+struct Zusatz {
+    Leitwerk lw;
+    std::optional<std::string> fehler;
+};
+
+// The labelled lines after the `fest` fixed items: each label at most once, in any order, with
+// blank lines between them; everything else refuses the file, so that no line a person wrote
+// there is silently passed over. A file that was saved with the "ö" in UTF-8 reads too.
+Zusatz zusatzLesen(const Werte& werte, std::size_t fest) {
+    Zusatz z;
+    bool gesehen[std::size(formZeilen)] = {};
+    std::size_t k = fest;
+    while (k < werte.alle.size()) {
+        std::vector<std::string> zeile;
+        const std::size_t nummer = werte.alle[k].zeile;
+        for (; k < werte.alle.size() && werte.alle[k].zeile == nummer; ++k) zeile.push_back(werte.alle[k].text);
+        if (std::all_of(zeile.begin(), zeile.end(), [](const std::string& t) { return ohneEndblanks(t).empty(); }))
+            continue;
+        std::string ganz = nummer < werte.zeilen.size() ? ohneEndblanks(werte.zeilen[nummer]) : zeile[0];
+        ganz.erase(0, std::min(ganz.size(), ganz.find_first_not_of(" \t")));
+        const std::string label = ohneEndblanks(zeile[0]);
+        const auto passt = [&](const Zeile& bekannt) {
+            const std::string name(bekannt.label, std::strlen(bekannt.label) - 1);
+            return label == name || (bekannt.feld == Feld::Hoehe && label == "Leitwerksh\xC3\x83\xC2\xB6he");
+        };
+        const auto art = std::find_if(std::begin(formZeilen), std::end(formZeilen), passt);
+        if (art == std::end(formZeilen)) {
+            for (const Zeile& bekannt : formZeilen)
+                if (klein(label) == klein(std::string(bekannt.label, std::strlen(bekannt.label) - 1))) {
+                    z.fehler = Einsetzen(Ue("Meldungen", "Zeile »%1«: die Bezeichnung heißt »%2«"),
+                                         {ganz, std::string(bekannt.label, std::strlen(bekannt.label) - 1)});
+                    return z;
+                }
+            z.fehler = Einsetzen(Ue("Meldungen", "unbekannte Zeile »%1« nach den Geometriedaten"), {ganz});
+            return z;
         }
-    return std::nullopt;
+        const std::size_t welche = static_cast<std::size_t>(art - std::begin(formZeilen));
+        if (gesehen[welche]) {
+            z.fehler = Einsetzen(Ue("Meldungen", "Zeile »%1« steht mehr als einmal in der Datei"), {ganz});
+            return z;
+        }
+        gesehen[welche] = true;
+        if (zeile.size() != 2) {
+            z.fehler = Einsetzen(Ue("Meldungen", "Zeile »%1«: nach der Bezeichnung steht genau ein Wert, "
+                                                 "Dezimalstellen mit Punkt"),
+                                 {ganz});
+            return z;
+        }
+        const std::string name(art->label, std::strlen(art->label) - 1);
+        if (art->feld == Feld::Form) {
+            const std::optional<Leitwerksform> form = LeitwerksformAus(ohneEndblanks(zeile[1]));
+            if (!form) {
+                z.fehler = Einsetzen(Ue("Meldungen", "unbekannte Leitwerksform %1"), {ohneEndblanks(zeile[1])});
+                return z;
+            }
+            z.lw.Form = *form;
+            continue;
+        }
+        const std::optional<double> zahl = ganzeZahl(zeile[1]);
+        if (!zahl) {
+            z.fehler = Einsetzen(Ue("Meldungen", "%1 »%2« ist keine Zahl"), {name, ohneEndblanks(zeile[1])});
+            return z;
+        }
+        (art->feld == Feld::Winkel ? z.lw.Winkel : z.lw.Hoehe) = *zahl;
+    }
+    if (z.lw.Form == Leitwerksform::V && !gesehen[1])
+        z.fehler = Ue("Meldungen", "Leitwerksform V ohne Zeile »V-Winkel«");
+    return z;
 }
 
 }  // namespace
@@ -252,10 +324,8 @@ std::optional<std::string> fremdeForm(const Werte& werte, std::size_t zeilen) {
 std::optional<std::string> KeineGeometrie(const Werte& werte) {
     const int code = dateiTypAus(werte);
     if (code >= 1 && code <= 5) {
-        // A model whose second surface this program does not know would be calculated as a tail.
-        if (auto name = fremdeForm(werte, zeilenFuer(code).size()))
-            return Einsetzen(Ue("Meldungen", "unbekannte Leitwerksform %1"), {*name});
-        return std::nullopt;
+        // A model whose second surface cannot be read would be calculated as a plain tail.
+        return zusatzLesen(werte, 2 * zeilenFuer(code).size()).fehler;
     }
     // A code item that does not even start like a number means the file is no geometry file.
     const std::string& item = werte[8 - 1];
@@ -281,7 +351,7 @@ void GeoDekodieren(const Werte& werte, std::string_view textStabopt, Geometrie& 
         else if (double* doppelt = doppelFeld(g, f))
             *doppelt = ZahlAusText(item);
     }
-    g.LW = formLesen(werte, zeilen.size());
+    g.LW = zusatzLesen(werte, 2 * zeilen.size()).lw;
     g.Stabopt = ZahlAusText(textStabopt);
     static constexpr std::int16_t ladeTF[] = {1, 2, 3, 2, 3};
     static constexpr std::int16_t ladeHLW[] = {1, 1, 1, 2, 2};

@@ -7,20 +7,32 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cgplan {
 
+/// An item of a ".GEO" file and the line it stands on (the first line is 0).
+struct GeoItem {
+    std::string text;
+    std::size_t zeile = 0;
+};
+
 /// Items of a ".GEO" file, entry 1 in [0]. Entries beyond the end of a file are empty.
+/// `alle` holds every item of the file with its line, those past the 80th too: the labelled
+/// lines after the fixed ones are found there.
 inline constexpr std::size_t WerteAnzahl = 80;
-using Werte = std::array<std::string, WerteAnzahl>;
+struct Werte : std::array<std::string, WerteAnzahl> {
+    std::vector<GeoItem> alle;
+    std::vector<std::string> zeilen;  ///< each line as written, for messages that name one
+};
 
 /// A ".GEO" file is a few hundred bytes; nothing past this many bytes is looked at,
 /// so a huge or binary file is never read in full.
 inline constexpr std::size_t GeoLeseGrenze = 64 * 1024;
 
-/// Splits Windows-1252 file bytes into at most 80 items (UTF-8): an item ends at a
-/// comma or a line end (CR LF, LF or CR), leading blanks are skipped, an item that
-/// starts with a double quote runs to the next one. Items past the 80th are ignored.
+/// Splits Windows-1252 file bytes into items (UTF-8): an item ends at a comma or a line end
+/// (CR LF, LF or CR), leading blanks are skipped, an item that starts with a double quote runs
+/// to the next one. The first 80 fill the array; every item goes to `alle`.
 Werte GeoItemsLesen(std::string_view bytes);
 
 /// What decoding hands on besides the record.
@@ -37,7 +49,10 @@ struct GeoKennung {
 void GeoDekodieren(const Werte& werte, std::string_view textStabopt, Geometrie& g, GeoKennung& kennung);
 
 /// Why no geometry can be read from these items ("keine Geometrie gefunden", "unbekannter
-/// Flügeltyp 9"); nothing when item 8 holds a valid type code.
+/// Flügeltyp 9"), or why the lines after the fixed ones cannot be taken ("unbekannte Zeile
+/// »…« nach den Geometriedaten", "V-Winkel »ca. 35« ist keine Zahl", a label twice, a V-tail
+/// without its angle); nothing when item 8 holds a valid type code and whatever follows the
+/// fixed lines is a labelled line this program reads whole, or blank.
 std::optional<std::string> KeineGeometrie(const Werte& werte);
 
 /// The combined type code under which `g` is written.

@@ -638,6 +638,16 @@ TEST(Cli, ConfigurationFromTheFile) {
     EXPECT_TRUE(a.out.contains(QStringLiteral("V-Leitwerk 35.0°, Höhe 0 mm: wirksame Fläche F·cos²Γ = ")));
     EXPECT_FALSE(cli({"calc", beispiel("MUE28.GEO")}).out.contains(QStringLiteral("Normalleitwerk")));
 
+    // A blank line before the configuration, as an editor leaves it, changes nothing.
+    QTemporaryDir leer;
+    QByteArray bytes = lesen(beispiel("V-Leitwerk.GEO"));
+    bytes.insert(bytes.indexOf("Leitwerksform"), "\r\n");
+    schreiben(leer.filePath("leerzeile.GEO"), bytes);
+    const auto rsp = [](const Aufruf& x) { return QJsonDocument::fromJson(x.out.toUtf8()).object()["RSP"].toDouble(); };
+    EXPECT_EQ(rsp(cli({"calc", "--json", leer.filePath("leerzeile.GEO")})),
+              rsp(cli({"calc", "--json", beispiel("V-Leitwerk.GEO")})));
+    EXPECT_NEAR(rsp(cli({"calc", "--json", beispiel("V-Leitwerk.GEO")})), 115, 1);
+
     // Every form from .json to .GEO and back: the same configuration, the same bytes.
     QTemporaryDir dir;
     for (const QJsonObject& lw : {QJsonObject{{"Form", "Normal"}, {"Winkel", 0}, {"Hoehe", 250}},

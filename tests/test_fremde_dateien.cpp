@@ -386,6 +386,17 @@ TEST(FremdeDateien, ImpossiblePlanformsStop) {
     }
 }
 
+namespace {
+
+// An example file with more lines after its fixed ones.
+QByteArray geoMitZeilen(const QByteArray& danach) {
+    QFile f(beispiel("MUE28.GEO"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll() + danach;
+}
+
+}  // namespace
+
 // A file with no geometry in it is named for what it is, by every command, and nothing is
 // written; the ".json" form is read by every command, also under a ".GEO" name.
 TEST(FremdeDateien, FilesThatAreNoGeometry) {
@@ -400,6 +411,9 @@ TEST(FremdeDateien, FilesThatAreNoGeometry) {
         {"typ9.GEO", "ModellNr ,\r\nModellName ,x\r\nSpannweite , 2000\r\nFl\xfcgelTyp , 9 \r\n",
          "unbekannter Flügeltyp 9"},
         {"kaputt.json", "{\"model\": \"x\", ", "JSON-Fehler bei Zeichen"},
+        {"v-tippfehler.GEO", geoMitZeilen("Leitwerksform, V\r\nV-Winkel, ca. 35\r\n"),
+         "V-Winkel »ca. 35« ist keine Zahl"},
+        {"notiz.GEO", geoMitZeilen("\r\ngut geflogen\r\n"), "unbekannte Zeile »gut geflogen« nach den Geometriedaten"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

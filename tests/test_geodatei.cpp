@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 using namespace cgplan;
@@ -516,4 +517,69 @@ TEST(GeoDatei, SecondSurfaceConfigurationRoundTripsBehindTheFixedItems) {
     // A form this program does not know is not calculated as a tail.
     EXPECT_EQ(KeineGeometrie(GeoItemsLesen(mue28Datei + "Leitwerksform, Tandem\r\n")),
               "unbekannte Leitwerksform Tandem");
+}
+
+// The labelled lines are found by their labels wherever they stand after the fixed lines; what
+// cannot be read whole there refuses the file instead of leaving a V-tail calculated as a plain
+// tail.
+TEST(GeoDatei, LabelledLinesAreFoundOrTheFileIsRefused) {
+    const std::string leer20 = [] {
+        std::string s;
+        for (int i = 0; i < 20; ++i) s += ",,\r\n";
+        return s;
+    }();
+    const struct {
+        const char* fall;
+        std::string danach;
+        std::optional<Leitwerk> lw;  // nothing: refused with `meldung`
+        const char* meldung;
+    } faelle[] = {
+        {"blank line first", "\r\nLeitwerksform, V\r\nV-Winkel, 35 \r\n", Leitwerk{Leitwerksform::V, 35, 0}, ""},
+        {"order and blanks", "Leitwerksh\xF6he, 12 \r\n\r\nV-Winkel, 30\r\nLeitwerksform, V \r\n\r\n",
+         Leitwerk{Leitwerksform::V, 30, 12}, ""},
+        {"beyond item 80", leer20 + "Leitwerksform, Ente\r\nLeitwerksh\xF6he, -5\r\n",
+         Leitwerk{Leitwerksform::Ente, 0, -5}, ""},
+        {"height in UTF-8", "Leitwerksform, Ente\r\nLeitwerksh\xC3\xB6he, 40 \r\n",
+         Leitwerk{Leitwerksform::Ente, 0, 40}, ""},
+        {"blank lines only", "\r\n\r\n  \r\n", Leitwerk{}, ""},
+        {"lower-case label", "leitwerksform, V\r\nV-Winkel, 35\r\n", std::nullopt,
+         "Zeile »leitwerksform, V«: die Bezeichnung heißt »Leitwerksform«"},
+        {"upper-case umlaut", "LEITWERKSH\xD6HE, 3\r\n", std::nullopt,
+         "Zeile »LEITWERKSHÖHE, 3«: die Bezeichnung heißt »Leitwerkshöhe«"},
+        {"missing comma", "Leitwerksform V\r\n", std::nullopt,
+         "unbekannte Zeile »Leitwerksform V« nach den Geometriedaten"},
+        {"a note", "gut geflogen, 3.5.2026\r\n", std::nullopt,
+         "unbekannte Zeile »gut geflogen, 3.5.2026« nach den Geometriedaten"},
+        {"decimal comma", "Leitwerksform, V\r\nV-Winkel, 35,5\r\nLeitwerksh\xF6he, 10\r\n", std::nullopt,
+         "Zeile »V-Winkel, 35,5«: nach der Bezeichnung steht genau ein Wert, Dezimalstellen mit Punkt"},
+        {"angle in words", "Leitwerksform, V\r\nV-Winkel, ca. 35\r\n", std::nullopt, "V-Winkel »ca. 35« ist keine Zahl"},
+        {"angle nan", "Leitwerksform, V\r\nV-Winkel, nan\r\n", std::nullopt, "V-Winkel »nan« ist keine Zahl"},
+        {"angle empty", "Leitwerksform, V\r\nV-Winkel,\r\n", std::nullopt, "V-Winkel »« ist keine Zahl"},
+        {"height with unit", "Leitwerksh\xF6he, 12 mm\r\n", std::nullopt, "Leitwerkshöhe »12 mm« ist keine Zahl"},
+        {"unknown form after a blank line", "\r\nLeitwerksform, Tandem\r\n", std::nullopt,
+         "unbekannte Leitwerksform Tandem"},
+        {"twice", "Leitwerksform, V\r\nV-Winkel, 30\r\nV-Winkel, 40\r\n", std::nullopt,
+         "Zeile »V-Winkel, 40« steht mehr als einmal in der Datei"},
+        {"V without its angle", "Leitwerksform, V\r\nLeitwerksh\xF6he, 10\r\n", std::nullopt,
+         "Leitwerksform V ohne Zeile »V-Winkel«"},
+        {"more on the last fixed line", "", std::nullopt, "unbekannte Zeile »Rumpflänge, 1100 ,x« nach den Geometriedaten"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::string datei = mue28Datei + f.danach;
+        if (f.danach.empty()) datei.insert(datei.size() - 2, ",x");
+        const Werte werte = GeoItemsLesen(datei);
+        const std::optional<std::string> grund = KeineGeometrie(werte);
+        if (f.lw) {
+            EXPECT_FALSE(grund) << *grund;
+            EXPECT_EQ(dekodiert(datei).LW, *f.lw);
+            EXPECT_EQ(dekodiert(datei).lR, 1100);
+        } else {
+            EXPECT_EQ(grund.value_or("(gelesen)"), f.meldung);
+        }
+    }
+    // The specified file itself, and under a Turkish locale the labels still match.
+    EXPECT_FALSE(KeineGeometrie(GeoItemsLesen(mue28Datei)));
+    const testhilfe::Gebietsschema tuerkisch("tr_TR.UTF-8");
+    EXPECT_EQ(dekodiert(mue28Datei + "Leitwerksform, V\r\nV-Winkel, 20\r\n").LW, (Leitwerk{Leitwerksform::V, 20, 0}));
 }

@@ -1,6 +1,8 @@
 // What makes a careful builder trust the window: typing mistakes that are said, the decimal
 // comma, chords that never type, unsaved changes that are asked for, the keyboard road, a
 // screen smaller than the window. Every step as a person takes it.
+#include "adapter/Sprache.h"
+#include "tests/Gebietsschema.h"
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
 #include "ui/Feldwaechter.h"
@@ -175,6 +177,31 @@ private slots:
                  Plattform::Antwort::Abbrechen);
         knoepfe.sort();
         QCOMPARE(knoepfe, (QStringList{"Abbrechen", "Speichern", "Verwerfen"}));
+    }
+
+    // A German desktop with the English window: saving, the unsaved mark and the question work
+    // as under C, and the file holds the point.
+    void englishWindowOnAGermanDesktopSavesAndAsks() {
+        const testhilfe::Gebietsschema deutsch("de_DE.UTF-8");
+        if (!deutsch.gesetzt()) QSKIP("de_DE.UTF-8 fehlt (scripts/test erzeugt es)");
+        SpracheSetzen(Sprache::Englisch);
+        QTemporaryDir ordner;
+        const QString kopie = ordner.filePath("MUE28.GEO");
+        QVERIFY(QFile::copy(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"), kopie));
+        laden(kopie);
+        QVERIFY(!titel().contains('*'));
+        person->ausfuellen(feld("Text_Gew"), "2500.5");
+        QVERIFY(titel().startsWith(QStringLiteral("MUE28.GEO* ")));
+        plattform->antwortFrage = Plattform::Antwort::Speichern;
+        plattform->antwortSpeichern = kopie;
+        person->menue(Qt::Key_E, Qt::Key_N);
+        QCOMPARE(plattform->fragen.size(), 2);
+        QVERIFY(plattform->fehlermeldungen.isEmpty());
+        QVERIFY(lesen(kopie).contains("Gewicht, 2500.5 \r\n"));
+        laden(kopie);
+        QCOMPARE(g().Gew, 2500.5);
+        QVERIFY(!titel().contains('*'));
+        SpracheSetzen(Sprache::Deutsch);
     }
 
     // The save dialog is titled for saving; a name typed without an ending takes the chosen
