@@ -1,6 +1,7 @@
 #include "calc/Auswiegen.h"
 
 #include "model/Uebersetzung.h"
+#include "model/Zahl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,8 +31,9 @@ std::optional<Waegung> Auswiegen(std::span<const Auflage> auflagen, std::string&
         w.M += a.g;
         moment += a.g * a.x;
     }
-    if (!(w.M > 0)) {
-        fehler = Ue("Meldungen", "Die Waagen zeigen kein Gewicht.");
+    // Below a gram the scales show their own noise, and the CG divides by it.
+    if (!(w.M >= 1)) {
+        fehler = Ue("Meldungen", "Die Waagen zeigen zusammen weniger als 1 g.");
         return std::nullopt;
     }
     w.xCG = moment / w.M;
@@ -41,9 +43,14 @@ std::optional<Waegung> Auswiegen(std::span<const Auflage> auflagen, std::string&
 
 std::optional<double> Ballast(const Waegung& w, double xZiel, double xBallast, std::string& fehler) {
     const double m = w.M * (w.xCG - xZiel) / (xZiel - xBallast);
-    // Ballast at the target or beyond it, seen from the CG, cannot pull the CG there.
+    // Ballast at the target or beyond it, seen from the CG, cannot pull the CG there: it
+    // belongs on the far side of the target.
     if (!std::isfinite(m) || m < 0) {
-        fehler = Ue("Meldungen", "Ballast dort verschiebt den Schwerpunkt in die falsche Richtung");
+        fehler = Einsetzen(xZiel < w.xCG ? Ue("Meldungen", "Trimmblei bei %1 mm zieht den Schwerpunkt in die falsche "
+                                                          "Richtung: es gehört vor das Ziel, weiter vorn als %2 mm")
+                                         : Ue("Meldungen", "Trimmblei bei %1 mm zieht den Schwerpunkt in die falsche "
+                                                          "Richtung: es gehört hinter das Ziel, weiter hinten als %2 mm"),
+                           {Muster(xBallast, "0"), Muster(xZiel, "0")});
         return std::nullopt;
     }
     if (m > w.M) {
@@ -54,8 +61,8 @@ std::optional<double> Ballast(const Waegung& w, double xZiel, double xBallast, s
 }
 
 std::optional<double> Verschiebung(const Waegung& w, double xZiel, double m, std::string& fehler) {
-    if (!(m > 0 && m <= w.M)) {
-        fehler = Ue("Meldungen", "Die Masse zum Verschieben muss größer als 0 und höchstens das Modellgewicht sein");
+    if (!(m >= 1 && m <= w.M)) {
+        fehler = Ue("Meldungen", "Die Masse zum Verschieben muss mindestens 1 g und höchstens das Modellgewicht sein");
         return std::nullopt;
     }
     return w.M * (xZiel - w.xCG) / m;

@@ -22,7 +22,8 @@ struct Waegung {
 
 /// The CG from two or three supports: x = Σ mᵢ·xᵢ / Σ mᵢ, and how far one gram of reading
 /// error on the worst scale moves it, |xᵢ − x| / M. Nothing, with the reason (German), for
-/// fewer than two supports, a reading below 0, no mass at all or numbers beyond any model.
+/// fewer than two supports, a reading below 0, less than a gram in all or numbers beyond any
+/// model.
 std::optional<Waegung> Auswiegen(std::span<const Auflage> auflagen, std::string& fehler);
 
 /// One gram of reading error moving the CG by more than this, mm, is worth a warning.
@@ -30,11 +31,13 @@ inline constexpr double EmpfindlichkeitGrenze = 1.0;
 
 /// Trim ballast at `xBallast` that moves the CG to `xZiel` (mm): m = M·(x − xZiel)/(xZiel − xBallast),
 /// g. Nothing, with the reason, where the station lies on the wrong side of the target (or on
-/// it) or the ballast would weigh more than the model itself.
+/// it; the reason names the side that works) or the ballast would weigh more than the model
+/// itself.
 std::optional<double> Ballast(const Waegung& w, double xZiel, double xBallast, std::string& fehler);
 
 /// How far a mass `m` (g) already in the model, a battery, must move to put the CG at `xZiel`:
-/// d = M·(xZiel − x)/m, mm, positive rearwards. Nothing, with the reason, for no mass.
+/// d = M·(xZiel − x)/m, mm, positive rearwards. Nothing, with the reason, for a mass below a
+/// gram or above the model's.
 std::optional<double> Verschiebung(const Waegung& w, double xZiel, double m, std::string& fehler);
 
 }  // namespace cgplan

@@ -103,6 +103,36 @@ const std::vector<const Ergebnisbox*> boxen = [] {
 
 std::span<const Gitterzeile> Ergebnisgitter() { return gitter; }
 
+Flaechenwoerter FlaechenwoerterFuer(Leitwerksform form) {
+    switch (form) {
+        case Leitwerksform::V:
+            return {QT_TRANSLATE_NOOP("Hauptfenster", "V-Leitwerk abgewickelt (mm)"),
+                    QT_TRANSLATE_NOOP("Hauptfenster", "V-LW-Tiefe"),
+                    QT_TRANSLATE_NOOP("Hauptfenster", " Abstand VK TF / VK V-LW"),
+                    QT_TRANSLATE_NOOP("Ergebnisse", "V-LW"), QT_TRANSLATE_NOOP("Meldungen", "V-LW")};
+        case Leitwerksform::Ente:
+            return {QT_TRANSLATE_NOOP("Hauptfenster", "Entenflügel (Werte in mm)"),
+                    QT_TRANSLATE_NOOP("Hauptfenster", "Enten-Tiefe"),
+                    QT_TRANSLATE_NOOP("Hauptfenster", " Abstand VK Ente / VK TF"),
+                    QT_TRANSLATE_NOOP("Ergebnisse", "Ente"), QT_TRANSLATE_NOOP("Meldungen", "Ente")};
+        case Leitwerksform::Normal: break;
+    }
+    return {"Höhenleitwerk (Werte in mm)", "HLW-Tiefe", " Abstand VK TF / VK HLW", Gitterspalten[1], "HLW"};
+}
+
+const char* Zeilentitel(const Gitterzeile& zeile, Leitwerksform form) {
+    if (form == Leitwerksform::Normal) return zeile.titel;
+    const bool ente = form == Leitwerksform::Ente;
+    if (zeile.spalten[2] == &R)
+        return ente ? QT_TRANSLATE_NOOP("Ergebnisse", "  Neutralpunktsabstand F - Ente")
+                    : QT_TRANSLATE_NOOP("Ergebnisse", "  Neutralpunktsabstand F - V-LW");
+    if (zeile.spalten[2] == &deda && ente) return QT_TRANSLATE_NOOP("Ergebnisse", " Aufwindfaktor");
+    if (zeile.spalten[0] == &GzuF)
+        return ente ? QT_TRANSLATE_NOOP("Ergebnisse", "Flächenbelastung (ohne Ente)")
+                    : QT_TRANSLATE_NOOP("Ergebnisse", "Flächenbelastung (ohne V-LW)");
+    return zeile.titel;
+}
+
 std::span<const Ergebnisbox* const> Ergebnisboxen() { return boxen; }
 
 std::vector<ErgebnisFeld> ErgebnisTexte(const Geometrie& g, const Ergebnis& e, char dezimal) {

@@ -37,6 +37,23 @@ struct Gitterzeile {
 /// The result grid, row by row from " Fläche" to "Flächenbelastung (ohne HLW)".
 std::span<const Gitterzeile> Ergebnisgitter();
 
+/// The words that name the second surface, by its configuration; the plain tail's are the
+/// specified ones, so that every caption of the plain tail stays exactly as it was.
+struct Flaechenwoerter {
+    const char* rahmen;   ///< the tail frame's title (translation context "Hauptfenster")
+    const char* tiefe;    ///< its chord row ("Hauptfenster")
+    const char* abstand;  ///< the distance field's caption ("Hauptfenster")
+    const char* spalte;   ///< the grid's middle column ("Ergebnisse")
+    const char* kurz;     ///< the surface in a message: "HLW", "V-LW", "Ente" ("Meldungen")
+};
+Flaechenwoerter FlaechenwoerterFuer(Leitwerksform form);
+
+/// A grid row's caption for the configuration (context "Ergebnisse"): the rows that name the
+/// surface (the neutral-point distance, the downwash factor, which a canard's upwash factor
+/// takes, and the wing loading) name the configuration's own; every other row, and every row
+/// of the plain tail, keeps its caption.
+const char* Zeilentitel(const Gitterzeile& zeile, Leitwerksform form);
+
 /// Every box of the grid, row by row and left to right.
 std::span<const Ergebnisbox* const> Ergebnisboxen();
 

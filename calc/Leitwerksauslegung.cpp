@@ -50,7 +50,7 @@ std::optional<double> nullstelle(const std::function<std::optional<double>(doubl
 }  // namespace
 
 std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& eingabe, double xCG, double stabilitaetsmass,
-                                                 Auslegung art, std::string& fehler) {
+                                                 Auslegung art, std::string& fehler, char dezimal) {
     Geometrie g = eingabe;
     const std::int16_t typTF = g.TF.Typ, typHLW = g.HLW.Typ;
     const Rechenlauf jetzt = Berechnung(g, "0", typTF, typHLW);
@@ -80,7 +80,7 @@ std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& eingabe, doubl
                                 : Ue("Meldungen",
                                      "Kein Leitwerk erreicht das: ohne Leitwerk liegt der Neutralpunkt am weitesten "
                                      "vorn, bei %1 mm (Stabilitätsmaß dort %2 %)."),
-                           {Muster(g.TF.RNP, "0"), Muster(100 * (g.TF.RNP - xCG) / te, "0.0")});
+                           {Muster(g.TF.RNP, "0", dezimal), Muster(100 * (g.TF.RNP - xCG) / te, "0.0", dezimal)});
         return std::nullopt;
     }
     // Parameter ranges: the area from a hundredth to ten thousand times, the arm from the
@@ -112,12 +112,12 @@ std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& eingabe, doubl
                                     : Ue("Meldungen",
                                          "Keine Leitwerksfläche erreicht das: auch das Zehntausendfache bringt den "
                                          "Neutralpunkt nur bis %1 mm."),
-                               {Muster(weitest.value_or(0), "0")});
+                               {Muster(weitest.value_or(0), "0", dezimal)});
         else
             fehler = Einsetzen(Ue("Meldungen",
                                   "Kein Hebelarm erreicht das: vom kürzesten, für den die Rechnung gilt, bis zu "
                                   "hundert Flügeltiefen liegt der Neutralpunkt bei %1 bis %2 mm."),
-                               {Muster(nahest.value_or(0), "0"), Muster(weitest.value_or(0), "0")});
+                               {Muster(nahest.value_or(0), "0", dezimal), Muster(weitest.value_or(0), "0", dezimal)});
         return std::nullopt;
     }
     Leitwerksgroesse r;
@@ -132,6 +132,36 @@ std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& eingabe, doubl
     r.VH = Leitwerksvolumen(g, jetzt.ergebnis);
     r.VHNeu = Leitwerksvolumen(neu, nachher.ergebnis);
     return r;
+}
+
+std::vector<std::string> AuslegungsText(const Geometrie& g, const Leitwerksgroesse& r, Auslegung art, double xCG,
+                                        char dezimal) {
+    const auto zahl = [dezimal](double wert, const char* muster) { return Muster(wert, muster, dezimal); };
+    const bool ente = g.LW.Form == Leitwerksform::Ente;
+    std::vector<std::string> zeilen;
+    zeilen.push_back(
+        ente ? Einsetzen(Ue("Meldungen", "Entenvolumen jetzt: %1. Anders als beim Höhenleitwerk gibt es dafür keinen "
+                                         "Richtwert: je größer die Ente, desto weiter vorn liegt der Neutralpunkt, "
+                                         "weil sie einen Teil des Auftriebs trägt; was zählt, ist das Stabilitätsmaß."),
+                         {zahl(r.VH, "0.00")})
+             : Einsetzen(Ue("Meldungen", "Leitwerksvolumen jetzt: %1 (Modelle meist %2 bis %3, Kunstflug bis %4)"),
+                         {zahl(r.VH, "0.00"), zahl(0.35, "0.00"), zahl(0.6, "0.0"), zahl(0.7, "0.0")}));
+    if (art == Auslegung::Flaeche)
+        zeilen.push_back(Einsetzen(ente ? Ue("Meldungen", "Entenfläche mal %1: %2 dm², alle Maße mal %3")
+                                        : Ue("Meldungen", "Leitwerksfläche mal %1: %2 dm², alle Maße mal %3"),
+                                   {zahl(r.faktor, "0.000"), zahl(r.FHLW, "0.00"), zahl(std::sqrt(r.faktor), "0.000")}));
+    else if (ente)
+        zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK Ente / VK TF: %1 mm"), {zahl(-r.RH, "0.0")}));
+    else if (g.LW.Form == Leitwerksform::V)
+        zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK TF / VK V-LW: %1 mm"), {zahl(r.RH, "0.0")}));
+    else
+        zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK TF / VK HLW: %1 mm"), {zahl(r.RH, "0.0")}));
+    zeilen.push_back(Einsetzen(ente ? Ue("Meldungen", "Entenvolumen danach: %1")
+                                    : Ue("Meldungen", "Leitwerksvolumen danach: %1"),
+                               {zahl(r.VHNeu, "0.00")}));
+    zeilen.push_back(Einsetzen(Ue("Meldungen", "Neutralpunkt danach: %1 mm, Stabilitätsmaß bei %2 mm: %3 %"),
+                               {zahl(r.NP, "0.0"), zahl(xCG, "0"), zahl(r.stab, "0.00")}));
+    return zeilen;
 }
 
 }  // namespace cgplan

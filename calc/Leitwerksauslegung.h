@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cgplan {
 
@@ -34,9 +35,17 @@ struct Leitwerksgroesse {
 /// applying it and calculating again gives that margin. `g` holds the selected types. Nothing,
 /// with the reason (German) and the limit, where no tail of that kind reaches it: no tail at
 /// all gives the most forward neutral point (the wing's own), and an arm cannot put the tail
-/// onto the wing.
+/// onto the wing. Numbers in the reason with the decimal separator `dezimal`.
 std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& g, double xCG, double stabilitaetsmass, Auslegung art,
-                                                 std::string& fehler);
+                                                 std::string& fehler, char dezimal = '.');
+
+/// The sizing in words, as the dialog and cgplan-cli size-tail show it: the volume before, with
+/// the range models use for a tail (a canard's volume has no such range: the larger it is, the
+/// further forward the neutral point, and the margin is what counts), what to change (the area
+/// factor, or the distance as the window's field takes it: a canard's typed positive ahead), the
+/// volume and the neutral point afterwards with the margin at `xCG`.
+std::vector<std::string> AuslegungsText(const Geometrie& g, const Leitwerksgroesse& r, Auslegung art, double xCG,
+                                        char dezimal);
 
 /// The geometry with every length of the tail scaled by √k, its area by k.
 Geometrie LeitwerkSkaliert(Geometrie g, double k);

@@ -1,5 +1,6 @@
 #include "calc/Schraenkung.h"
 
+#include "calc/Grundrisspruefung.h"
 #include "model/Typen.h"
 #include "model/Uebersetzung.h"
 #include "model/Zahl.h"
@@ -9,10 +10,42 @@
 
 namespace cgplan {
 
+std::optional<std::string> SchraenkungsvorgabeFalsch(const Schraenkungsvorgabe& v) {
+    const struct {
+        double wert, von, bis;
+        bool vonOffen;
+        const char* name;
+    } bereiche[] = {
+        {v.cm0Wurzel, -CmGrenze, CmGrenze, false, QT_TRANSLATE_NOOP("Meldungen", "Cm0 an der Wurzel")},
+        {v.cm0Spitze, -CmGrenze, CmGrenze, false, QT_TRANSLATE_NOOP("Meldungen", "Cm0 an der Spitze")},
+        {v.alpha0Wurzel, -Alpha0Grenze, Alpha0Grenze, false, QT_TRANSLATE_NOOP("Meldungen", "α0 an der Wurzel (°)")},
+        {v.alpha0Spitze, -Alpha0Grenze, Alpha0Grenze, false, QT_TRANSLATE_NOOP("Meldungen", "α0 an der Spitze (°)")},
+        {v.CA, 0, CAGrenze, true, QT_TRANSLATE_NOOP("Meldungen", "Auftriebsbeiwert CA")},
+        {v.stab, 0, StabGrenze, false, QT_TRANSLATE_NOOP("Meldungen", "Stabilitätsmaß (%)")},
+    };
+    for (const auto& b : bereiche) {
+        const bool drin = b.vonOffen ? b.wert > b.von && b.wert <= b.bis : b.wert >= b.von && b.wert <= b.bis;
+        if (!drin)
+            return Einsetzen(b.vonOffen ? Ue("Meldungen", "%1 %2 liegt nicht über %3 bis %4, wofür die Formel gilt")
+                                        : Ue("Meldungen", "%1 %2 liegt nicht von %3 bis %4, wofür die Formel gilt"),
+                             {Ue("Meldungen", b.name), Kurzform(b.wert, 6), Kurzform(b.von, 6), Kurzform(b.bis, 6)});
+    }
+    return std::nullopt;
+}
+
 std::optional<Schraenkung> SchraenkungRechnen(const Grundriss& fluegel, bool mitLeitwerk, const Schraenkungsvorgabe& v,
                                               std::string& grund) {
     if (mitLeitwerk) {
         grund = Ue("Meldungen", "Die Schränkung nach Panknin gilt für Nurflügel (ohne Höhenleitwerk).");
+        return std::nullopt;
+    }
+    if (auto falsch = SchraenkungsvorgabeFalsch(v)) {
+        grund = *falsch;
+        return std::nullopt;
+    }
+    // A planform the calculation refuses has no twist either.
+    if (auto unmoeglich = GrundrissUnmoeglich(fluegel, Ue("Meldungen", "TF"), Ue("Meldungen", "Flügeltiefe"))) {
+        grund = *unmoeglich;
         return std::nullopt;
     }
     const std::vector<Stuetzstelle> st = Stuetzstellen(fluegel);
@@ -28,9 +61,12 @@ std::optional<Schraenkung> SchraenkungRechnen(const Grundriss& fluegel, bool mit
     s.streckung = 4 * spitze.s * spitze.s / flaeche;
     s.zuspitzung = spitze.t / wurzel.t;
     s.pfeilung = std::atan((spitze.x + spitze.t / 4 - wurzel.t / 4) / spitze.s) * 180 / std::numbers::pi;
-    if (!(s.pfeilung > 0.5)) {
-        grund = Ue("Meldungen",
-                   "Die t/4-Linie ist nicht nach hinten gepfeilt: ohne Pfeilung stabilisiert keine Schränkung.");
+    // The formula divides by the sweep: an almost straight wing would get tens of degrees. Such
+    // a wing is trimmed by a reflexed airfoil, not by washout.
+    if (!(s.pfeilung >= PfeilungMindestens)) {
+        grund = Einsetzen(Ue("Meldungen", "Die t/4-Linie ist %1° gepfeilt; die Formel gilt ab %2°. Ein fast gerader "
+                                          "Nurflügel wird mit einem S-Schlag-Profil getrimmt, nicht mit Schränkung."),
+                          {Muster(s.pfeilung, "0.0"), Kurzform(PfeilungMindestens, 6)});
         return std::nullopt;
     }
     const double l = s.zuspitzung;
@@ -42,6 +78,7 @@ std::optional<Schraenkung> SchraenkungRechnen(const Grundriss& fluegel, bool mit
         grund = Ue("Meldungen", "Die Zahlen laufen über.");
         return std::nullopt;
     }
+    s.ausserhalb = std::fabs(s.geometrisch) > GeometrischHoechstens;
     return s;
 }
 
@@ -52,7 +89,11 @@ std::string SchraenkungsText(const Schraenkung& s, char dezimal) {
            "Schränkung gesamt (aerodynamisch): %4°\n"
            "Schränkung geometrisch: %5° (positiv: Spitze vorn nach unten)"),
         {Muster(s.streckung, "0.00", dezimal), Muster(s.zuspitzung, "0.000", dezimal),
-         Muster(s.pfeilung, "0.0", dezimal), Muster(s.gesamt, "0.0", dezimal), Muster(s.geometrisch, "0.0", dezimal)});
+         Muster(s.pfeilung, "0.0", dezimal), Muster(s.gesamt, "0.0", dezimal), Muster(s.geometrisch, "0.0", dezimal)}) +
+           (s.ausserhalb ? "\n" + Einsetzen(Ue("Meldungen", "Achtung: mehr als %1° geometrische Schränkung liegt "
+                                                              "außerhalb dessen, wofür die Formel aufgestellt wurde."),
+                                            {Kurzform(GeometrischHoechstens, 6)})
+                         : std::string());
 }
 
 }  // namespace cgplan

@@ -111,6 +111,14 @@
         <source>Achtung: 1 g Ablesefehler verschiebt den Schwerpunkt um bis zu %1 mm</source>
         <translation>Caution: 1 g of reading error moves the CG by up to %1 mm</translation>
     </message>
+    <message>
+        <source>Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2 mm): instabil, der Schwerpunkt liegt hinter dem Neutralpunkt</source>
+        <translation>Static margin now: %1 % (neutral point %2 mm): unstable, the CG lies behind the neutral point</translation>
+    </message>
+    <message>
+        <source>%1 g müssten um %2 mm wandern, bis %3 mm: das liegt außerhalb des Rumpfs (%4 bis %5 mm); eine schwerere Masse oder Trimmblei</source>
+        <translation>%1 g would have to move by %2 mm, to %3 mm: that is outside the fuselage (%4 to %5 mm); a heavier mass or trim ballast</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -147,48 +155,8 @@
         <translation>Text2: </translation>
     </message>
     <message>
-        <source>Schwerpunkt gewogen: %1 mm = %2 % tE, Stabilitätsmaß %3 %</source>
-        <translation>CG weighed: %1 mm = %2 % MAC, static margin %3 %</translation>
-    </message>
-    <message>
-        <source>Ziel: %1 mm</source>
-        <translation>Target: %1 mm</translation>
-    </message>
-    <message>
-        <source>%1 g um %2 mm verschieben (positiv nach hinten)</source>
-        <translation>Move %1 g by %2 mm (positive aft)</translation>
-    </message>
-    <message>
-        <source>Trimmblei bei %1 mm: %2 g</source>
-        <translation>Trim ballast at %1 mm: %2 g</translation>
-    </message>
-    <message>
-        <source>Gewicht danach: %1 g, Flächenbelastung %2 p/dm²</source>
-        <translation>Weight then: %1 g, wing loading %2 g/dm²</translation>
-    </message>
-    <message>
-        <source>Achtung: 1 g Ablesefehler verschiebt den Schwerpunkt um bis zu %1 mm</source>
-        <translation>Caution: 1 g of reading error moves the CG by up to %1 mm</translation>
-    </message>
-    <message>
         <source>cgplan-cli: %1: %2</source>
         <translation>cgplan-cli: %1: %2</translation>
-    </message>
-    <message>
-        <source>Leitwerksvolumen: %1, danach %2</source>
-        <translation>Tail volume: %1, then %2</translation>
-    </message>
-    <message>
-        <source>Leitwerksfläche mal %1: %2 dm² (alle Maße mal %3)</source>
-        <translation>Tail area times %1: %2 dm² (all dimensions times %3)</translation>
-    </message>
-    <message>
-        <source>Abstand VK TF / VK HLW: %1 mm</source>
-        <translation>Distance LE wing / LE tail: %1 mm</translation>
-    </message>
-    <message>
-        <source>Neutralpunkt: %1 mm, Stabilitätsmaß bei %2 mm: %3 %</source>
-        <translation>Neutral point: %1 mm, static margin at %2 mm: %3 %</translation>
     </message>
     <message>
         <source>unbekannte Option %1</source>
@@ -598,6 +566,14 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>befehl</source>
         <translation>command</translation>
     </message>
+    <message>
+        <source>twist braucht --margin von 0 bis %1 %, nicht &quot;%2&quot;</source>
+        <translation>twist needs --margin from 0 to %1 %, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--cl braucht eine Zahl mit Punkt über 0 bis %1, nicht &quot;%2&quot;</source>
+        <translation>--cl needs a number with a point above 0 up to %1, not &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Dateien</name>
@@ -784,6 +760,26 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>Ente</source>
         <translation>Canard</translation>
     </message>
+    <message>
+        <source>  Neutralpunktsabstand F - Ente</source>
+        <translation>  Neutral point distance wing - canard</translation>
+    </message>
+    <message>
+        <source>  Neutralpunktsabstand F - V-LW</source>
+        <translation>  Neutral point distance wing - V-tail</translation>
+    </message>
+    <message>
+        <source> Aufwindfaktor</source>
+        <translation> Upwash</translation>
+    </message>
+    <message>
+        <source>Flächenbelastung (ohne Ente)</source>
+        <translation>Wing loading (without canard)</translation>
+    </message>
+    <message>
+        <source>Flächenbelastung (ohne V-LW)</source>
+        <translation>Wing loading (without V-tail)</translation>
+    </message>
 </context>
 <context>
     <name>Hauptfenster</name>
@@ -884,10 +880,6 @@ written or a calculation stopped, 2 wrong call.</translation>
 %1</source>
         <translation>The plan was not printed:
 %1</translation>
-    </message>
-    <message>
-        <source>»%1« wird als %2 gelesen</source>
-        <translation>“%1” is read as %2</translation>
     </message>
     <message>
         <source> &amp;Datei     </source>
@@ -1210,10 +1202,6 @@ written or a calculation stopped, 2 wrong call.</translation>
         <translation>Weight</translation>
     </message>
     <message>
-        <source>Achtung: %1 »%2« als %3 gerechnet</source>
-        <translation>Caution: %1 “%2” calculated as %3</translation>
-    </message>
-    <message>
         <source>Grundriss</source>
         <translation>Planform</translation>
     </message>
@@ -1240,6 +1228,22 @@ written or a calculation stopped, 2 wrong call.</translation>
     <message>
         <source>, Neutralpunkt (Wirbelgitter) %1 mm</source>
         <translation>, neutral point (vortex lattice) %1 mm</translation>
+    </message>
+    <message>
+        <source>»%1«: Dezimalstellen mit Punkt</source>
+        <translation>“%1”: use a point for decimals</translation>
+    </message>
+    <message>
+        <source>»%1« ist keine Zahl</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>  FEHLER : %1 %2 ! </source>
+        <translation>  ERROR : %1 %2 ! </translation>
     </message>
 </context>
 <context>
@@ -1281,28 +1285,8 @@ written or a calculation stopped, 2 wrong call.</translation>
         <translation>There is no geometry on the screen.</translation>
     </message>
     <message>
-        <source>Leitwerksvolumen jetzt: %1 (Modelle meist %2 bis %3, Kunstflug bis %4)</source>
-        <translation>Tail volume now: %1 (models mostly %2 to %3, aerobatics up to %4)</translation>
-    </message>
-    <message>
-        <source>Leitwerksfläche mal %1: %2 dm², alle Maße mal %3</source>
-        <translation>Tail area times %1: %2 dm², all dimensions times %3</translation>
-    </message>
-    <message>
-        <source>Abstand VK Ente / VK TF: %1 mm</source>
-        <translation>Distance LE canard / LE wing: %1 mm</translation>
-    </message>
-    <message>
-        <source>Abstand VK TF / VK HLW: %1 mm</source>
-        <translation>Distance LE wing / LE tail: %1 mm</translation>
-    </message>
-    <message>
-        <source>Leitwerksvolumen danach: %1</source>
-        <translation>Tail volume then: %1</translation>
-    </message>
-    <message>
-        <source>Neutralpunkt danach: %1 mm, Stabilitätsmaß %2 %</source>
-        <translation>Neutral point then: %1 mm, static margin %2 %</translation>
+        <source>Keine Rechnung: %1</source>
+        <translation>No calculation: %1</translation>
     </message>
 </context>
 <context>
@@ -1367,6 +1351,14 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Der V-Winkel liegt von 0 bis unter 90°.</source>
+        <translation>The V angle lies from 0 to below 90°.</translation>
+    </message>
+    <message>
+        <source>Die Höhe liegt zwischen -%1 und %1 mm.</source>
+        <translation>The height lies between -%1 and %1 mm.</translation>
+    </message>
 </context>
 <context>
     <name>Meldungen</name>
@@ -1379,20 +1371,8 @@ written or a calculation stopped, 2 wrong call.</translation>
         <translation>A support has no usable position or reading.</translation>
     </message>
     <message>
-        <source>Die Waagen zeigen kein Gewicht.</source>
-        <translation>The scales show no weight.</translation>
-    </message>
-    <message>
-        <source>Ballast dort verschiebt den Schwerpunkt in die falsche Richtung</source>
-        <translation>Ballast there moves the CG the wrong way</translation>
-    </message>
-    <message>
         <source>Der Ballast wäre schwerer als das Modell selbst</source>
         <translation>The ballast would weigh more than the model itself</translation>
-    </message>
-    <message>
-        <source>Die Masse zum Verschieben muss größer als 0 und höchstens das Modellgewicht sein</source>
-        <translation>The mass to move must be more than 0 and at most the model’s weight</translation>
     </message>
     <message>
         <source>Leitwerk zu nah am Flügel (Abwind)</source>
@@ -1571,10 +1551,6 @@ written or a calculation stopped, 2 wrong call.</translation>
         <translation>The wing has no area.</translation>
     </message>
     <message>
-        <source>Die t/4-Linie ist nicht nach hinten gepfeilt: ohne Pfeilung stabilisiert keine Schränkung.</source>
-        <translation>The quarter-chord line is not swept back: without sweep no washout stabilises.</translation>
-    </message>
-    <message>
         <source>Die Zahlen laufen über.</source>
         <translation>The numbers overflow.</translation>
     </message>
@@ -1718,6 +1694,130 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <source>Die Werte ließen sich aus der Datei nicht unverändert wieder lesen.</source>
         <translation>The values could not be read back from the file unchanged.</translation>
     </message>
+    <message>
+        <source>Die Waagen zeigen zusammen weniger als 1 g.</source>
+        <translation>The scales show less than 1 g together.</translation>
+    </message>
+    <message>
+        <source>Trimmblei bei %1 mm zieht den Schwerpunkt in die falsche Richtung: es gehört vor das Ziel, weiter vorn als %2 mm</source>
+        <translation>Trim ballast at %1 mm pulls the CG the wrong way: it belongs ahead of the target, further forward than %2 mm</translation>
+    </message>
+    <message>
+        <source>Trimmblei bei %1 mm zieht den Schwerpunkt in die falsche Richtung: es gehört hinter das Ziel, weiter hinten als %2 mm</source>
+        <translation>Trim ballast at %1 mm pulls the CG the wrong way: it belongs behind the target, further aft than %2 mm</translation>
+    </message>
+    <message>
+        <source>Die Masse zum Verschieben muss mindestens 1 g und höchstens das Modellgewicht sein</source>
+        <translation>The mass to move must be at least 1 g and at most the model’s weight</translation>
+    </message>
+    <message>
+        <source>V-LW</source>
+        <translation>V-tail</translation>
+    </message>
+    <message>
+        <source>Entenvolumen jetzt: %1. Anders als beim Höhenleitwerk gibt es dafür keinen Richtwert: je größer die Ente, desto weiter vorn liegt der Neutralpunkt, weil sie einen Teil des Auftriebs trägt; was zählt, ist das Stabilitätsmaß.</source>
+        <translation>Canard volume now: %1. Unlike a tail’s, it has no guide value: the larger the canard, the further forward the neutral point, because it carries part of the lift; what counts is the static margin.</translation>
+    </message>
+    <message>
+        <source>Leitwerksvolumen jetzt: %1 (Modelle meist %2 bis %3, Kunstflug bis %4)</source>
+        <translation>Tail volume now: %1 (models mostly %2 to %3, aerobatics up to %4)</translation>
+    </message>
+    <message>
+        <source>Entenfläche mal %1: %2 dm², alle Maße mal %3</source>
+        <translation>Canard area times %1: %2 dm², all dimensions times %3</translation>
+    </message>
+    <message>
+        <source>Leitwerksfläche mal %1: %2 dm², alle Maße mal %3</source>
+        <translation>Tail area times %1: %2 dm², all dimensions times %3</translation>
+    </message>
+    <message>
+        <source>Abstand VK Ente / VK TF: %1 mm</source>
+        <translation>Distance LE canard / LE wing: %1 mm</translation>
+    </message>
+    <message>
+        <source>Abstand VK TF / VK V-LW: %1 mm</source>
+        <translation>Distance LE wing / LE V-tail: %1 mm</translation>
+    </message>
+    <message>
+        <source>Abstand VK TF / VK HLW: %1 mm</source>
+        <translation>Distance LE wing / LE tail: %1 mm</translation>
+    </message>
+    <message>
+        <source>Entenvolumen danach: %1</source>
+        <translation>Canard volume then: %1</translation>
+    </message>
+    <message>
+        <source>Leitwerksvolumen danach: %1</source>
+        <translation>Tail volume then: %1</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt danach: %1 mm, Stabilitätsmaß bei %2 mm: %3 %</source>
+        <translation>Neutral point then: %1 mm, static margin at %2 mm: %3 %</translation>
+    </message>
+    <message>
+        <source>Cm0 an der Wurzel</source>
+        <translation>Cm0 at the root</translation>
+    </message>
+    <message>
+        <source>Cm0 an der Spitze</source>
+        <translation>Cm0 at the tip</translation>
+    </message>
+    <message>
+        <source>α0 an der Wurzel (°)</source>
+        <translation>α0 at the root (°)</translation>
+    </message>
+    <message>
+        <source>α0 an der Spitze (°)</source>
+        <translation>α0 at the tip (°)</translation>
+    </message>
+    <message>
+        <source>Auftriebsbeiwert CA</source>
+        <translation>Lift coefficient CL</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß (%)</source>
+        <translation>Static margin (%)</translation>
+    </message>
+    <message>
+        <source>%1 %2 liegt nicht über %3 bis %4, wofür die Formel gilt</source>
+        <translation>%1 %2 is not above %3 up to %4, where the formula holds</translation>
+    </message>
+    <message>
+        <source>%1 %2 liegt nicht von %3 bis %4, wofür die Formel gilt</source>
+        <translation>%1 %2 is not from %3 to %4, where the formula holds</translation>
+    </message>
+    <message>
+        <source>Die t/4-Linie ist %1° gepfeilt; die Formel gilt ab %2°. Ein fast gerader Nurflügel wird mit einem S-Schlag-Profil getrimmt, nicht mit Schränkung.</source>
+        <translation>The quarter-chord line is swept %1°; the formula holds from %2°. An almost straight flying wing is trimmed with a reflexed airfoil, not with washout.</translation>
+    </message>
+    <message>
+        <source>Achtung: mehr als %1° geometrische Schränkung liegt außerhalb dessen, wofür die Formel aufgestellt wurde.</source>
+        <translation>Caution: more than %1° of geometric washout lies outside what the formula was fitted for.</translation>
+    </message>
+    <message>
+        <source>Zeile »%1«: die Bezeichnung heißt »%2«</source>
+        <translation>Line “%1”: the label is “%2”</translation>
+    </message>
+    <message>
+        <source>unbekannte Zeile »%1« nach den Geometriedaten</source>
+        <translation>unknown line “%1” after the geometry</translation>
+    </message>
+    <message>
+        <source>Zeile »%1« steht mehr als einmal in der Datei</source>
+        <translation>line “%1” stands more than once in the file</translation>
+    </message>
+    <message>
+        <source>Zeile »%1«: nach der Bezeichnung steht genau ein Wert, Dezimalstellen mit Punkt</source>
+        <translation>line “%1”: the label takes exactly one value, decimals with a point</translation>
+    </message>
+    <message>
+        <source>%1 »%2« ist keine Zahl</source>
+        <translation>%1 “%2” is not a number</translation>
+    </message>
+    <message>
+        <source>Leitwerksform V ohne Zeile »V-Winkel«</source>
+        <translation>Leitwerksform V without a line “V-Winkel”</translation>
+    </message>
 </context>
 <context>
     <name>Schraenkungsdialog</name>
@@ -1756,6 +1856,10 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
     <message>
         <source>Es ist keine Geometrie auf dem Bildschirm.</source>
         <translation>There is no geometry on the screen.</translation>
+    </message>
+    <message>
+        <source>Keine Rechnung: %1</source>
+        <translation>No calculation: %1</translation>
     </message>
 </context>
 <context>
@@ -2052,6 +2156,30 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
     <message>
         <source>Schwerpunkt für %1 % tE (mm)</source>
         <translation>CG for %1 % MAC (mm)</translation>
+    </message>
+    <message>
+        <source>c_l·t / (c_A·t_m): Tragflügel schwarz, Ente blau</source>
+        <translation>c_l·c / (C_L·c_m): wing black, canard blue</translation>
+    </message>
+    <message>
+        <source>c_l·t / (c_A·t_m): Tragflügel schwarz, V-Leitwerk blau</source>
+        <translation>c_l·c / (C_L·c_m): wing black, V-tail blue</translation>
+    </message>
+    <message>
+        <source>Höhe der Ente über der Flügelebene (mm)</source>
+        <translation>Height of the canard above the wing plane (mm)</translation>
+    </message>
+    <message>
+        <source>Höhe des V-Leitwerks über der Flügelebene (mm)</source>
+        <translation>Height of the V-tail above the wing plane (mm)</translation>
+    </message>
+    <message>
+        <source>Kein Vergleich: %1</source>
+        <translation>No comparison: %1</translation>
+    </message>
+    <message>
+        <source>Aufwindfaktor</source>
+        <translation>Upwash factor</translation>
     </message>
 </context>
 </TS>

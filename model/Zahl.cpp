@@ -105,6 +105,23 @@ double ZahlAusText(std::string_view text) {
     return negativ ? -wert : wert;
 }
 
+std::optional<double> GetippteZahl(std::string_view utf8, bool komma) {
+    std::string text(utf8);
+    const std::string minus = "\xE2\x88\x92";  // U+2212
+    for (std::size_t k = text.find(minus); k != std::string::npos; k = text.find(minus, k + 1))
+        text.replace(k, minus.size(), "-");
+    if (komma) std::replace(text.begin(), text.end(), ',', '.');
+    const std::size_t anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string::npos) return std::nullopt;
+    const std::size_t ende = text.find_last_not_of(" \t");
+    const std::string_view kern = std::string_view(text).substr(anfang, ende + 1 - anfang);
+    if (ZahlenteilLaenge(kern) != kern.size()) return std::nullopt;
+    // Beyond the double range the number rule saturates; a person meant no such number.
+    const double wert = ZahlAusText(kern);
+    if (!std::isfinite(wert) || std::fabs(wert) == std::numeric_limits<double>::max()) return std::nullopt;
+    return wert;
+}
+
 float Einfach(double wert) {
     // IEEE round-to-nearest: from half an ulp above FLT_MAX on, the result is infinite.
     constexpr double ueberlauf = 0x1.ffffffp127;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,12 @@ double ZahlAusText(std::string_view text);
 /// How many characters of `text` the number rule reads: leading blanks and the number after
 /// them; 0 when there is no number.
 std::size_t ZahlenteilLaenge(std::string_view text);
+
+/// A number a person typed, read whole: blanks around it, a sign ("+", "-" or the typographic
+/// minus U+2212), digits with the decimal point, or with `komma` the decimal comma instead, and
+/// an exponent ("1.5e3"). Nothing when anything else stands there, when nothing does, or when
+/// the number is not finite: unlike the number rule of files, a typing mistake is no number.
+std::optional<double> GetippteZahl(std::string_view utf8, bool komma);
 
 /// The same, for a 32-bit field: values beyond the float range saturate at its limit
 /// instead of turning into infinity.

@@ -46,18 +46,28 @@ TEST(Auswiegen, ImpossibleAsksAreSaid) {
         double ziel, station;
         const char* meldung;
     } faelle[] = {
-        {100, 500, "Ballast dort verschiebt den Schwerpunkt in die falsche Richtung"},
-        {100, 100, "Ballast dort verschiebt den Schwerpunkt in die falsche Richtung"},
+        {100, 500,
+         "Trimmblei bei 500 mm zieht den Schwerpunkt in die falsche Richtung: es gehört vor das Ziel, weiter vorn als "
+         "100 mm"},
+        {100, 100,
+         "Trimmblei bei 100 mm zieht den Schwerpunkt in die falsche Richtung: es gehört vor das Ziel, weiter vorn als "
+         "100 mm"},
+        {200, -300,
+         "Trimmblei bei -300 mm zieht den Schwerpunkt in die falsche Richtung: es gehört hinter das Ziel, weiter "
+         "hinten als 200 mm"},
         {0, -10, "Der Ballast wäre schwerer als das Modell selbst"},
     };
     for (const auto& f : faelle) {
         EXPECT_FALSE(Ballast(w, f.ziel, f.station, fehler)) << f.station;
         EXPECT_EQ(fehler, f.meldung);
     }
-    EXPECT_FALSE(Verschiebung(w, 100, 0, fehler));
+    // Below a gram: no mass to move, no weighing (the CG would divide by noise).
+    for (const double m : {0.0, 1e-310, 0.5}) EXPECT_FALSE(Verschiebung(w, 100, m, fehler)) << m;
+    EXPECT_TRUE(Verschiebung(w, 100, 1, fehler));
     for (const std::vector<Auflage>& falsch :
          {std::vector<Auflage>{{0, 100}}, std::vector<Auflage>{{0, 0}, {100, 0}},
-          std::vector<Auflage>{{0, -5}, {100, 10}}, std::vector<Auflage>{{1e300, 5}, {0, 5}}})
+          std::vector<Auflage>{{0, -5}, {100, 10}}, std::vector<Auflage>{{1e300, 5}, {0, 5}},
+          std::vector<Auflage>{{0, 5e-324}, {100, 5e-324}}, std::vector<Auflage>{{0, 0.4}, {100, 0.5}}})
         EXPECT_FALSE(Auswiegen(falsch, fehler));
 }
 

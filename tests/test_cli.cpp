@@ -568,14 +568,31 @@ TEST(Cli, BalanceFromTheScales) {
     EXPECT_EQ(a.status, 1);
     o = QJsonDocument::fromJson(a.out.toUtf8()).object();
     EXPECT_TRUE(o["Ballast"].isNull());
-    EXPECT_EQ(o["message"].toString(),
-              QStringLiteral("Ballast dort verschiebt den Schwerpunkt in die falsche Richtung"));
+    EXPECT_EQ(o["message"].toString(), QStringLiteral("Trimmblei bei -200 mm zieht den Schwerpunkt in die falsche "
+                                                      "Richtung: es gehört hinter das Ziel, weiter hinten als 143 mm"));
     EXPECT_NEAR(o["RSP"].toDouble(), 142.74, 0.01);
 
     a = cli(
         {"balance", "--support", "-100:300", "--support", "200:700", "--move-mass", "150", "--target", "100", datei});
     EXPECT_EQ(a.status, 0);
     EXPECT_TRUE(a.out.contains(QStringLiteral("150 g um -67 mm verschieben")));
+    // No null where a number is promised: a move below a gram, a total below a gram, a move out
+    // of the fuselage are refused, each said.
+    for (const QStringList& nie :
+         {QStringList{"--support", "-100:300", "--support", "200:700", "--move-mass", "1e-310", "--target", "100"},
+          QStringList{"--support", "-100:300", "--support", "200:700", "--move-mass", "5", "--target", "100"}}) {
+        a = cli(QStringList{"balance", "--json"} + nie + QStringList{datei});
+        EXPECT_EQ(a.status, 1) << nie.join(' ').toStdString();
+        o = QJsonDocument::fromJson(a.out.toUtf8()).object();
+        EXPECT_FALSE(o["ok"].toBool());
+        EXPECT_FALSE(o["message"].toString().isEmpty());
+    }
+    EXPECT_TRUE(a.err.contains(QStringLiteral("außerhalb des Rumpfs"))) << a.err.toStdString();
+    a = cli({"balance", "--json", "--support", "0:5e-324", "--support", "10:5e-324", datei});
+    EXPECT_EQ(a.status, 2);
+    EXPECT_TRUE(a.err.contains(QStringLiteral("weniger als 1 g")));
+    a = cli({"balance", "--support", "100:300", "--support", "250:700", "--target", "150", datei});
+    EXPECT_TRUE(a.out.contains(QStringLiteral("instabil")));
     a = cli(
         {"balance", "--support", "-300:100", "--support", "300:100", "--target", "0", "--ballast-at", "-400", datei});
     EXPECT_TRUE(
@@ -584,7 +601,8 @@ TEST(Cli, BalanceFromTheScales) {
     for (const QStringList& falsch :
          {QStringList{"--support", "0:100"}, QStringList{"--support", "0:100", "--support", "x:1"},
           QStringList{"--support", "0:100", "--support", "10:100", "--move-mass", "10", "--ballast-at", "-5"},
-          QStringList{"--support", "0:100", "--support", "10:100", "--vlm"}}) {
+          QStringList{"--support", "0:100", "--support", "10:100", "--vlm"},
+          QStringList{"--support", "0:100", "--support", "nan:100"}}) {
         a = cli(QStringList{"balance"} + falsch + QStringList{datei});
         EXPECT_EQ(a.status, 2) << falsch.join(' ').toStdString();
     }
@@ -681,8 +699,8 @@ TEST(Cli, TwistForATaillessWing) {
         {"twist", "--json", "--margin", "5", "--cm0", "-0.097:0.053", "--alpha0", "-3.65:1.73", "--cl", "0.6", datei});
     ASSERT_EQ(a.status, 0) << a.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(a.out.toUtf8()).object();
-    EXPECT_NEAR(o["Gesamtschraenkung"].toDouble(), 8.8, 0.3);
-    EXPECT_NEAR(o["GeometrischeSchraenkung"].toDouble(), 3.4, 0.3);
+    EXPECT_NEAR(o["Gesamtschraenkung"].toDouble(), 8.77, 0.02);
+    EXPECT_NEAR(o["GeometrischeSchraenkung"].toDouble(), 3.39, 0.02);
     EXPECT_EQ(o["Cm0Wurzel"].toDouble(), -0.097);
     EXPECT_EQ(o["Alpha0Spitze"].toDouble(), 1.73);
     EXPECT_EQ(o["CA"].toDouble(), 0.6);
@@ -696,8 +714,22 @@ TEST(Cli, TwistForATaillessWing) {
          {QStringList{"twist", "--cm0", "-0.097:0.053", "--alpha0", "-3.65:1.73", datei},
           QStringList{"twist", "--cm0", "-0.097", "--alpha0", "-3.65:1.73", "--cl", "0.6", datei},
           QStringList{"twist", "--cm0", "a:b", "--alpha0", "-3.65:1.73", "--cl", "0.6", datei},
+          QStringList{"twist", "--cm0", "nan:0", "--alpha0", "-3.65:1.73", "--cl", "0.6", datei},
+          QStringList{"twist", "--cm0", "10:10", "--alpha0", "90:-90", "--cl", "5", "--margin", "-100", datei},
+          QStringList{"twist", "--cm0", "0:0", "--alpha0", "0:0", "--cl", "5", datei},
+          QStringList{"twist", "--cm0", "0:0", "--alpha0", "0:0", "--cl", "0.3", "--margin", "40", datei},
           QStringList{"calc", "--cl", "0.6", datei}})
         EXPECT_EQ(cli(falsch).status, 2) << falsch.join(' ').toStdString();
+    EXPECT_TRUE(cli({"twist", "--cm0", "nan:0", "--alpha0", "0:0", "--cl", "0.3", datei}).err.contains("--cm0"));
+
+    // The shipped tailless example is almost straight: refused with the reason.
+    a = cli({"twist", "--cm0", "0:0", "--alpha0", "0:0", "--cl", "0.3", beispiel("Nurfluegel.GEO")});
+    EXPECT_EQ(a.status, 1);
+    EXPECT_TRUE(a.err.contains(QStringLiteral("S-Schlag-Profil"))) << a.err.toStdString();
+    a = cli({"twist", "--margin", "5", "--cm0", "-0.097:0.053", "--alpha0", "-3.65:1.73", "--cl", "0.6",
+             beispiel("Pfeil-Nurfluegel.GEO")});
+    EXPECT_EQ(a.status, 0);
+    EXPECT_TRUE(a.out.contains(QStringLiteral("Schränkung gesamt (aerodynamisch): 8.8°")));
 }
 
 // English when asked: help, results and messages; German again after it, byte for byte. The

@@ -10,8 +10,9 @@ using namespace cgplan;
 namespace {
 
 // The example published with Panknin's formula: span 3048 mm, chords 330.2 and 279.4, quarter-
-// chord sweep 17°, root airfoil Cm0 −0.097 / α0 −3.65°, tip +0.053 / +1.73°, CA 0.6, margin 5 %:
-// total washout about 8.8°, geometric about 3.4°.
+// chord sweep 17°, root airfoil Cm0 −0.097 / α0 −3.65°, tip +0.053 / +1.73°, CA 0.6, margin 5 %.
+// The article rounds K1 and K2 and prints about 8.6° total and 3.2° geometric washout; the
+// formula unrounded gives 8.77° and 3.39°.
 Grundriss beispielfluegel() {
     Grundriss f;
     f.Typ = 1;
@@ -31,8 +32,9 @@ TEST(Schraenkung, PublishedExample) {
     std::string grund;
     const auto s = SchraenkungRechnen(beispielfluegel(), false, beispiel, grund);
     ASSERT_TRUE(s) << grund;
-    EXPECT_NEAR(s->gesamt, 8.8, 0.3);
-    EXPECT_NEAR(s->geometrisch, 3.4, 0.3);
+    EXPECT_NEAR(s->gesamt, 8.77, 0.02);
+    EXPECT_NEAR(s->geometrisch, 3.39, 0.02);
+    EXPECT_FALSE(s->ausserhalb);
     EXPECT_NEAR(s->streckung, 10, 0.01);
     EXPECT_NEAR(s->pfeilung, 17, 0.01);
     EXPECT_NEAR(s->zuspitzung, 11.0 / 13, 1e-6);
@@ -67,4 +69,46 @@ TEST(Schraenkung, MoreMarginMoreWashoutAndWhereItDoesNotApply) {
     EXPECT_FALSE(SchraenkungRechnen(gerade, false, beispiel, grund));
     EXPECT_FALSE(SchraenkungRechnen(Grundriss{}, false, beispiel, grund));
     EXPECT_EQ(grund, "Der Flügel hat keine Fläche.");
+}
+
+// The formula divides by the sweep and was fitted for moderate washout: an almost straight wing
+// is refused with the reason, a washout beyond 8° is kept with a warning, values beyond any
+// airfoil are refused with their range, and so is a planform the calculation refuses.
+TEST(Schraenkung, OutsideItsRangeTheFormulaSaysSo) {
+    std::string grund;
+    for (const double grad : {0.7, 3.4, 9.9}) {
+        Grundriss f = beispielfluegel();
+        f.x[Aussen] = static_cast<float>(1524 * std::tan(grad * std::numbers::pi / 180) + (330.2 - 279.4) / 4);
+        EXPECT_FALSE(SchraenkungRechnen(f, false, beispiel, grund)) << grad;
+        EXPECT_NE(grund.find("die Formel gilt ab 10°"), std::string::npos) << grund;
+        EXPECT_NE(grund.find("S-Schlag-Profil"), std::string::npos) << grund;
+    }
+    Schraenkungsvorgabe viel = beispiel;
+    viel.stab = 25;
+    viel.CA = 1.2;
+    const auto s = SchraenkungRechnen(beispielfluegel(), false, viel, grund);
+    ASSERT_TRUE(s) << grund;
+    EXPECT_TRUE(s->ausserhalb);
+    EXPECT_NE(SchraenkungsText(*s, '.').find("außerhalb dessen, wofür die Formel aufgestellt wurde"), std::string::npos);
+
+    const struct {
+        Schraenkungsvorgabe v;
+        const char* meldung;
+    } faelle[] = {
+        {{10, 10, 0, 0, 0.6, 5}, "Cm0 an der Wurzel 10 liegt nicht von -0.3 bis 0.3, wofür die Formel gilt"},
+        {{0, 0, 90, -90, 0.6, 5}, "α0 an der Wurzel (°) 90 liegt nicht von -10 bis 10, wofür die Formel gilt"},
+        {{0, 0, 0, 0, 5, 5}, "Auftriebsbeiwert CA 5 liegt nicht über 0 bis 1.5, wofür die Formel gilt"},
+        {{0, 0, 0, 0, 0, 5}, "Auftriebsbeiwert CA 0 liegt nicht über 0 bis 1.5, wofür die Formel gilt"},
+        {{0, 0, 0, 0, 0.6, -100}, "Stabilitätsmaß (%) -100 liegt nicht von 0 bis 30, wofür die Formel gilt"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_FALSE(SchraenkungRechnen(beispielfluegel(), false, f.v, grund));
+        EXPECT_EQ(grund, f.meldung);
+    }
+    Grundriss verdreht = beispielfluegel();
+    verdreht.Typ = 3;
+    verdreht.s[Knick1] = 1000;
+    verdreht.s[Knick2] = 500;
+    EXPECT_FALSE(SchraenkungRechnen(verdreht, false, beispiel, grund));
+    EXPECT_EQ(grund, "TF: s Knick 2 kleiner als Knick 1");
 }

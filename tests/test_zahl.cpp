@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 using namespace cgplan;
 
@@ -19,6 +20,26 @@ TEST(Zahl, LeadingNumericPartWithPoint) {
         {"0.1", 0.1},
     };
     for (const Fall& f : faelle) EXPECT_DOUBLE_EQ(ZahlAusText(f.text), f.zahl) << '"' << f.text << '"';
+}
+
+// What a person types is read whole or not at all: a typo is no number, however much of it
+// the number rule of files would read.
+TEST(Zahl, TypedNumbersAreReadWhole) {
+    const struct {
+        const char* text;
+        bool komma;
+        std::optional<double> wert;
+    } faelle[] = {
+        {"335", false, 335},      {" 12.5 ", false, 12.5},  {"+4", false, 4},        {"\xE2\x88\x92" "50", false, -50},
+        {"-.5", false, -0.5},     {"1.5e3", false, 1500},   {"500,5", true, 500.5},  {"500,5", false, std::nullopt},
+        {"1,500", false, std::nullopt},                     {"abc", false, std::nullopt},
+        {"5OO", false, std::nullopt},                       {"12ab", false, std::nullopt},
+        {"", false, std::nullopt}, {"  ", true, std::nullopt}, {"nan", false, std::nullopt},
+        {"inf", false, std::nullopt},                       {"1e999", false, std::nullopt},
+        {"ca. 35", false, std::nullopt},                    {"1,5e3", false, std::nullopt},
+        {"--5", false, std::nullopt},                       {"2000 p", false, std::nullopt},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(GetippteZahl(f.text, f.komma), f.wert) << f.text;
 }
 
 TEST(Zahl, OutOfRangeNeverGivesInfinity) {

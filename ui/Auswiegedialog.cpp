@@ -1,8 +1,8 @@
 #include "ui/Auswiegedialog.h"
 
 #include "adapter/Sprache.h"
+#include "calc/Auswiegebericht.h"
 #include "calc/Berechnung.h"
-#include "model/Zahl.h"
 #include "ui/Feldtext.h"
 
 #include <QComboBox>
@@ -24,10 +24,9 @@ namespace {
 QLineEdit* feld(QWidget* eltern, const QString& name) {
     auto* f = new QLineEdit(eltern);
     f->setObjectName(name);
+    Zahlenfeld(f);
     return f;
 }
-
-double zahl(const QLineEdit* f) { return Feldzahl(f->text()); }
 
 }  // namespace
 
@@ -122,7 +121,7 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : QDialog(eltern) {
 void Auswiegedialog::neuRechnen(const Stand& stand) {
     // The ballast goes to the nose unless the user chose a station.
     if (station_->text().isEmpty() || !stand_.geoAktiv || stand.g.NA != stand_.g.NA)
-        station_->setText(QString::fromStdString(Muster(-stand.g.NA, "0")));
+        station_->setText(Zahltext(-stand.g.NA, "0"));
     stand_ = stand;
     rechnen();
 }
@@ -133,6 +132,10 @@ void Auswiegedialog::rechnen() {
         ergebnis_->setText(Tr("Auswiegen", "Es ist keine Geometrie auf dem Bildschirm."));
         return;
     }
+    if (!stand_.tippfehler.isEmpty()) {
+        ergebnis_->setText(Tr("Auswiegen", "Keine Rechnung: %1").arg(stand_.tippfehler.trimmed()));
+        return;
+    }
     Geometrie g = stand_.g;
     const Rechenlauf lauf = Berechnung(g, stand_.stabilitaetsmass.toStdString(), stand_.typTF, stand_.typHLW);
     if (!lauf.ok()) {
@@ -140,46 +143,34 @@ void Auswiegedialog::rechnen() {
             Tr("Auswiegen", "Keine Rechnung: %1").arg(QString::fromStdString(FehlerText(lauf)).trimmed()));
         return;
     }
-    std::vector<Auflage> auflagen;
-    for (std::size_t k = 0; k < 3; ++k)
-        if (!anzeige_[k]->text().trimmed().isEmpty()) auflagen.push_back({zahl(lage_[k]), zahl(anzeige_[k])});
-    std::string grund;
-    const std::optional<Waegung> w = Auswiegen(auflagen, grund);
-    if (!w) {
-        ergebnis_->setText(QString::fromStdString(grund));
-        return;
+    // Every number the result needs, read whole; a support without a reading is not used.
+    Feldleser lies;
+    Auswiegeauftrag auftrag;
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (anzeige_[k]->text().trimmed().isEmpty()) continue;
+        const std::optional<double> x = lies(lage_[k]), masse = lies(anzeige_[k]);
+        auftrag.auflagen.push_back({x.value_or(0), masse.value_or(0)});
     }
     const Ergebnis& e = lauf.ergebnis;
-    const double ziele[] = {e.RSP, e.RSP2, e.RSP1, zahl(zielWert_)};
-    const double ziel = ziele[std::clamp(ziel_->currentIndex(), 0, 3)];
-    const double te = g.TF.te;
-    QStringList zeilen{Tr("Auswiegen", "Schwerpunkt gewogen: %1 mm = %2 % tE")
-                           .arg(Zahltext(w->xCG, "0"), Zahltext(100 * (w->xCG - g.TF.xe) / te, "0.0")),
-                       Tr("Auswiegen", "Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2 mm)")
-                           .arg(Zahltext(100 * (e.RNPGes - w->xCG) / te, "0.0"), Zahltext(e.RNPGes, "0")),
-                       Tr("Auswiegen", "Ziel: %1 mm").arg(Zahltext(ziel, "0"))};
-    double gew = w->M;
-    marken_ = Marken{w->xCG, std::nullopt};
-    if (blei_->isChecked()) {
-        const double station = zahl(station_);
-        if (const std::optional<double> m = Ballast(*w, ziel, station, grund)) {
-            zeilen << Tr("Auswiegen", "Trimmblei bei %1 mm: %2 g").arg(Zahltext(station, "0"), Zahltext(*m, "0"));
-            gew += *m;
-        } else {
-            zeilen << QString::fromStdString(grund);
-        }
-        marken_->xBallast = station;
-    } else if (const std::optional<double> d = Verschiebung(*w, ziel, zahl(masse_), grund)) {
-        zeilen << Tr("Auswiegen", "%1 g um %2 mm verschieben (positiv nach hinten)")
-                      .arg(Zahltext(zahl(masse_), "0"), Zahltext(*d, "0"));
-    } else {
-        zeilen << QString::fromStdString(grund);
+    const int ziel = std::clamp(ziel_->currentIndex(), 0, 3);
+    auftrag.ziel = ziel == 0 ? e.RSP : ziel == 1 ? e.RSP2 : ziel == 2 ? e.RSP1 : lies(zielWert_).value_or(0);
+    if (blei_->isChecked())
+        auftrag.station = lies(station_).value_or(0);
+    else
+        auftrag.umsetzen = lies(masse_);
+    if (!lies.gut()) {
+        ergebnis_->setText(lies.fehler());
+        return;
     }
-    zeilen << Tr("Auswiegen", "Gewicht danach: %1 g, Flächenbelastung %2 p/dm²")
-                  .arg(Zahltext(gew, "0"), Zahltext(gew / g.TF.F * 10000, "0.0"));
-    if (w->empfindlichkeit > EmpfindlichkeitGrenze)
-        zeilen << Tr("Auswiegen", "Achtung: 1 g Ablesefehler verschiebt den Schwerpunkt um bis zu %1 mm")
-                      .arg(Zahltext(w->empfindlichkeit, "0.0"));
+    const Auswiegebericht b = AuswiegenBerichten(g, e, auftrag, Dezimaltrenner());
+    if (!b.waegung) {
+        ergebnis_->setText(QString::fromStdString(b.grund));
+        return;
+    }
+    marken_ = Marken{b.waegung->xCG, std::nullopt};
+    if (blei_->isChecked()) marken_->xBallast = auftrag.station;
+    QStringList zeilen;
+    for (const std::string& z : b.zeilen) zeilen << QString::fromStdString(z);
     ergebnis_->setText(zeilen.join('\n'));
 }
 

@@ -18,6 +18,19 @@ void Hauptfenster::Bef_Berechnung_Click() {
     ui.picGrafik->hide();
     ui.fra_Ergebnis->show();
 
+    // A field that holds no number stops the calculation, as an impossible value does: the
+    // number rule would read it as 0 or as its leading digits, a builder reads the result line.
+    tippfehlerZeile_ = tippfehler();
+    if (!tippfehlerZeile_.isEmpty()) {
+        for (QLineEdit* box : ui.Ergebnis) box->clear();
+        ui.Text1->setText(tippfehlerZeile_);
+        ui.Text2->clear();
+        plattform_.piepen();
+        letzterLauf_.reset();
+        konfigurationZeigen(std::nullopt);
+        dialogeAuffrischen();
+        return;
+    }
     const Rechenlauf lauf =
         Berechnung(geo_, ui.Text_Stabopt->text().toStdString(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
     const Meldungen meldungen = MeldungenFuer(lauf, Dezimaltrenner());
@@ -33,14 +46,6 @@ void Hauptfenster::Bef_Berechnung_Click() {
     letzterLauf_ = lauf;
     meldung1_ = meldungen.Text1 ? ui.Text1->text() : QString();
     meldung2_ = meldungen.Text2 ? ui.Text2->text() : QString();
-    // A typing mistake the number rule read as another number is said where the user looks;
-    // once mended, its warning goes.
-    const QString fehler = lauf.ok() ? tippfehler() : QString();
-    if (!fehler.isEmpty())
-        ui.Text2->setText(fehler);
-    else if (!meldungen.Text2 && ui.Text2->text() == tippfehlerZeile_)
-        ui.Text2->clear();
-    tippfehlerZeile_ = fehler;
     if (lauf.ok()) ui.chkErsatz->setEnabled(true);
     konfigurationZeigen(lauf);
     dialogeAuffrischen();
@@ -57,6 +62,10 @@ void Hauptfenster::ErgebnisAnzeigen(const Ergebnis& e) {
 // After a change of language: the lines and boxes a calculation wrote, in the new words and
 // number format, where they still show what it wrote. A typing-mistake line is checked anew.
 void Hauptfenster::meldungenUebersetzen() {
+    if (!tippfehlerZeile_.isEmpty() && ui.Text1->text() == tippfehlerZeile_) {
+        tippfehlerZeile_ = tippfehler();
+        ui.Text1->setText(tippfehlerZeile_);
+    }
     if (!letzterLauf_) return;
     const Meldungen m = MeldungenFuer(*letzterLauf_, Dezimaltrenner());
     const auto zeile = [](QLineEdit* feld, const std::optional<std::string>& neu, QString& gezeigt) {
@@ -65,12 +74,7 @@ void Hauptfenster::meldungenUebersetzen() {
         feld->setText(gezeigt);
     };
     zeile(ui.Text1, m.Text1, meldung1_);
-    if (!tippfehlerZeile_.isEmpty() && ui.Text2->text() == tippfehlerZeile_) {
-        tippfehlerZeile_ = tippfehler();
-        ui.Text2->setText(tippfehlerZeile_);
-    } else {
-        zeile(ui.Text2, m.Text2, meldung2_);
-    }
+    zeile(ui.Text2, m.Text2, meldung2_);
     if (letzterLauf_->ok() && !ui.Ergebnis.front()->text().isEmpty()) ErgebnisAnzeigen(letzterLauf_->ergebnis);
     if (konfiguration_->isVisible()) konfigurationZeigen(letzterLauf_);
 }

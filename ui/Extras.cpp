@@ -194,7 +194,8 @@ void Hauptfenster::bildAuffrischen() {
 
 // The open dialogs follow the geometry on screen.
 void Hauptfenster::dialogeAuffrischen() {
-    const Fensterstand stand{GeoAktiv_, geo_, gewaehlt(ui.Trap), gewaehlt(ui.HTrap), ui.Text_Stabopt->text()};
+    const Fensterstand stand{GeoAktiv_, geo_, gewaehlt(ui.Trap), gewaehlt(ui.HTrap), ui.Text_Stabopt->text(),
+                             tippfehler()};
     if (vergleich_ && vergleich_->isVisible()) vergleich_->neuRechnen(stand);
     if (waegung_ && waegung_->isVisible()) waegung_->neuRechnen(stand);
     if (auslegung_ && auslegung_->isVisible()) auslegung_->neuRechnen(stand);
@@ -216,12 +217,12 @@ std::optional<Werkstattdaten> Hauptfenster::werkstattDaten(const QString& titel)
     eingabeUebernehmen();
     Geometrie g = geo_;
     const Rechenlauf lauf = Berechnung(g, ui.Text_Stabopt->text().toStdString(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
-    if (!GeoAktiv_ || !lauf.ok()) {
-        plattform_.fehler(
-            this, titel,
-            GeoAktiv_
-                ? Tr("Hauptfenster", "Keine Zeichnung: %1").arg(QString::fromStdString(FehlerText(lauf)).trimmed())
-                : Tr("Hauptfenster", "Keine Zeichnung: es ist keine Geometrie auf dem Bildschirm."));
+    const QString tippfehlerGrund = tippfehler();
+    if (!GeoAktiv_ || !lauf.ok() || !tippfehlerGrund.isEmpty()) {
+        const QString grund = !tippfehlerGrund.isEmpty() ? tippfehlerGrund : QString::fromStdString(FehlerText(lauf));
+        plattform_.fehler(this, titel,
+                          GeoAktiv_ ? Tr("Hauptfenster", "Keine Zeichnung: %1").arg(grund.trimmed())
+                                    : Tr("Hauptfenster", "Keine Zeichnung: es ist keine Geometrie auf dem Bildschirm."));
         return std::nullopt;
     }
     const std::optional<double> NP = vergleichZeigen() ? std::optional(vergleich_->ergebnis()->NP) : std::nullopt;

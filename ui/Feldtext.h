@@ -5,6 +5,10 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
+class QLineEdit;
+
 namespace cgplan {
 
 /// A length as the input fields show it: one decimal, the point as separator, so that the
@@ -20,8 +24,31 @@ inline QString Zahltext(double wert, const char* muster) {
     return QString::fromStdString(Muster(wert, muster, Dezimaltrenner()));
 }
 
-/// The number of a dialog field by the number rule, a decimal comma taken as the point.
-inline double Feldzahl(const QString& text) { return ZahlAusText(QString(text).replace(',', '.').toStdString()); }
+/// What a person typed into a number field: the number, or why there is none, worded for a
+/// tooltip ("»abc« ist keine Zahl"). German takes the decimal comma; in English a comma groups
+/// thousands, so "1,500" is refused ("»1,500«: Dezimalstellen mit Punkt") rather than read as 1.5.
+struct Feldwert {
+    std::optional<double> zahl;
+    QString fehler;
+};
+Feldwert Feldlesen(const QString& text);
+
+/// Reads the number fields a dialog needs; the first one that holds no number is named, with
+/// its spoken name and the reason, in `fehler()`, and the dialog shows that instead of a result.
+class Feldleser {
+public:
+    /// The field's number; nothing when it holds none.
+    std::optional<double> operator()(const QLineEdit* feld);
+    bool gut() const { return fehler_.isEmpty(); }
+    const QString& fehler() const { return fehler_; }
+
+private:
+    QString fehler_;
+};
+
+/// Gives a dialog's number field the main window's marks: a red frame and a tooltip naming what
+/// is wrong while its text is no number. The dialog's own comma stays as typed.
+void Zahlenfeld(QLineEdit* feld);
 
 /// A column head as part of a name: "Außen" reads "außen", "Knick 1" stays.
 inline QString Spaltenwort(const QString& kopf) {

@@ -1,7 +1,7 @@
 #include "ui/Feldwaechter.h"
 
 #include "adapter/Sprache.h"
-#include "model/Zahl.h"
+#include "ui/Feldtext.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -50,14 +50,6 @@ bool echterWechsel(const QFocusEvent* fokus) {
     return fokus->reason() != Qt::PopupFocusReason && fokus->reason() != Qt::ActiveWindowFocusReason;
 }
 
-// Whether the number rule reads the whole text: blanks, a number, blanks.
-bool ganzeZahl(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return false;
-    const std::string s = t.toStdString();
-    return ZahlenteilLaenge(s) == s.size();
-}
-
 }  // namespace
 
 Feldwaechter::Feldwaechter(QLineEdit* feld, Handler handler, const int& umbau)
@@ -69,23 +61,27 @@ Feldwaechter::Feldwaechter(QLineEdit* feld, Handler handler, const int& umbau)
 }
 
 void Feldwaechter::verlassen() {
-    if (handler_.zahl && feld_->text().contains(',')) {
-        // The decimal comma a German hand types is the point of files and of the number rule.
-        feld_->setText(QString(feld_->text()).replace(',', '.'));
+    if (handler_.zahl && handler_.punktSetzen) {
+        // The decimal comma a German hand types is the point of files and of the number rule,
+        // the typographic minus their "-". In English a comma groups thousands: it stays, and
+        // the field says so.
+        QString text = feld_->text();
+        text.replace(QChar(0x2212), QLatin1Char('-'));
+        if (AktuelleSprache() == Sprache::Deutsch) text.replace(',', '.');
+        if (text != feld_->text()) feld_->setText(text);
     }
     if (handler_.zahl) markieren(true);
     if (handler_.verlassen) handler_.verlassen();
 }
 
 void Feldwaechter::markieren(bool auchMitFokus) {
-    const bool falsch = !ganzeZahl(feld_->text());
+    const Feldwert wert = Feldlesen(feld_->text());
+    const bool falsch = !wert.zahl;
     // While the user types, a mark comes only on leaving; one that is no longer right goes at once.
     if (falsch && !fehlerhaft_ && feld_->hasFocus() && !auchMitFokus) return;
     fehlerhaft_ = falsch;
-    gelesen_ = ZahlAusText(feld_->text().toStdString());
-    QString tipp =
-        falsch ? Tr("Hauptfenster", "»%1« wird als %2 gelesen").arg(feld_->text(), QString::number(gelesen_, 'g', 10))
-               : QString();
+    grund_ = wert.fehler;
+    QString tipp = grund_;
     // A typed "<b>" is text, not markup: where Qt would read the tip as rich text, it is escaped.
     if (Qt::mightBeRichText(tipp)) tipp = QStringLiteral("<qt>%1</qt>").arg(tipp.toHtmlEscaped());
     feld_->setToolTip(tipp);

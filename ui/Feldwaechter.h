@@ -13,10 +13,11 @@ namespace cgplan {
 /// filter, and what happens when it gains the focus. It is attached when the field is wired
 /// and lives as the field's child.
 ///
-/// A number field also takes the decimal comma (it becomes the point when the field is left,
-/// as files and the number rule want it) and is marked, with a red frame and a tooltip, while
-/// its text is not a whole number: the number rule reads "abc" as 0 and "12ab" as 12, and the
-/// user should see that. An Alt or Ctrl chord that is no shortcut never types its letter.
+/// A number field is marked, with a red frame and a tooltip, while its text is not a number:
+/// the number rule of files reads "abc" as 0 and "12ab" as 12, and the user should see that.
+/// A main-window field also takes the German decimal comma and the typographic minus (they
+/// become the point and "-" when the field is left, as files and the number rule want them).
+/// An Alt or Ctrl chord that is no shortcut never types its letter.
 class Feldwaechter : public QObject {
 public:
     struct Handler {
@@ -24,6 +25,7 @@ public:
         std::function<bool()> taste;      ///< a key that would change the text: true discards it
         std::function<void()> betreten;   ///< the field gained the focus
         bool zahl = true;                 ///< an input field for a number
+        bool punktSetzen = true;          ///< leaving turns a German comma into the point
     };
 
     /// While `umbau` is not 0 the program itself rearranges the window: the focus moves Qt
@@ -33,10 +35,9 @@ public:
     /// The field's check, as on leaving it: the comma becomes the point first.
     void verlassen();
 
-    /// Whether the number field holds what the number rule does not read whole, and the
-    /// number it reads instead.
+    /// Whether the number field holds no number, and why (for a message naming the field).
     bool fehlerhaft() const { return fehlerhaft_; }
-    double gelesen() const { return gelesen_; }
+    const QString& grund() const { return grund_; }
 
     /// The watcher of `feld`, if it has one.
     static Feldwaechter* von(const QLineEdit* feld);
@@ -51,7 +52,7 @@ private:
     Handler handler_;
     const int& umbau_;
     bool fehlerhaft_ = false;
-    double gelesen_ = 0;
+    QString grund_;
 };
 
 }  // namespace cgplan

@@ -84,8 +84,8 @@ private:
     void Bef_Berechnung_Click();
     void ErgebnisAnzeigen(const Ergebnis& e);
     void ErgebnisLoeschen();
-    /// "Achtung: Flügeltiefe außen »abc« als 0 gerechnet" for the first number field on show
-    /// whose text the number rule does not read whole; empty when every one is a number.
+    /// "  FEHLER : Flügeltiefe außen »abc« ist keine Zahl ! " for the first number field on show
+    /// that holds no number; empty when every one does.
     QString tippfehler() const;
 
     // Drawing and display switches; the drawing itself is GrundrissZeichnen and
@@ -234,7 +234,7 @@ private:
     QString DateiName_;
     QString datei_;                                       // the file the geometry on screen came from or went to
     QByteArray gespeichert_;                              // stand() at the last load, new entry or save
-    QString tippfehlerZeile_;                             // the typing-mistake warning the message line shows, if any
+    QString tippfehlerZeile_;                             // the stop for a field that holds no number, while shown
     QString bildText_;                                    // what the picture shows, in words
     QString (*mitteltext_)() = nullptr;                   // the start or info text in the window's middle
     std::optional<Rechenlauf> letzterLauf_;               // the calculation whose messages stand in the lines

@@ -13,15 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace cgplan {
-
-namespace {
-
-double zahl(const QLineEdit* f) { return Feldzahl(f->text()); }
-
-}  // namespace
 
 Leitwerksdialog::Leitwerksdialog(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Leitwerksdialog"));
@@ -31,6 +24,8 @@ Leitwerksdialog::Leitwerksdialog(QWidget* eltern) : QDialog(eltern) {
     schwerpunkt_->setObjectName(QStringLiteral("Text_Auslegung_CG"));
     stab_ = new QLineEdit(this);
     stab_->setObjectName(QStringLiteral("Text_Auslegung_Stab"));
+    Zahlenfeld(schwerpunkt_);
+    Zahlenfeld(stab_);
     flaeche_ = new QRadioButton(this);
     flaeche_->setObjectName(QStringLiteral("Opt_Flaeche"));
     flaeche_->setChecked(true);
@@ -89,8 +84,8 @@ void Leitwerksdialog::neuRechnen(const Stand& stand) {
         // At first the CG for the margin of the window: sized for it, the tail stays as it is.
         Geometrie g = stand.g;
         const Rechenlauf lauf = Berechnung(g, stand.stabilitaetsmass.toStdString(), stand.typTF, stand.typHLW);
-        if (lauf.ok()) schwerpunkt_->setText(QString::fromStdString(Muster(lauf.ergebnis.RSP, "0")));
-        stab_->setText(stand.stabilitaetsmass);
+        if (lauf.ok()) schwerpunkt_->setText(Zahltext(lauf.ergebnis.RSP, "0"));
+        stab_->setText(QString(stand.stabilitaetsmass).replace('.', Dezimaltrenner()));
     }
     rechnen();
 }
@@ -102,13 +97,23 @@ void Leitwerksdialog::rechnen() {
         ergebnis_->setText(Tr("Leitwerksdialog", "Es ist keine Geometrie auf dem Bildschirm."));
         return;
     }
+    if (!stand_.tippfehler.isEmpty()) {
+        ergebnis_->setText(Tr("Leitwerksdialog", "Keine Rechnung: %1").arg(stand_.tippfehler.trimmed()));
+        return;
+    }
+    Feldleser lies;
+    const std::optional<double> xCG = lies(schwerpunkt_), stab = lies(stab_);
+    if (!lies.gut()) {
+        ergebnis_->setText(lies.fehler());
+        return;
+    }
     const Auslegung art = flaeche_->isChecked() ? Auslegung::Flaeche : Auslegung::Hebelarm;
     std::string grund;
     // The sizing calculates with the selected types, as the button does.
     Geometrie g = stand_.g;
     g.TF.Typ = stand_.typTF;
     g.HLW.Typ = stand_.typHLW;
-    const std::optional<Leitwerksgroesse> r = LeitwerkAuslegen(g, zahl(schwerpunkt_), zahl(stab_), art, grund);
+    const std::optional<Leitwerksgroesse> r = LeitwerkAuslegen(g, *xCG, *stab, art, grund, Dezimaltrenner());
     if (!r) {
         ergebnis_->setText(QString::fromStdString(grund).trimmed());
         return;
@@ -117,18 +122,8 @@ void Leitwerksdialog::rechnen() {
     neu.RH = r->RH;
     neu_ = neu;
     uebernehmenKnopf_->setEnabled(true);
-    QStringList zeilen{
-        Tr("Leitwerksdialog", "Leitwerksvolumen jetzt: %1 (Modelle meist %2 bis %3, Kunstflug bis %4)")
-            .arg(Zahltext(r->VH, "0.00"), Zahltext(0.35, "0.00"), Zahltext(0.6, "0.0"), Zahltext(0.7, "0.0")),
-        art == Auslegung::Flaeche
-            ? Tr("Leitwerksdialog", "Leitwerksfläche mal %1: %2 dm², alle Maße mal %3")
-                  .arg(Zahltext(r->faktor, "0.000"), Zahltext(r->FHLW, "0.00"), Zahltext(std::sqrt(r->faktor), "0.000"))
-        : g.LW.Form == Leitwerksform::Ente
-            ? Tr("Leitwerksdialog", "Abstand VK Ente / VK TF: %1 mm").arg(Zahltext(-r->RH, "0.0"))
-            : Tr("Leitwerksdialog", "Abstand VK TF / VK HLW: %1 mm").arg(Zahltext(r->RH, "0.0")),
-        Tr("Leitwerksdialog", "Leitwerksvolumen danach: %1").arg(Zahltext(r->VHNeu, "0.00")),
-        Tr("Leitwerksdialog", "Neutralpunkt danach: %1 mm, Stabilitätsmaß %2 %")
-            .arg(Zahltext(r->NP, "0.0"), Zahltext(r->stab, "0.00"))};
+    QStringList zeilen;
+    for (const std::string& z : AuslegungsText(g, *r, art, *xCG, Dezimaltrenner())) zeilen << QString::fromStdString(z);
     ergebnis_->setText(zeilen.join('\n'));
 }
 

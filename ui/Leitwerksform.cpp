@@ -3,6 +3,7 @@
 // what counts of it. With the plain tail every specified text is back exactly.
 #include "adapter/Sprache.h"
 #include "calc/Ergebnistexte.h"
+#include "model/Zahl.h"
 #include "ui/Feldtext.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Leitwerksformdialog.h"
@@ -12,34 +13,6 @@
 #include <QLineEdit>
 
 namespace cgplan {
-
-namespace {
-
-struct Formtexte {
-    const char* rahmen;
-    const char* tiefe;
-    const char* abstand;
-    const char* spalte;
-};
-
-Formtexte beschriftungFuer(Leitwerksform form) {
-    switch (form) {
-        case Leitwerksform::V:
-            return {QT_TRANSLATE_NOOP("Hauptfenster", "V-Leitwerk abgewickelt (mm)"),
-                    QT_TRANSLATE_NOOP("Hauptfenster", "V-LW-Tiefe"),
-                    QT_TRANSLATE_NOOP("Hauptfenster", " Abstand VK TF / VK V-LW"),
-                    QT_TRANSLATE_NOOP("Ergebnisse", "V-LW")};
-        case Leitwerksform::Ente:
-            return {QT_TRANSLATE_NOOP("Hauptfenster", "Entenflügel (Werte in mm)"),
-                    QT_TRANSLATE_NOOP("Hauptfenster", "Enten-Tiefe"),
-                    QT_TRANSLATE_NOOP("Hauptfenster", " Abstand VK Ente / VK TF"),
-                    QT_TRANSLATE_NOOP("Ergebnisse", "Ente")};
-        case Leitwerksform::Normal: break;
-    }
-    return {"Höhenleitwerk (Werte in mm)", "HLW-Tiefe", " Abstand VK TF / VK HLW", "HLW"};
-}
-
-}  // namespace
 
 void Hauptfenster::MLeitwerksform_Click() {
     if (!formDialog_) {
@@ -66,17 +39,29 @@ QString Hauptfenster::abstandText(double RH) const {
 }
 
 double Hauptfenster::abstandAusFeld() const {
-    const double wert = Feldzahl(ui.Text_RH->text());
+    const double wert = ZahlAusText(ui.Text_RH->text().toStdString());
     return geo_.LW.Form == Leitwerksform::Ente ? -wert : wert;
 }
 
 void Hauptfenster::leitwerksformBeschriften() {
-    const Formtexte b = beschriftungFuer(geo_.LW.Form);
+    const Flaechenwoerter b = FlaechenwoerterFuer(geo_.LW.Form);
     ui.fra_HLW->setTitle(Tr("Hauptfenster", b.rahmen));
     ui.Bez_tH->setText(Tr("Hauptfenster", b.tiefe));
     ui.Bez_RH[0]->setText(Tr("Hauptfenster", b.abstand));
     if (auto* spalte = ui.fra_Ergebnis->findChild<QLabel*>(QStringLiteral("Bez_Spalte_2")))
         spalte->setText(Tr("Ergebnisse", b.spalte));
+    // The grid rows that name the surface, and the spoken names of their one box each.
+    for (const auto& [bezeichnung, box] : {std::pair{"Bez_R", "Text_R"}, std::pair{"Bez_deda", "Text_deda"},
+                                           std::pair{"Bez_GzuF", "Text_GzuF"}}) {
+        auto* label = ui.fra_Ergebnis->findChild<QLabel*>(QString::fromLatin1(bezeichnung));
+        auto* feld = ui.fra_Ergebnis->findChild<QLineEdit*>(QString::fromLatin1(box));
+        for (const Gitterzeile& zeile : Ergebnisgitter())
+            for (const Ergebnisbox* b2 : zeile.spalten)
+                if (b2 && label && feld && std::string_view(b2->name) == box) {
+                    label->setText(Tr("Ergebnisse", Zeilentitel(zeile, geo_.LW.Form)));
+                    feld->setAccessibleName(label->text().simplified());
+                }
+    }
 }
 
 void Hauptfenster::leitwerksformZeigen() {

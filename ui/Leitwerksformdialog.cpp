@@ -83,9 +83,10 @@ Leitwerksformdialog::Leitwerksformdialog(QWidget* eltern) : QDialog(eltern) {
     }
     winkel_ = new QLineEdit(QStringLiteral("0"), this);
     winkel_->setObjectName(QStringLiteral("Text_Winkel"));
-
+    Zahlenfeld(winkel_);
     hoehe_ = new QLineEdit(QStringLiteral("0"), this);
     hoehe_->setObjectName(QStringLiteral("Text_Hoehe"));
+    Zahlenfeld(hoehe_);
 
     auto* eingaben = new QFormLayout;
     winkelBez_ = new QLabel(this);
@@ -99,12 +100,17 @@ Leitwerksformdialog::Leitwerksformdialog(QWidget* eltern) : QDialog(eltern) {
     skizze_->setObjectName(QStringLiteral("Frontansicht"));
 
     spalte->addWidget(skizze_, 1);
+    hinweis_ = new QLabel(this);
+    hinweis_->setObjectName(QStringLiteral("Leitwerksformhinweis"));
+    hinweis_->setTextFormat(Qt::PlainText);
+    hinweis_->setWordWrap(true);
+    spalte->addWidget(hinweis_);
     connect(winkel_, &QLineEdit::textChanged, this, [this] { skizzieren(); });
     connect(hoehe_, &QLineEdit::textChanged, this, [this] { skizzieren(); });
 
     auto* knoepfe = new QDialogButtonBox(this);
-    QPushButton* ok = knoepfe->addButton(QString(), QDialogButtonBox::ApplyRole);
-    ok->setObjectName(QStringLiteral("Uebernehmen"));
+    ok_ = knoepfe->addButton(QString(), QDialogButtonBox::ApplyRole);
+    ok_->setObjectName(QStringLiteral("Uebernehmen"));
     QPushButton* schliessen = knoepfe->addButton(QString(), QDialogButtonBox::RejectRole);
     schliessen->setObjectName(QStringLiteral("Schliessen"));
     texte_.binden([=, this] {
@@ -117,13 +123,14 @@ Leitwerksformdialog::Leitwerksformdialog(QWidget* eltern) : QDialog(eltern) {
         winkelBez_->setText(Tr("Leitwerksformdialog", "V-Winkel über der Waagrechten (Grad)"));
         hoeheBez->setText(Tr("Leitwerksformdialog", "Höhe der Wurzel über der Flügelebene (mm)"));
         skizze_->setAccessibleName(Tr("Leitwerksformdialog", "Skizze von vorn"));
-        ok->setText(Tr("Leitwerksformdialog", "Übernehmen"));
+        ok_->setText(Tr("Leitwerksformdialog", "Übernehmen"));
         schliessen->setText(Tr("Leitwerksformdialog", "Schließen"));
-        skizze_->update();
+        skizzieren();
     });
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::close);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (uebernehmen) uebernehmen(eingabe());
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        QString fehler;
+        if (const std::optional<Leitwerk> lw = eingabe(fehler); lw && uebernehmen) uebernehmen(*lw);
     });
     spalte->addWidget(knoepfe);
     zeigen({});
@@ -131,19 +138,35 @@ Leitwerksformdialog::Leitwerksformdialog(QWidget* eltern) : QDialog(eltern) {
 
 void Leitwerksformdialog::zeigen(const Leitwerk& lw) {
     formen_[static_cast<int>(lw.Form)]->setChecked(true);
-    // Every digit, so that taking the dialog over unchanged changes nothing.
-    winkel_->setText(QString::number(lw.Winkel, 'g', 15));
-    hoehe_->setText(QString::number(lw.Hoehe, 'g', 15));
+    // Every digit, so that taking the dialog over unchanged changes nothing; the separator the
+    // dialog's other numbers have.
+    const auto zahl = [](double wert) { return QString::number(wert, 'g', 15).replace('.', Dezimaltrenner()); };
+    winkel_->setText(zahl(lw.Winkel));
+    hoehe_->setText(zahl(lw.Hoehe));
     skizzieren();
 }
 
-// The fields by the number rule, as the window's fields are read; an angle only for a V-tail.
-Leitwerk Leitwerksformdialog::eingabe() const {
+// An angle only for a V-tail; each value within what the calculation takes.
+std::optional<Leitwerk> Leitwerksformdialog::eingabe(QString& fehler) const {
     Leitwerk lw;
     for (int i = 0; i < 3; ++i)
         if (formen_[i]->isChecked()) lw.Form = static_cast<Leitwerksform>(i);
-    if (lw.Form == Leitwerksform::V) lw.Winkel = Feldzahl(winkel_->text());
-    lw.Hoehe = Feldzahl(hoehe_->text());
+    Feldleser lies;
+    const std::optional<double> winkel = lw.Form == Leitwerksform::V ? lies(winkel_) : 0.0, hoehe = lies(hoehe_);
+    if (!lies.gut()) {
+        fehler = lies.fehler();
+        return std::nullopt;
+    }
+    if (!WinkelBrauchbar(*winkel)) {
+        fehler = Tr("Leitwerksformdialog", "Der V-Winkel liegt von 0 bis unter 90°.");
+        return std::nullopt;
+    }
+    if (!(std::fabs(*hoehe) <= HoeheHoechstens)) {
+        fehler = Tr("Leitwerksformdialog", "Die Höhe liegt zwischen -%1 und %1 mm.").arg(HoeheHoechstens, 0, 'f', 0);
+        return std::nullopt;
+    }
+    lw.Winkel = *winkel;
+    lw.Hoehe = *hoehe;
     return lw;
 }
 
@@ -156,7 +179,11 @@ void Leitwerksformdialog::skizzieren() {
     const bool v = formen_[1]->isChecked();
     winkel_->setEnabled(v);
     winkelBez_->setEnabled(v);
-    skizze_->setzen(eingabe());
+    QString fehler;
+    const std::optional<Leitwerk> lw = eingabe(fehler);
+    if (lw) skizze_->setzen(*lw);
+    hinweis_->setText(fehler);
+    ok_->setEnabled(lw.has_value());
 }
 
 }  // namespace cgplan

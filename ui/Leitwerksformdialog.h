@@ -6,9 +6,11 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace cgplan {
@@ -32,7 +34,9 @@ protected:
     void changeEvent(QEvent* ereignis) override;
 
 private:
-    Leitwerk eingabe() const;
+    /// The configuration the fields give; nothing while a field it needs holds no number or
+    /// a value outside its range, which `fehler` then names.
+    std::optional<Leitwerk> eingabe(QString& fehler) const;
     void skizzieren();
 
     Sprachbindung texte_;
@@ -41,6 +45,8 @@ private:
     QLineEdit* winkel_;
     QLineEdit* hoehe_;
     QLabel* winkelBez_;
+    QLabel* hinweis_;
+    QPushButton* ok_;
     Frontansicht* skizze_;
 };
 

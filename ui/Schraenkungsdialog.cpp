@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace cgplan {
 
 Schraenkungsdialog::Schraenkungsdialog(QWidget* eltern) : QDialog(eltern) {
@@ -20,8 +22,9 @@ Schraenkungsdialog::Schraenkungsdialog(QWidget* eltern) : QDialog(eltern) {
     auto* eingaben = new QFormLayout;
     // `bez` is marked for translation where it is written.
     const auto feld = [&](QLineEdit*& f, const char* name, const char* bez, const char* start) {
-        f = new QLineEdit(QString::fromLatin1(start), this);
+        f = new QLineEdit(QString::fromLatin1(start).replace('.', Dezimaltrenner()), this);
         f->setObjectName(QString::fromLatin1(name));
+        Zahlenfeld(f);
         auto* beschriftung = new QLabel(this);
         beschriftung->setBuddy(f);
         texte_.binden([beschriftung, f, bez] {
@@ -59,7 +62,8 @@ Schraenkungsdialog::Schraenkungsdialog(QWidget* eltern) : QDialog(eltern) {
 
 void Schraenkungsdialog::neuRechnen(const Fensterstand& stand) {
     // At first the window's margin; afterwards the one typed here.
-    if (stab_->text().isEmpty()) stab_->setText(stand.stabilitaetsmass);
+    if (stab_->text().isEmpty())
+        stab_->setText(QString(stand.stabilitaetsmass).replace('.', Dezimaltrenner()));
     stand_ = stand;
     rechnen();
 }
@@ -77,11 +81,22 @@ void Schraenkungsdialog::rechnen() {
         ergebnis_->setText(Tr("Schraenkungsdialog", "Es ist keine Geometrie auf dem Bildschirm."));
         return;
     }
+    if (!stand_.tippfehler.isEmpty()) {
+        ergebnis_->setText(Tr("Schraenkungsdialog", "Keine Rechnung: %1").arg(stand_.tippfehler.trimmed()));
+        return;
+    }
     Grundriss fluegel = stand_.g.TF;
     fluegel.Typ = stand_.typTF;
-    const Schraenkungsvorgabe v{Feldzahl(cm0Wurzel_->text()),    Feldzahl(cm0Spitze_->text()),
-                                Feldzahl(alpha0Wurzel_->text()), Feldzahl(alpha0Spitze_->text()),
-                                Feldzahl(ca_->text()),           Feldzahl(stab_->text())};
+    Feldleser lies;
+    Schraenkungsvorgabe v;
+    for (const auto& [feld, wert] : {std::pair{cm0Wurzel_, &v.cm0Wurzel}, std::pair{cm0Spitze_, &v.cm0Spitze},
+                                     std::pair{alpha0Wurzel_, &v.alpha0Wurzel}, std::pair{alpha0Spitze_, &v.alpha0Spitze},
+                                     std::pair{ca_, &v.CA}, std::pair{stab_, &v.stab}})
+        *wert = lies(feld).value_or(0);
+    if (!lies.gut()) {
+        ergebnis_->setText(lies.fehler());
+        return;
+    }
     std::string grund;
     const std::optional<Schraenkung> s = SchraenkungRechnen(fluegel, stand_.g.HLW.B > 0, v, grund);
     ergebnis_->setText(QString::fromStdString(s ? SchraenkungsText(*s, Dezimaltrenner()) : grund));

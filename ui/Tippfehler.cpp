@@ -1,5 +1,4 @@
-// Number fields whose text the number rule does not read whole: their names for the message
-// line after a calculation.
+// Number fields that hold no number: the first one, named, stops the calculation.
 #include "adapter/Sprache.h"
 #include "ui/Feldtext.h"
 #include "ui/Feldwaechter.h"
@@ -40,9 +39,8 @@ QString Hauptfenster::tippfehler() const {
         const Feldwaechter* waechter = Feldwaechter::von(f.feld);
         if (!f.feld->isVisible() || f.feld->isReadOnly() || !waechter || !waechter->fehlerhaft()) continue;
         // A long typo is cut, so that the line stays readable.
-        const QString text = QFontMetrics(ui.Text2->font()).elidedText(f.feld->text(), Qt::ElideRight, 60);
-        return Tr("Hauptfenster", "Achtung: %1 »%2« als %3 gerechnet")
-            .arg(f.name, text, QString::number(waechter->gelesen(), 'g', 6));
+        const QString text = QFontMetrics(ui.Text1->font()).elidedText(f.feld->text(), Qt::ElideRight, 60);
+        return Tr("Hauptfenster", "  FEHLER : %1 %2 ! ").arg(f.name, QString(waechter->grund()).replace(f.feld->text(), text));
     }
     return {};
 }

@@ -29,6 +29,11 @@ public:
         setMinimumSize(360, 180);
     }
     /// The curves run from the root to the tip at half the span, where the lift ends.
+    /// The second surface's configuration, named in the legend.
+    void formSetzen(Leitwerksform form) {
+        form_ = form;
+        update();
+    }
     void setzen(std::vector<Verteilungspunkt> fluegel, double halbTF, std::vector<Verteilungspunkt> leitwerk,
                 double halbHLW) {
         fluegel_ = std::move(fluegel);
@@ -67,7 +72,11 @@ protected:
         maler.drawText(QRectF(2, feld.top(), 44, 16), Qt::AlignLeft, ort.toString(cMax, 'f', 2));
         maler.drawText(QRectF(2, feld.bottom() - 16, 44, 16), Qt::AlignLeft, QStringLiteral("0"));
         maler.drawText(QRectF(feld.left(), feld.bottom() + 18, feld.width(), 16), Qt::AlignLeft,
-                       Tr("Wirbelgitterdialog", "c_l·t / (c_A·t_m): Tragflügel schwarz, Höhenleitwerk blau"));
+                       form_ == Leitwerksform::Ente
+                           ? Tr("Wirbelgitterdialog", "c_l·t / (c_A·t_m): Tragflügel schwarz, Ente blau")
+                       : form_ == Leitwerksform::V
+                           ? Tr("Wirbelgitterdialog", "c_l·t / (c_A·t_m): Tragflügel schwarz, V-Leitwerk blau")
+                           : Tr("Wirbelgitterdialog", "c_l·t / (c_A·t_m): Tragflügel schwarz, Höhenleitwerk blau"));
         maler.setRenderHint(QPainter::Antialiasing);
         for (const auto& [v, farbe] :
              {std::pair{&fluegel_, QColor(Qt::black)}, std::pair{&leitwerk_, QColor(Qt::blue)}}) {
@@ -81,6 +90,7 @@ protected:
 
 private:
     std::vector<Verteilungspunkt> fluegel_, leitwerk_;
+    Leitwerksform form_ = Leitwerksform::Normal;
 };
 
 Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : QDialog(eltern) {
@@ -89,6 +99,7 @@ Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : QDialog(eltern) {
 
     hoehe_ = new QLineEdit(QStringLiteral("0"), this);
     hoehe_->setObjectName(QStringLiteral("Text_zHLW"));
+    Zahlenfeld(hoehe_);
     netz_ = new QComboBox(this);
     netz_->setObjectName(QStringLiteral("Netz"));
     netz_->addItems({QString(), QString(), QString()});
@@ -113,11 +124,11 @@ Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : QDialog(eltern) {
     verteilung_->setObjectName(QStringLiteral("Auftriebsverteilung"));
 
     auto* eingaben = new QFormLayout;
-    auto* hoeheName = new QLabel(this);
+    hoeheName_ = new QLabel(this);
     auto* netzName = new QLabel(this);
-    hoeheName->setBuddy(hoehe_);
+    hoeheName_->setBuddy(hoehe_);
     netzName->setBuddy(netz_);
-    eingaben->addRow(hoeheName, hoehe_);
+    eingaben->addRow(hoeheName_, hoehe_);
     eingaben->addRow(netzName, netz_);
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(eingaben);
@@ -133,9 +144,8 @@ Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : QDialog(eltern) {
             netz_->setItemText(static_cast<int>(n), Tr("Meldungen", NetzName(n)));
         tabelle_->setHorizontalHeaderLabels(
             {Tr("Wirbelgitterdialog", "Handbuchverfahren"), Tr("Wirbelgitterdialog", "Wirbelgitter")});
-        hoeheName->setText(Tr("Wirbelgitterdialog", "Höhe des Höhenleitwerks über der Flügelebene (mm)"));
+        beschriften();
         netzName->setText(Tr("Wirbelgitterdialog", "Wirbelgitter"));
-        hoehe_->setAccessibleName(hoeheName->text());
         netz_->setAccessibleName(netzName->text());
         schliessen->setText(Tr("Wirbelgitterdialog", "Schließen"));
         verteilung_->update();
@@ -147,7 +157,12 @@ Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : QDialog(eltern) {
     // The height is read by the number rule when the field is left, as the panel fields are;
     // it is the model's, so the window stores it and hands the geometry back.
     connect(hoehe_, &QLineEdit::editingFinished, this, [this] {
-        const double z = ZahlAusText(hoehe_->text().toStdString());
+        const std::optional<double> gelesen = Feldlesen(hoehe_->text()).zahl;
+        if (!gelesen) {
+            rechnen();
+            return;
+        }
+        const double z = *gelesen;
         if (hoeheSetzen && z != stand_.g.LW.Hoehe) {
             hoeheSetzen(z);
             return;
@@ -164,19 +179,36 @@ Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : QDialog(eltern) {
 
 void Wirbelgitterdialog::neuRechnen(const Stand& stand) {
     stand_ = stand;
-    if (hoeheSetzen) hoehe_->setText(QString::number(stand.g.LW.Hoehe, 'g', 15));
+    if (hoeheSetzen) hoehe_->setText(QString::number(stand.g.LW.Hoehe, 'g', 15).replace('.', Dezimaltrenner()));
+    beschriften();
     rechnen();
+}
+
+void Wirbelgitterdialog::beschriften() {
+    const Leitwerksform form = stand_.g.HLW.B > 0 ? stand_.g.LW.Form : Leitwerksform::Normal;
+    hoeheName_->setText(form == Leitwerksform::Ente ? Tr("Wirbelgitterdialog", "Höhe der Ente über der Flügelebene (mm)")
+                        : form == Leitwerksform::V
+                            ? Tr("Wirbelgitterdialog", "Höhe des V-Leitwerks über der Flügelebene (mm)")
+                            : Tr("Wirbelgitterdialog", "Höhe des Höhenleitwerks über der Flügelebene (mm)"));
+    hoehe_->setAccessibleName(hoeheName_->text());
+    verteilung_->formSetzen(form);
 }
 
 void Wirbelgitterdialog::rechnen() {
     ergebnis_.reset();
     meldung_.clear();
+    Feldleser lies;
+    const std::optional<double> hoehe = lies(hoehe_);
     if (!stand_.geoAktiv) {
         meldung_ = Tr("Wirbelgitterdialog", "Kein Vergleich: es ist keine Geometrie auf dem Bildschirm.");
+    } else if (!stand_.tippfehler.isEmpty()) {
+        meldung_ = Tr("Wirbelgitterdialog", "Kein Vergleich: %1").arg(stand_.tippfehler.trimmed());
+    } else if (!lies.gut()) {
+        meldung_ = lies.fehler();
     } else {
         const Wirbelgitterlauf lauf =
-            WirbelgitterRechnen(stand_.g, stand_.typTF, stand_.typHLW, stand_.stabilitaetsmass.toStdString(),
-                                ZahlAusText(hoehe_->text().toStdString()), static_cast<Netz>(netz_->currentIndex()));
+            WirbelgitterRechnen(stand_.g, stand_.typTF, stand_.typHLW, stand_.stabilitaetsmass.toStdString(), *hoehe,
+                                static_cast<Netz>(netz_->currentIndex()));
         ergebnis_ = lauf.ergebnis;
         meldung_ = QString::fromStdString(lauf.meldung);
     }
@@ -195,18 +227,20 @@ void Wirbelgitterdialog::zeigen() {
     }
     const Wirbelgitterergebnis& r = *ergebnis_;
     const double stab = ZahlAusText(stand_.stabilitaetsmass.toStdString());
+    // The lattice has no up- or downwash factor of its own for a canard: the handbook's alone.
+    const bool ente = stand_.g.HLW.B > 0 && stand_.g.LW.Form == Leitwerksform::Ente;
     const QString zeilen[] = {
         Tr("Wirbelgitterdialog", "Neutralpunkt (mm)"),
         Tr("Wirbelgitterdialog", "Neutralpunkt (% tE)"),
         Tr("Wirbelgitterdialog", "Auftriebsanstieg (1/rad)"),
-        Tr("Wirbelgitterdialog", "Abwindfaktor"),
+        ente ? Tr("Wirbelgitterdialog", "Aufwindfaktor") : Tr("Wirbelgitterdialog", "Abwindfaktor"),
         Tr("Wirbelgitterdialog", "Schwerpunkt für %1 % tE (mm)").arg(Zahltext(stab, "0.0")),
     };
     const QString werte[5][2] = {
         {Zahltext(r.RNPGes, "0.0"), Zahltext(r.NP, "0.0")},
         {Zahltext(100 * (r.RNPGes - r.xe) / r.te, "0.0"), Zahltext(r.NPP, "0.0")},
         {Zahltext(r.caGes, "0.00"), Zahltext(r.CLa, "0.00")},
-        {Zahltext(r.dedaHandbuch, "0.00"), Zahltext(r.deda, "0.00")},
+        {Zahltext(r.dedaHandbuch, "0.00"), ente ? QStringLiteral("–") : Zahltext(r.deda, "0.00")},
         {Zahltext(r.RSPHandbuch, "0"), Zahltext(r.RSP, "0")},
     };
     tabelle_->setVerticalHeaderLabels({zeilen[0], zeilen[1], zeilen[2], zeilen[3], zeilen[4]});

@@ -50,11 +50,14 @@ private:
     void rechnen();
     void zeigen();
 
+    /// The words that name the second surface as the geometry on screen has it.
+    void beschriften();
     Sprachbindung texte_;
 
     Stand stand_;
     std::optional<Wirbelgitterergebnis> ergebnis_;
     QString meldung_;
+    QLabel* hoeheName_ = nullptr;
     QLineEdit* hoehe_;
     QComboBox* netz_;
     QTableWidget* tabelle_;

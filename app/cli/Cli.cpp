@@ -9,7 +9,7 @@
 #include "app/cli/GeoJson.h"
 #include "app/cli/Laden.h"
 #include "app/cli/Vergleich.h"
-#include "calc/Auswiegen.h"
+#include "calc/Auswiegebericht.h"
 #include "calc/Berechnung.h"
 #include "calc/Ergebnistexte.h"
 #include "calc/Leitwerksauslegung.h"
@@ -73,16 +73,15 @@ int vergleichFehlt(QTextStream& err, const QString& pfad, const QString& meldung
 
 QString utf8(const std::string& s) { return QString::fromStdString(s); }
 
-// A number for the text output, by a pattern, with the point.
-QString zahl(double wert, const char* muster) { return QString::fromStdString(Muster(wert, muster)); }
-
-// The grid as the window lays it out: caption, wing, tail and whole-aircraft column, unit.
-void gitterDrucken(QTextStream& out, const std::map<std::string, std::string>& texte) {
+// The grid as the window lays it out: caption, wing, tail and whole-aircraft column, unit; the
+// second surface named as its configuration has it.
+void gitterDrucken(QTextStream& out, const std::map<std::string, std::string>& texte, Leitwerksform form) {
     QString kopf(38, ' ');
-    for (const char* spalte : Gitterspalten) kopf += Tr("Ergebnisse", spalte).leftJustified(12);
+    for (const char* spalte : {Gitterspalten[0], FlaechenwoerterFuer(form).spalte, Gitterspalten[2]})
+        kopf += Tr("Ergebnisse", spalte).leftJustified(12);
     out << kopf.trimmed().prepend(QString(38, ' ')) << '\n';
     for (const Gitterzeile& zeile : Ergebnisgitter()) {
-        out << Tr("Ergebnisse", zeile.titel).leftJustified(38);
+        out << Tr("Ergebnisse", Zeilentitel(zeile, form)).leftJustified(38);
         bool erste = true;
         for (const Ergebnisbox* box : zeile.spalten) {
             QString text = box ? utf8(texte.at(box->name)) : QString();
@@ -180,7 +179,7 @@ int calc(const QStringList& dateien, const QString& textStabopt, bool json, cons
         } else {
             out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n'
                 << Tr("Cli", "Modell: ") << Sichtbar(l->modell) << '\n';
-            gitterDrucken(out, r.gitter);
+            gitterDrucken(out, r.gitter, l->g.HLW.B > 0 ? l->g.LW.Form : Leitwerksform::Normal);
             if (!l->g.LW.Standard()) out << utf8(Konfigurationszeile(l->g.LW, r.lauf, '.')) << '\n';
             out << Tr("Cli", "Text1: ") << utf8(r.meldungen.Text1.value_or("")) << '\n'
                 << Tr("Cli", "Text2: ") << utf8(r.meldungen.Text2.value_or("")) << '\n';
@@ -207,60 +206,29 @@ int balance(const QString& pfad, const QString& textStabopt, const Auswiegewahl&
     if (!l) return nichtLesbar(err, pfad, fehler);
     const Rechnung r = rechnen(*l, textStabopt);
     if (!r.lauf.ok()) return abbruchMelden(err, pfad, r.lauf);
-    std::string grund;
-    const std::optional<Waegung> w = Auswiegen(wahl.auflagen, grund);
-    if (!w) return falscherAufruf(err, QString::fromStdString(grund));
     const Ergebnis& e = r.lauf.ergebnis;
-    const Grundriss& TF = l->g.TF;
-    const double ziel = wahl.ziel.value_or(e.RSP);
-    const double station = wahl.station.value_or(-l->g.NA);
-    std::optional<double> ballast, verschiebung;
-    if (wahl.umsetzen)
-        verschiebung = Verschiebung(*w, ziel, *wahl.umsetzen, grund);
-    else
-        ballast = Ballast(*w, ziel, station, grund);
-    const bool moeglich = wahl.umsetzen ? verschiebung.has_value() : ballast.has_value();
-    // The new total: the weighed mass and the ballast that goes in.
-    const double gew = w->M + ballast.value_or(0.0);
-    const double GzuF = gew / TF.F * 10000;
-    const double CGP = 100 * (w->xCG - TF.xe) / TF.te;
-    const double stab = 100 * (e.RNPGes - w->xCG) / TF.te;
+    const Auswiegeauftrag auftrag{wahl.auflagen, wahl.ziel.value_or(e.RSP), wahl.station.value_or(-l->g.NA),
+                                  wahl.umsetzen};
+    const Auswiegebericht b = AuswiegenBerichten(l->g, e, auftrag, '.');
+    if (!b.waegung) return falscherAufruf(err, utf8(b.grund));
     if (json) {
-        QJsonObject o{{"file", pfad},   {"model", l->modell},
-                      {"ok", moeglich}, {"CG", w->xCG},
-                      {"CGP", CGP},     {"Stab", stab},
-                      {"RSP", ziel},    {"Gew", gew},
-                      {"GzuF", GzuF},   {"Empfindlichkeit", w->empfindlichkeit}};
+        QJsonObject o{{"file", pfad},        {"model", l->modell},
+                      {"ok", b.ok()},        {"CG", b.waegung->xCG},
+                      {"CGP", b.CGP},        {"Stab", b.stab},
+                      {"RSP", auftrag.ziel}, {"Gew", b.gew},
+                      {"GzuF", b.GzuF},      {"Empfindlichkeit", b.waegung->empfindlichkeit}};
         if (wahl.umsetzen)
-            o.insert("Verschiebung", verschiebung ? QJsonValue(*verschiebung) : QJsonValue());
+            o.insert("Verschiebung", b.verschiebung ? QJsonValue(*b.verschiebung) : QJsonValue());
         else
-            o.insert("Ballast", ballast ? QJsonValue(*ballast) : QJsonValue());
-        if (!moeglich) o.insert("message", QString::fromStdString(grund));
+            o.insert("Ballast", b.ballast ? QJsonValue(*b.ballast) : QJsonValue());
+        if (!b.ok()) o.insert("message", utf8(b.grund));
         out << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
     } else {
-        out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n'
-            << Tr("Cli", "Modell: ") << Sichtbar(l->modell) << '\n'
-            << Tr("Cli", "Schwerpunkt gewogen: %1 mm = %2 % tE, Stabilitätsmaß %3 %")
-                   .arg(zahl(w->xCG, "0"), zahl(CGP, "0.0"), zahl(stab, "0.0"))
-            << '\n'
-            << Tr("Cli", "Ziel: %1 mm").arg(zahl(ziel, "0")) << '\n';
-        if (!moeglich)
-            out << QString::fromStdString(grund) << '\n';
-        else if (verschiebung)
-            out << Tr("Cli", "%1 g um %2 mm verschieben (positiv nach hinten)")
-                       .arg(zahl(*wahl.umsetzen, "0"), zahl(*verschiebung, "0"))
-                << '\n';
-        else
-            out << Tr("Cli", "Trimmblei bei %1 mm: %2 g").arg(zahl(station, "0"), zahl(*ballast, "0")) << '\n';
-        out << Tr("Cli", "Gewicht danach: %1 g, Flächenbelastung %2 p/dm²").arg(zahl(gew, "0"), zahl(GzuF, "0.0"))
-            << '\n';
-        if (w->empfindlichkeit > EmpfindlichkeitGrenze)
-            out << Tr("Cli", "Achtung: 1 g Ablesefehler verschiebt den Schwerpunkt um bis zu %1 mm")
-                       .arg(zahl(w->empfindlichkeit, "0.0"))
-                << '\n';
+        out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n' << Tr("Cli", "Modell: ") << Sichtbar(l->modell) << '\n';
+        for (const std::string& zeile : b.zeilen) out << utf8(zeile) << '\n';
     }
-    if (!moeglich) {
-        err << Tr("Cli", "cgplan-cli: %1: %2").arg(Sichtbar(pfad), QString::fromStdString(grund)) << '\n';
+    if (!b.ok()) {
+        err << Tr("Cli", "cgplan-cli: %1: %2").arg(Sichtbar(pfad), utf8(b.grund)) << '\n';
         return fehlgeschlagen;
     }
     return erfolg;
@@ -293,16 +261,8 @@ int sizeTail(const QString& pfad, const QString& textStabopt, double xCG, Ausleg
         out << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
         return erfolg;
     }
-    out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n'
-        << Tr("Cli", "Leitwerksvolumen: %1, danach %2").arg(zahl(r->VH, "0.00"), zahl(r->VHNeu, "0.00")) << '\n'
-        << (art == Auslegung::Flaeche
-                ? Tr("Cli", "Leitwerksfläche mal %1: %2 dm² (alle Maße mal %3)")
-                      .arg(zahl(r->faktor, "0.000"), zahl(r->FHLW, "0.00"), zahl(std::sqrt(r->faktor), "0.000"))
-                : Tr("Cli", "Abstand VK TF / VK HLW: %1 mm").arg(zahl(r->RH, "0.0")))
-        << '\n'
-        << Tr("Cli", "Neutralpunkt: %1 mm, Stabilitätsmaß bei %2 mm: %3 %")
-               .arg(zahl(r->NP, "0.0"), zahl(xCG, "0"), zahl(r->stab, "0.00"))
-        << '\n';
+    out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n';
+    for (const std::string& zeile : AuslegungsText(l->g, *r, art, xCG, '.')) out << utf8(zeile) << '\n';
     return erfolg;
 }
 
@@ -471,12 +431,15 @@ QString parserFehler(const QCommandLineParser& parser, const QStringList& argume
     return Tr("Cli", "ungültiger Aufruf (--help zeigt mehr)");
 }
 
-// A number option within its range, read with the point whatever the locale.
+// A number as typed on the command line: read whole with the point, whatever the locale;
+// "nan", "inf" and "12ab" are none.
+std::optional<double> cliZahl(const QString& text) { return GetippteZahl(text.toStdString(), false); }
+
+// A number option within its range.
 std::optional<double> zahlOption(const QCommandLineParser& parser, const QCommandLineOption& option, double von,
                                  double bis, const QString& einheit, QTextStream& err) {
-    bool zahl = false;
-    const double wert = parser.value(option).trimmed().toDouble(&zahl);
-    if (zahl && wert >= von && wert <= bis) return wert;
+    const std::optional<double> wert = cliZahl(parser.value(option));
+    if (wert && *wert >= von && *wert <= bis) return wert;
     falscherAufruf(err, Tr("Cli", "--%1 braucht eine Zahl mit Punkt von %2 bis %3%4, nicht \"%5\"")
                             .arg(option.names().constFirst())
                             .arg(von, 0, 'g', 10)
@@ -641,12 +604,11 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     if (befehl == "balance") {
         Auswiegewahl auswiegen;
         for (const QString& a : parser.values(auflage)) {
-            bool x = false, g = false;
-            const Auflage stelle{a.section(':', 0, 0).toDouble(&x), a.section(':', 1).toDouble(&g)};
+            const std::optional<double> x = cliZahl(a.section(':', 0, 0)), g = cliZahl(a.section(':', 1));
             if (!x || !g || a.count(':') != 1)
                 return falscherAufruf(err,
                                       Tr("Cli", "--support braucht X:G in mm und g, nicht \"%1\"").arg(Sichtbar(a)));
-            auswiegen.auflagen.push_back(stelle);
+            auswiegen.auflagen.push_back({*x, *g});
         }
         const std::tuple<const QCommandLineOption*, std::optional<double>*, double, double, QString> zahlen[] = {
             {&ziel, &auswiegen.ziel, -hoechsteHoehe, hoechsteHoehe, QStringLiteral(" mm")},
@@ -674,26 +636,33 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     if (befehl == "twist") {
         Schraenkungsvorgabe v;
         v.stab = *stabilitaetsmass;
+        if (!(v.stab >= 0 && v.stab <= StabGrenze))
+            return falscherAufruf(err, Tr("Cli", "twist braucht --margin von 0 bis %1 %, nicht \"%2\"")
+                                           .arg(StabGrenze)
+                                           .arg(Sichtbar(parser.value(margin))));
         const std::tuple<const QCommandLineOption*, double*, double*, double> paare[] = {
-            {&cm0, &v.cm0Wurzel, &v.cm0Spitze, 10.0}, {&alpha0, &v.alpha0Wurzel, &v.alpha0Spitze, 90.0}};
+            {&cm0, &v.cm0Wurzel, &v.cm0Spitze, CmGrenze}, {&alpha0, &v.alpha0Wurzel, &v.alpha0Spitze, Alpha0Grenze}};
         for (const auto& [option, wurzel, spitze, grenze] : paare) {
             const QString name = option->names().constFirst();
             if (!parser.isSet(*option)) return falscherAufruf(err, Tr("Cli", "twist braucht --%1").arg(name));
             const QString a = parser.value(*option);
-            bool w = false, sp = false;
-            *wurzel = a.section(':', 0, 0).toDouble(&w);
-            *spitze = a.section(':', 1).toDouble(&sp);
-            if (!w || !sp || a.count(':') != 1 || std::fabs(*wurzel) > grenze || std::fabs(*spitze) > grenze)
+            const std::optional<double> w = cliZahl(a.section(':', 0, 0)), sp = cliZahl(a.section(':', 1));
+            if (!w || !sp || a.count(':') != 1 || std::fabs(*w) > grenze || std::fabs(*sp) > grenze)
                 return falscherAufruf(err, Tr("Cli",
                                               "--%1 braucht WURZEL:SPITZE, Zahlen mit Punkt von -%2 bis "
                                               "%2, nicht \"%3\"")
                                                .arg(name)
                                                .arg(grenze)
                                                .arg(Sichtbar(a)));
+            *wurzel = *w;
+            *spitze = *sp;
         }
         if (!parser.isSet(ca)) return falscherAufruf(err, Tr("Cli", "twist braucht --cl"));
-        const std::optional<double> auftrieb = zahlOption(parser, ca, -5, 5, QString(), err);
-        if (!auftrieb) return fehlbedienung;
+        const std::optional<double> auftrieb = cliZahl(parser.value(ca));
+        if (!auftrieb || !(*auftrieb > 0 && *auftrieb <= CAGrenze))
+            return falscherAufruf(err, Tr("Cli", "--cl braucht eine Zahl mit Punkt über 0 bis %1, nicht \"%2\"")
+                                           .arg(CAGrenze)
+                                           .arg(Sichtbar(parser.value(ca))));
         v.CA = *auftrieb;
         return twist(ein, v, parser.isSet(json), out, err);
     }

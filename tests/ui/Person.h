@@ -24,8 +24,15 @@ public:
         QTest::keyClick(fenster_->windowHandle(), key, mod);
     }
 
+    /// Types each character; one that is no key of a plain keyboard (the typographic minus,
+    /// "½") comes as a key event with that text, as an input method or compose key sends it.
     void tippen(const QString& text) const {
-        for (const QChar c : text) QTest::keyClick(fenster_->windowHandle(), c.toLatin1());
+        for (const QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(fenster_->windowHandle(), c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, fenster_->windowHandle(), Qt::Key_unknown, QString(c), {});
+        }
     }
 
     /// Clicks into the field, replaces its text and leaves it with Tab.

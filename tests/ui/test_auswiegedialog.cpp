@@ -3,6 +3,7 @@
 #include "graphics/Bildliste.h"
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
+#include "ui/Feldwaechter.h"
 #include "ui/Auswiegedialog.h"
 
 #include <QComboBox>
@@ -52,8 +53,10 @@ private slots:
         imDialog.ausfuellen(im("Text_Auflage_x_1"), "200");
         imDialog.ausfuellen(im("Text_Auflage_g_1"), "700");
         QVERIFY(ergebnis().startsWith(QStringLiteral("Schwerpunkt gewogen: 110 mm = 31.4 % tE")));
-        // The CG for the margin lies aft of it: lead in the nose would pull the wrong way.
-        QVERIFY(ergebnis().contains(QStringLiteral("Ballast dort verschiebt den Schwerpunkt in die falsche Richtung")));
+        // The CG for the margin lies aft of it: lead in the nose would pull the wrong way, and the
+        // result says where it would work.
+        QVERIFY(ergebnis().contains(QStringLiteral("Trimmblei bei -200 mm zieht den Schwerpunkt in die falsche "
+                                                   "Richtung: es gehört hinter das Ziel, weiter hinten als 143 mm")));
 
         auto* ziel = dialog()->findChild<QComboBox*>("Ziel");
         ziel->setCurrentIndex(3);
@@ -63,8 +66,10 @@ private slots:
         QVERIFY(ergebnis().contains(QStringLiteral("Gewicht danach: 1025 g, Flächenbelastung 25.6 p/dm²")));
         bild(dialog(), "auswiegen");
 
-        // The battery instead: how far it must move.
+        // The battery instead: how far it must move; a light one would have to leave the fuselage.
         imDialog.klicken(dialog()->findChild<QRadioButton*>("Opt_Umsetzen"));
+        imDialog.ausfuellen(im("Text_Umsetzmasse"), "5");
+        QVERIFY(ergebnis().contains(QStringLiteral("außerhalb des Rumpfs")));
         imDialog.ausfuellen(im("Text_Umsetzmasse"), "150");
         QVERIFY(ergebnis().contains(QStringLiteral("150 g um -67 mm verschieben")));
 
@@ -112,6 +117,39 @@ private slots:
             plattform->antwortFrage = Plattform::Antwort::Verwerfen;
             auslegen->close();
         }
+    }
+
+    // A reading that is no number gives no result, and the field says so; a typographic minus
+    // and a leading "+" are numbers. A CG behind the neutral point is said to be unstable.
+    void typedMistakesAndAnUnstableModel() {
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/Beispiel-Trapez.GEO"));
+        menue("MAuswiegen");
+        dialog()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog()));
+        const Person imDialog(dialog());
+        const struct {
+            const char* x0;
+            const char* g0;
+            const char* x1;
+            const char* g1;
+            const char* erwartet;
+        } faelle[] = {
+            {"abc", "800", "450", "200", "Auflage 1 Lage: »abc« ist keine Zahl"},
+            {"-100", "300", "200", "5OO", "Auflage 2 Waage: »5OO« ist keine Zahl"},
+            {"\u2212" "100", "+300", "200", "700", "Schwerpunkt gewogen: 110 mm"},
+            {"100", "300", "250", "700", "instabil"},
+            {"0", "0.0001", "10", "0.0002", "Die Waagen zeigen zusammen weniger als 1 g."},
+        };
+        for (const auto& f : faelle) {
+            for (const auto& [name, text] : {std::pair{"Text_Auflage_x_0", f.x0}, std::pair{"Text_Auflage_g_0", f.g0},
+                                             std::pair{"Text_Auflage_x_1", f.x1}, std::pair{"Text_Auflage_g_1", f.g1}})
+                imDialog.ausfuellen(im(name), QString::fromUtf8(text));
+            QVERIFY2(ergebnis().contains(QString::fromUtf8(f.erwartet)), qPrintable(ergebnis()));
+        }
+        imDialog.ausfuellen(im("Text_Auflage_x_0"), "abc");
+        QVERIFY(Feldwaechter::von(im("Text_Auflage_x_0"))->fehlerhaft());
+        QCOMPARE(im("Text_Auflage_x_0")->toolTip(), QStringLiteral("»abc« ist keine Zahl"));
+        bild(dialog(), "auswiegen_tippfehler");
     }
 
     void lightModelWarnsOfItsScales() {

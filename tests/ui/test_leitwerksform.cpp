@@ -172,7 +172,7 @@ private slots:
     // types; a model with a tail is told why there is none.
     void twistOfATaillessWing() {
         const Person person(fenster);
-        laden(QStringLiteral(CGPLAN_EXAMPLES "/Nurfluegel.GEO"));
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/Pfeil-Nurfluegel.GEO"));
         person.menue(Qt::Key_X, Qt::Key_S);
         auto* dialog = fenster->findChild<QDialog*>("Schraenkungsdialog");
         QVERIFY(dialog && dialog->isVisible());
@@ -192,6 +192,20 @@ private slots:
         QCOMPARE(ergebnis, QString::fromStdString(SchraenkungsText(*soll, '.')));
         bild(dialog, "schraenkung");
         allesBenannt(dialog);
+
+        // A typo is named instead of read as 0; the range is said.
+        const auto ergebnisJetzt = [&] { return dialog->findChild<QLabel*>("Schraenkungsergebnis")->text(); };
+        imDialog.ausfuellen(dialog->findChild<QLineEdit*>("Text_Entwurfs_cA"), "O.4");
+        QCOMPARE(ergebnisJetzt(), QStringLiteral("Auftriebsbeiwert im Entwurfspunkt: »O.4« ist keine Zahl"));
+        imDialog.ausfuellen(dialog->findChild<QLineEdit*>("Text_Entwurfs_cA"), "5");
+        QVERIFY(ergebnisJetzt().contains(QStringLiteral("nicht über 0 bis 1.5")));
+        imDialog.ausfuellen(dialog->findChild<QLineEdit*>("Text_Entwurfs_cA"), "0.4");
+
+        // The almost straight example is refused with the reason.
+        dialog->close();
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/Nurfluegel.GEO"));
+        menue("MSchraenkung");
+        QVERIFY(ergebnisJetzt().contains(QStringLiteral("S-Schlag-Profil")));
 
         dialog->close();
         laden(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"));

@@ -52,18 +52,28 @@ private slots:
     void cleanup() {
         person.reset();
         fensterAbbauen();
+        // A test that switched the language leaves German, and the point of the other tests.
+        SpracheSetzen(Sprache::Deutsch);
+        QLocale::setDefault(QLocale::c());
     }
 
-    // "abc" reads as 0 by the number rule, which files rely on; the window says so.
-    void typingMistakesAreMarkedAndNamed() {
+    // "abc" would read as 0 by the number rule of files, "5OO" as 5: the field is marked and
+    // the calculation stops with the field named, the grid empty, instead of a CG of a model
+    // nobody typed.
+    void typingMistakesStopTheCalculation() {
         laden(trapez);
+        person->klicken(w("Bef_Berechnung"));
+        QVERIFY(!feld("Text_F_1")->text().isEmpty());
         person->ausfuellen(feld("Text_t_1"), "abc");
         QVERIFY(markiert("Text_t_1"));
-        QCOMPARE(feld("Text_t_1")->toolTip(), QStringLiteral("»abc« wird als 0 gelesen"));
+        QCOMPARE(feld("Text_t_1")->toolTip(), QStringLiteral("»abc« ist keine Zahl"));
+        const int piep = plattform->pieptoene;
         person->klicken(w("Bef_Berechnung"));
-        QCOMPARE(feld("Text2")->text(), QStringLiteral("Achtung: Flügeltiefe außen »abc« als 0 gerechnet"));
-        QCOMPARE(feld("Text_F_1")->text().trimmed(), QStringLiteral("25.00"));  // 40.00 with the tip's 150
-        QCOMPARE(plattform->pieptoene, 0);  // no beep beyond those the calculation gives
+        QCOMPARE(feld("Text1")->text(), QStringLiteral("  FEHLER : Flügeltiefe außen »abc« ist keine Zahl ! "));
+        QVERIFY(feld("Text2")->text().isEmpty());
+        QVERIFY(feld("Text_F_1")->text().isEmpty());
+        QVERIFY(feld("Text_RSP_1")->text().isEmpty());
+        QCOMPARE(plattform->pieptoene, piep + 1);
         QToolTip::showText(feld("Text_t_1")->mapToGlobal(QPoint(4, 4)), feld("Text_t_1")->toolTip(), feld("Text_t_1"));
         bild(fenster, "tippfehler");
         for (QWidget* tip : QApplication::topLevelWidgets())
@@ -71,21 +81,53 @@ private slots:
 
         // What was typed is shown as text, never as markup.
         person->ausfuellen(feld("Text_t_0"), "<b>x");
-        QCOMPARE(feld("Text_t_0")->toolTip(), QStringLiteral("<qt>»&lt;b&gt;x« wird als 0 gelesen</qt>"));
+        QCOMPARE(feld("Text_t_0")->toolTip(), QStringLiteral("<qt>»&lt;b&gt;x« ist keine Zahl</qt>"));
         person->ausfuellen(feld("Text_t_0"), "250");
 
-        // A number with something after it counts its number; corrected, the mark goes.
-        person->ausfuellen(feld("Text_Gew"), "2000 p");
-        QCOMPARE(feld("Text_Gew")->toolTip(), QStringLiteral("»2000 p« wird als 2000 gelesen"));
+        // A number with something after it, or a letter O among the digits, is no number either.
+        const struct {
+            const char* feld;
+            const char* text;
+            const char* zeile;
+        } faelle[] = {
+            {"Text_Gew", "2000 p", "  FEHLER : Gewicht »2000 p« ist keine Zahl ! "},
+            {"Text_Gew", "5OO", "  FEHLER : Gewicht »5OO« ist keine Zahl ! "},
+            {"Text_RH", "1e999", "  FEHLER : Abstand VK TF / VK HLW »1e999« ist keine Zahl ! "},
+        };
         person->ausfuellen(feld("Text_t_1"), "150");
         QVERIFY(!markiert("Text_t_1"));
         QVERIFY(feld("Text_t_1")->toolTip().isEmpty());
+        for (const auto& f : faelle) {
+            const QString vorher = feld(f.feld)->text();
+            person->ausfuellen(feld(f.feld), QString::fromUtf8(f.text));
+            person->klicken(w("Bef_Berechnung"));
+            QCOMPARE(feld("Text1")->text(), QString::fromUtf8(f.zeile));
+            person->ausfuellen(feld(f.feld), vorher);
+        }
+        // Mended, the calculation runs again; the typographic minus and a leading "+" are numbers.
+        person->ausfuellen(feld("Text_x_1"), QStringLiteral("\u2212") + "50");
+        QCOMPARE(feld("Text_x_1")->text(), QStringLiteral("-50"));
+        person->ausfuellen(feld("Text_Gew"), "+2000");
+        QVERIFY(!markiert("Text_Gew"));
         person->klicken(w("Bef_Berechnung"));
-        QCOMPARE(feld("Text2")->text(), QStringLiteral("Achtung: Gewicht »2000 p« als 2000 gerechnet"));
-        person->ausfuellen(feld("Text_Gew"), "2000");
-        person->klicken(w("Bef_Berechnung"));
-        QVERIFY(!feld("Text2")->text().startsWith(QStringLiteral("Achtung")));
+        QVERIFY(feld("Text1")->text().contains(QStringLiteral("Schwerpunktlage")));
         QCOMPARE(feld("Text_F_1")->text().trimmed(), QStringLiteral("40.00"));
+    }
+
+    // In English a comma groups thousands: "1,500" is not taken as 1.5, the field says so.
+    void englishCommaIsNoDecimalMark() {
+        laden(trapez);
+        SpracheSetzen(Sprache::Englisch);
+        person->ausfuellen(feld("Text_Gew"), "1,500");
+        QCOMPARE(feld("Text_Gew")->text(), QStringLiteral("1,500"));
+        QVERIFY(markiert("Text_Gew"));
+        QVERIFY(feld("Text_Gew")->toolTip().contains(QStringLiteral("point")));
+        person->klicken(w("Bef_Berechnung"));
+        QVERIFY(feld("Text1")->text().contains(QStringLiteral("1,500")));
+        QVERIFY(feld("Text_F_1")->text().isEmpty());
+        person->ausfuellen(feld("Text_Gew"), "1500.5");
+        QCOMPARE(g().Gew, 1500.5);
+        SpracheSetzen(Sprache::Deutsch);
     }
 
     // A German hand types the comma; the fields, like the files, keep the point.

@@ -1,0 +1,33 @@
+#include "ui/Feldtext.h"
+
+#include "adapter/Sprache.h"
+#include "ui/Feldwaechter.h"
+
+#include <QLineEdit>
+
+namespace cgplan {
+
+Feldwert Feldlesen(const QString& text) {
+    const bool deutsch = AktuelleSprache() == Sprache::Deutsch;
+    if (const std::optional<double> zahl = GetippteZahl(text.toStdString(), deutsch)) return {zahl, {}};
+    if (!deutsch && text.contains(',') && GetippteZahl(QString(text).replace(',', '.').toStdString(), false))
+        return {std::nullopt, Tr("Hauptfenster", "»%1«: Dezimalstellen mit Punkt").arg(text)};
+    return {std::nullopt, Tr("Hauptfenster", "»%1« ist keine Zahl").arg(text)};
+}
+
+std::optional<double> Feldleser::operator()(const QLineEdit* feld) {
+    const Feldwert wert = Feldlesen(feld->text());
+    if (!wert.zahl && fehler_.isEmpty())
+        fehler_ = Tr("Hauptfenster", "%1: %2").arg(feld->accessibleName(), wert.fehler);
+    return wert.zahl;
+}
+
+void Zahlenfeld(QLineEdit* feld) {
+    // A dialog rearranges nothing while the user is in it.
+    static const int keinUmbau = 0;
+    Feldwaechter::Handler handler;
+    handler.punktSetzen = false;
+    new Feldwaechter(feld, std::move(handler), keinUmbau);
+}
+
+}  // namespace cgplan
