@@ -6,6 +6,7 @@
 #include "model/Uebersetzung.h"
 #include "model/Zahl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -45,8 +46,12 @@ std::optional<Abbruch> leitwerkEinrechnen(const Geometrie& g, Ergebnis& e) {
     // (B / 4R)², written as its reciprocal; a wing without span has no downwash term.
     const double quadrat = TF.B == 0 ? 0.0 : 1 / std::pow(4 * e.R / TF.B, 2);
     e.deda = (w - 1 - quadrat) / (w + 1);
+    // Outside 0 … 1 the span is too large for the arm: (B/4R)² outgrows the aspect-ratio term.
+    // Both numbers are named, so that a typo in either is found.
     if (!(e.deda >= 0 && e.deda <= 1))
-        return Abbruch{Rechenfehler::LeitwerkLage, Ue("Meldungen", "Leitwerk zu nah am Flügel (Abwind)")};
+        return Abbruch{Rechenfehler::LeitwerkLage,
+                       Einsetzen(Ue("Meldungen", "Abwind: Spannweite %1 mm zu groß für Leitwerksabstand %2 mm"),
+                                 {Muster(TF.B, "0"), Muster(e.R, "0")})};
     return std::nullopt;
 }
 
@@ -55,6 +60,9 @@ std::optional<Abbruch> leitwerkEinrechnen(const Geometrie& g, Ergebnis& e) {
 std::optional<Abbruch> enteEinrechnen(const Geometrie& g, Ergebnis& e) {
     const Grundriss &TF = g.TF, &HLW = g.HLW;
     // The estimates of up- and downwash hold for a canard wholly ahead of the wing.
+    if (g.RH >= 0)
+        return Abbruch{Rechenfehler::LeitwerkLage,
+                       Ue("Meldungen", "Ente hinter der Flügelvorderkante: eine Ente liegt vor dem Flügel")};
     if (g.RH + HLW.t[Innen] > 0)
         return Abbruch{Rechenfehler::LeitwerkLage, Ue("Meldungen", "Ente überlappt den Flügel")};
     const double xEnte = g.RH + HLW.RNP;
@@ -99,6 +107,9 @@ Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t f
     // A kilometre above the wing is no model aircraft; the canard's upwash would lose all digits.
     if (HLW.B > 0 && !(std::fabs(g.LW.Hoehe) <= HoeheHoechstens))
         return abbrechen(lauf, Rechenfehler::Grundriss, Ue("Meldungen", "Leitwerkshöhe über 1000000 mm"));
+    // The same bound for the distance: beyond it the CG would carry thirty digits and no margin.
+    if (HLW.B > 0 && !(std::fabs(g.RH) <= HoeheHoechstens))
+        return abbrechen(lauf, Rechenfehler::Grundriss, Ue("Meldungen", "Leitwerksabstand über 1000000 mm"));
     double m1 = 0.04, m2 = 0.08;
     if (HLW.B > 0) {
         m1 = 0.08;
@@ -136,6 +147,12 @@ Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t f
     for (double wert :
          {e.caGes, e.RNPGes, e.RNPP, e.R, e.deda, e.RSP, e.StabRSP, e.RSP1, e.RSP2, static_cast<double>(e.GzuF)})
         if (!std::isfinite(wert)) return abbrechen(lauf, Rechenfehler::KeinZahlenwert);
+    // The calculation's own check: the CG it gives must have the margin asked for. Where the
+    // digits of huge positions swallow the chord, it has not, and nothing is printed.
+    if (std::fabs(e.StabRSP - 100 * StabM) > 0.001 * std::max(1.0, std::fabs(100 * StabM)))
+        return abbrechen(lauf, Rechenfehler::KeinZahlenwert,
+                         Einsetzen(Ue("Meldungen", "Rechnung ungenau: Stabilitätsmaß %1 % statt %2 %"),
+                                   {Muster(e.StabRSP, "0.000"), Muster(100 * StabM, "0.0")}));
 
     lauf.streckungZuKlein = TF.la < 3 || HLW.la < 3;
     if (form == Leitwerksform::Ente) {

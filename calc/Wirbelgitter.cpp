@@ -368,6 +368,7 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, std::int16_t flue
     r.RNPGes = e.RNPGes;
     r.caGes = e.caGes;
     r.dedaHandbuch = e.deda;
+    r.ente = mitLeitwerk && g.LW.Form == Leitwerksform::Ente;
     r.RSPHandbuch = e.RSP;
     r.dNP = r.NP - e.RNPGes;
     r.dNPP = 100 * r.dNP / r.te;

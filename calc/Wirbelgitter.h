@@ -40,6 +40,7 @@ struct Wirbelgitterergebnis {
     double RNPGes = 0;        ///< the handbook's neutral point, for comparison, mm
     double caGes = 0;         ///< the handbook's lift slope of the aircraft
     double dedaHandbuch = 0;  ///< the handbook's downwash factor
+    bool ente = false;        ///< a canard: the lattice has no up- or downwash factor of its own to show
     double RSPHandbuch = 0;   ///< the handbook's CG for the margin, mm
     double te = 0, xe = 0;    ///< the wing's equivalent chord and its leading edge, mm
     /// Where another mesh puts the neutral point when it disagrees by more than 1 % of the

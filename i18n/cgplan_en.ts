@@ -574,6 +574,14 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>--cl braucht eine Zahl mit Punkt über 0 bis %1, nicht &quot;%2&quot;</source>
         <translation>--cl needs a number with a point above 0 up to %1, not &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>%1 liegt nicht zwischen -%2 und %2 mm</source>
+        <translation>%1 does not lie between -%2 and %2 mm</translation>
+    </message>
+    <message>
+        <source>  Aufwindfaktor     –      Handbuch %1</source>
+        <translation>  Upwash factor     –      handbook %1</translation>
+    </message>
 </context>
 <context>
     <name>Dateien</name>
@@ -834,12 +842,6 @@ written or a calculation stopped, 2 wrong call.</translation>
     <message>
         <source>⊕ Neutralpunkt (Wirbelgitter)</source>
         <translation>⊕ Neutral point (vortex lattice)</translation>
-    </message>
-    <message>
-        <source>◆ Schwerpunkt gewogen
-▼ Trimmblei</source>
-        <translation>◆ CG weighed
-▼ Trim ballast</translation>
     </message>
     <message>
         <source>Keine Zeichnung: %1</source>
@@ -1245,6 +1247,22 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>  FEHLER : %1 %2 ! </source>
         <translation>  ERROR : %1 %2 ! </translation>
     </message>
+    <message>
+        <source>◇ Schwerpunkt gewogen</source>
+        <translation>◇ CG weighed</translation>
+    </message>
+    <message>
+        <source>▽ Trimmblei</source>
+        <translation>▽ Trim ballast</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt berechnet</source>
+        <translation>CG calculated</translation>
+    </message>
+    <message>
+        <source>»%1« liegt nicht zwischen -%2 und %2</source>
+        <translation>“%1” does not lie between -%2 and %2</translation>
+    </message>
 </context>
 <context>
     <name>Leitwerksdialog</name>
@@ -1373,10 +1391,6 @@ written or a calculation stopped, 2 wrong call.</translation>
     <message>
         <source>Der Ballast wäre schwerer als das Modell selbst</source>
         <translation>The ballast would weigh more than the model itself</translation>
-    </message>
-    <message>
-        <source>Leitwerk zu nah am Flügel (Abwind)</source>
-        <translation>tail too close to the wing (downwash)</translation>
     </message>
     <message>
         <source>Ente überlappt den Flügel</source>
@@ -1817,6 +1831,30 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
     <message>
         <source>Leitwerksform V ohne Zeile »V-Winkel«</source>
         <translation>Leitwerksform V without a line “V-Winkel”</translation>
+    </message>
+    <message>
+        <source>Abwind: Spannweite %1 mm zu groß für Leitwerksabstand %2 mm</source>
+        <translation>downwash: span %1 mm too large for tail distance %2 mm</translation>
+    </message>
+    <message>
+        <source>Ente hinter der Flügelvorderkante: eine Ente liegt vor dem Flügel</source>
+        <translation>canard behind the wing leading edge: a canard lies ahead of the wing</translation>
+    </message>
+    <message>
+        <source>Leitwerksabstand über 1000000 mm</source>
+        <translation>tail distance above 1000000 mm</translation>
+    </message>
+    <message>
+        <source>Rechnung ungenau: Stabilitätsmaß %1 % statt %2 %</source>
+        <translation>calculation inexact: static margin %1 % instead of %2 %</translation>
+    </message>
+    <message>
+        <source>Abstand VKTF-VKHLW %1 liegt nicht zwischen -%2 und %2 mm</source>
+        <translation>Abstand VKTF-VKHLW %1 does not lie between -%2 and %2 mm</translation>
+    </message>
+    <message>
+        <source>Leitwerkshöhe %1 liegt nicht zwischen -%2 und %2 mm</source>
+        <translation>Leitwerkshöhe %1 does not lie between -%2 and %2 mm</translation>
     </message>
 </context>
 <context>

@@ -325,7 +325,22 @@ std::optional<std::string> KeineGeometrie(const Werte& werte) {
     const int code = dateiTypAus(werte);
     if (code >= 1 && code <= 5) {
         // A model whose second surface cannot be read would be calculated as a plain tail.
-        return zusatzLesen(werte, 2 * zeilenFuer(code).size()).fehler;
+        const std::vector<Zeile> zeilen = zeilenFuer(code);
+        const Zusatz zusatz = zusatzLesen(werte, 2 * zeilen.size());
+        if (zusatz.fehler) return zusatz.fehler;
+        // Positions beyond a kilometre are no model; the CG would carry their digits.
+        for (std::size_t zeile = 0; zeile < zeilen.size(); ++zeile)
+            if (zeilen[zeile].feld == Feld::RH) {
+                const std::string& item = werte[2 * (zeile + 1) - 1];
+                if (!(std::fabs(ZahlAusText(item)) <= HoeheHoechstens))
+                    return Einsetzen(Ue("Meldungen", "Abstand VKTF-VKHLW %1 liegt nicht zwischen -%2 und %2 mm"),
+                                     {ohneEndblanks(item.substr(std::min(item.size(), item.find_first_not_of(" ")))),
+                                      Kurzform(HoeheHoechstens, 7)});
+            }
+        if (!(std::fabs(zusatz.lw.Hoehe) <= HoeheHoechstens))
+            return Einsetzen(Ue("Meldungen", "Leitwerkshöhe %1 liegt nicht zwischen -%2 und %2 mm"),
+                             {GeoZiffern(zusatz.lw.Hoehe, 15), Kurzform(HoeheHoechstens, 7)});
+        return std::nullopt;
     }
     // A code item that does not even start like a number means the file is no geometry file.
     const std::string& item = werte[8 - 1];

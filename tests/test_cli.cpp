@@ -86,6 +86,19 @@ TEST(Cli, StoppedCalculationAndBadFiles) {
     EXPECT_FALSE(o["ok"].toBool());
     EXPECT_EQ(o["Text1"].toString(), QStringLiteral("  FEHLER : Fläche ist Null ! "));
     EXPECT_EQ(o["message"].toString(), QStringLiteral("FEHLER : Fläche ist Null !"));
+    // The reason itself, not its kind, and in the language asked for.
+    QTemporaryDir grund;
+    QByteArray v95 = lesen(beispiel("V-Leitwerk.GEO"));
+    v95.replace("V-Winkel, 35 ", "V-Winkel, 95 ");
+    schreiben(grund.filePath("v95.GEO"), v95);
+    a = cli({"calc", "--json", grund.filePath("v95.GEO")});
+    EXPECT_EQ(QJsonDocument::fromJson(a.out.toUtf8()).object()["message"].toString(),
+              QStringLiteral("FEHLER : V-Leitwerk: Winkel nicht 0 bis unter 90° !"));
+    SpracheSetzen(Sprache::Englisch, false);
+    a = cli({"calc", "--json", grund.filePath("v95.GEO")});
+    SpracheSetzen(Sprache::Deutsch, false);
+    EXPECT_TRUE(QJsonDocument::fromJson(a.out.toUtf8()).object()["message"].toString().startsWith("ERROR : V-tail"))
+        << a.out.toStdString();
     // No half-done results, which need not even be numbers.
     for (const char* schluessel : {"grid", "wing", "tail", "RSP", "RNPGes", "caGes", "GzuF"})
         EXPECT_FALSE(o.contains(schluessel)) << schluessel;
@@ -377,6 +390,11 @@ TEST(Cli, AbsurdValuesStayFinite) {
                 const QString svg = dir.filePath("gross.svg");
                 QString fehler;
                 const std::optional<Zeichnung> z = ZeichnungWieImFenster(geo, "8", gesamt, gesamt, fehler, {});
+                // A distance beyond a kilometre is refused when the file is read.
+                if (!z && name.startsWith("Abstand")) {
+                    EXPECT_TRUE(fehler.contains(QStringLiteral("liegt nicht zwischen"))) << fehler.toStdString();
+                    continue;
+                }
                 ASSERT_TRUE(z) << fehler.toStdString();
                 ASSERT_TRUE(BildExportieren(z->bild, svg, fehler)) << fehler.toStdString();
                 const QByteArray inhalt = lesen(svg).toLower();
@@ -414,13 +432,16 @@ TEST(Cli, VortexLatticeSecondOpinion) {
     const QStringList zeilen = a.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), beispiele.size());
     for (const QString& zeile : zeilen) {
-        const QJsonObject vlm = QJsonDocument::fromJson(zeile.toUtf8()).object()["vlm"].toObject();
-        // Every example converges: no warning.
-        QStringList schluessel = zahlen + QStringList{"ok"};
+        const QJsonObject o = QJsonDocument::fromJson(zeile.toUtf8()).object();
+        const QJsonObject vlm = o["vlm"].toObject();
+        // Every example converges: no warning. A canard has no lattice upwash factor.
+        QStringList erwartet = zahlen;
+        if (o["Leitwerk"].toObject()["Form"] == "Ente") erwartet.removeAll("deda");
+        QStringList schluessel = erwartet + QStringList{"ok"};
         schluessel.sort();
         EXPECT_EQ(vlm.keys(), schluessel);
         EXPECT_TRUE(vlm["ok"].toBool());
-        for (const QString& k : zahlen)
+        for (const QString& k : erwartet)
             EXPECT_TRUE(vlm[k].isDouble() && std::isfinite(vlm[k].toDouble())) << k.toStdString();
     }
 

@@ -563,6 +563,8 @@ TEST(GeoDatei, LabelledLinesAreFoundOrTheFileIsRefused) {
         {"V without its angle", "Leitwerksform, V\r\nLeitwerksh\xF6he, 10\r\n", std::nullopt,
          "Leitwerksform V ohne Zeile »V-Winkel«"},
         {"more on the last fixed line", "", std::nullopt, "unbekannte Zeile »Rumpflänge, 1100 ,x« nach den Geometriedaten"},
+        {"height beyond a kilometre", "Leitwerksh\xF6he, 1E+30\r\n", std::nullopt,
+         "Leitwerkshöhe 1E+30 liegt nicht zwischen -1000000 und 1000000 mm"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -578,6 +580,11 @@ TEST(GeoDatei, LabelledLinesAreFoundOrTheFileIsRefused) {
             EXPECT_EQ(grund.value_or("(gelesen)"), f.meldung);
         }
     }
+    // A distance beyond a kilometre is refused as the height is.
+    std::string fern = mue28Datei;
+    fern.replace(fern.find("VKHLW, 650 "), 11, "VKHLW, 1E+30 ");
+    EXPECT_EQ(KeineGeometrie(GeoItemsLesen(fern)), "Abstand VKTF-VKHLW 1E+30 liegt nicht zwischen -1000000 und 1000000 mm");
+
     // The specified file itself, and under a Turkish locale the labels still match.
     EXPECT_FALSE(KeineGeometrie(GeoItemsLesen(mue28Datei)));
     const testhilfe::Gebietsschema tuerkisch("tr_TR.UTF-8");

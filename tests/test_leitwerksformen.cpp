@@ -116,6 +116,10 @@ TEST(Ente, OverlapStopsAndALateStallIsWarned) {
     Rechenlauf lauf = Berechnung(g, "8", 1, 1);
     EXPECT_EQ(lauf.fehler, Rechenfehler::LeitwerkLage);
     EXPECT_EQ(FehlerText(lauf), "  FEHLER : Ente überlappt den Flügel ! ");
+    // Typed as a tail's distance, the canard would lie behind the wing: said as such.
+    g.RH = 900;
+    lauf = Berechnung(g, "8", 1, 1);
+    EXPECT_EQ(FehlerText(lauf), "  FEHLER : Ente hinter der Flügelvorderkante: eine Ente liegt vor dem Flügel ! ");
 
     // The small canard carries more per area than the wing at its CG: no warning.
     lauf = rechnen(ente());

@@ -306,7 +306,23 @@ TEST(Berechnung, EveryStopWithItsMessage) {
              g.TF.B = 6000;
              g.RH = 300;
          },
-         "8", Rechenfehler::LeitwerkLage, "  FEHLER : Leitwerk zu nah am Flügel (Abwind) ! "},
+         "8", Rechenfehler::LeitwerkLage,
+         "  FEHLER : Abwind: Spannweite 6000 mm zu groß für Leitwerksabstand 258 mm ! "},
+        {"Leitwerk in der Ferne", [](Geometrie& g) { g.RH = 1e30; }, "8", Rechenfehler::Grundriss,
+         "  FEHLER : Leitwerksabstand über 1000000 mm ! "},
+        {"Leitwerk weit voraus", [](Geometrie& g) { g.RH = -1e300; }, "8", Rechenfehler::Grundriss,
+         "  FEHLER : Leitwerksabstand über 1000000 mm ! "},
+        // A wing of 10⁻⁷ mm under a tail a kilometre behind: the CG's digits swallow the chord,
+        // and the margin the calculation returns is not the one asked.
+        {"Stabilitätsmaß verloren",
+         [](Geometrie& g) {
+             g.TF = flaeche(1, 1e-6f, {1e-7f, 1e-7f}, {0, 0}, {});
+             g.Gew = 0;
+             g.HLW = flaeche(1, 600000, {150000, 100000}, {0, 0}, {});
+             g.RH = 1e6;
+         },
+         "8", Rechenfehler::KeinZahlenwert,
+         "  FEHLER : Rechnung ungenau: Stabilitätsmaß 8.033 % statt 8.0 % ! "},
         {"Neutralpunkte fallen zusammen",
          [](Geometrie& g) {
              g.HLW = flaeche(1, 600, {160, 160}, {0, -486.25f}, {});

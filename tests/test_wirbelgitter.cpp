@@ -177,7 +177,7 @@ TEST(Wirbelgitter, NoComparisonWithoutSoundGeometry) {
         {"Leitwerk unter dem gepfeilten Flügel", pfeilUeberLeitwerk,
          "Kein Vergleich: das Höhenleitwerk liegt in der Ebene des Tragflügels auf dessen Fläche."},
         {"riesig", [](Geometrie& g) { g.RH = 1e9; },
-         "Kein Vergleich: die Maße sind zu groß oder zu klein für das Wirbelgitter."},
+         "Kein Vergleich: die Handbuchrechnung bricht ab (Leitwerksabstand über 1000000 mm)."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

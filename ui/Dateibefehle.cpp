@@ -5,6 +5,8 @@
 #include "model/GeoDatei.h"
 #include "ui/Hauptfenster.h"
 
+#include <QAction>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -84,7 +86,7 @@ void Hauptfenster::GeometrieLaden(const QString& pfad) {
     // The start screen goes as a whole; its "OK" would otherwise stand over the picture.
     ui.lblAbout->hide();
     ui.cmdAbout->hide();
-    GeoAktiv_ = true;
+    geoAktivSetzen(true);
     Sanduhr sanduhr;
     werte_ = werte;
     std::int16_t alle = 63;
@@ -104,7 +106,14 @@ void Hauptfenster::GeometrieLaden(const QString& pfad) {
     ui.Text_Modell->setFocus(Qt::OtherFocusReason);
 }
 
-void Hauptfenster::MSaveas_Click() { geometrieSpeichern(); }
+void Hauptfenster::MSaveas_Click() {
+    if (GeoAktiv_) geometrieSpeichern();
+}
+
+void Hauptfenster::geoAktivSetzen(bool aktiv) {
+    GeoAktiv_ = aktiv;
+    if (auto* speichern = findChild<QAction*>(QStringLiteral("MSaveas"))) speichern->setEnabled(aktiv);
+}
 
 bool Hauptfenster::geometrieSpeichern() {
     eingabeUebernehmen();  // what the user sees is what gets saved
@@ -135,7 +144,7 @@ void Hauptfenster::MGeoEditor_Click() {
     Umbau umbau(*this);
     werte_ = Werte{};
     werte_[8 - 1].assign(1, '5');  // code 5: every input column on show
-    GeoAktiv_ = true;
+    geoAktivSetzen(true);
     {
         Sanduhr sanduhr;
         GeoDekodieren(werte_, ui.Text_Stabopt->text().toStdString(), geo_, kennung_);

@@ -102,7 +102,9 @@ void Hauptfenster::extrasAnlegen() {
     // Above it, the weighing's marks while the weighing is open.
     waegungLegende_ = new QLabel(ui.picGrafik);
     waegungLegende_->setObjectName(QStringLiteral("Bez_Waegung"));
-    waegungLegende_->setGeometry(Pixel(3000), Pixel(5360), Pixel(2460), Pixel(504));
+    waegungLegende_->setGeometry(Pixel(3000), Pixel(5124), Pixel(2460), Pixel(756));
+    // Our own words only: the red of the calculated CG's dot needs a span of colour.
+    waegungLegende_->setTextFormat(Qt::RichText);
     farbe.setColor(QPalette::WindowText, QColor(Dunkelgruen.r, Dunkelgruen.g, Dunkelgruen.b));
     waegungLegende_->setPalette(farbe);
     waegungLegende_->hide();
@@ -120,7 +122,12 @@ void Hauptfenster::extrasAnlegen() {
 
 void Hauptfenster::legendenBeschriften() {
     npLegende_->setText(Tr("Hauptfenster", "⊕ Neutralpunkt (Wirbelgitter)"));
-    waegungLegende_->setText(Tr("Hauptfenster", "◆ Schwerpunkt gewogen\n▼ Trimmblei"));
+    // The marks as the picture draws them: hollow rhombus and triangle, the calculated CG's
+    // filled red dot.
+    waegungLegende_->setText(QStringLiteral("%1<br>%2<br><span style=\"color:#ff0000\">●</span> %3")
+                                 .arg(Tr("Hauptfenster", "◇ Schwerpunkt gewogen").toHtmlEscaped(),
+                                      Tr("Hauptfenster", "▽ Trimmblei").toHtmlEscaped(),
+                                      Tr("Hauptfenster", "Schwerpunkt berechnet").toHtmlEscaped()));
 }
 
 void Hauptfenster::MAuswiegen_Click() {

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 class QLineEdit;
@@ -31,7 +32,8 @@ struct Feldwert {
     std::optional<double> zahl;
     QString fehler;
 };
-Feldwert Feldlesen(const QString& text);
+/// A number beyond ±`grenze` is refused too, with the range.
+Feldwert Feldlesen(const QString& text, double grenze = std::numeric_limits<double>::infinity());
 
 /// Reads the number fields a dialog needs; the first one that holds no number is named, with
 /// its spoken name and the reason, in `fehler()`, and the dialog shows that instead of a result.

@@ -75,7 +75,7 @@ void Feldwaechter::verlassen() {
 }
 
 void Feldwaechter::markieren(bool auchMitFokus) {
-    const Feldwert wert = Feldlesen(feld_->text());
+    const Feldwert wert = Feldlesen(feld_->text(), handler_.grenze);
     const bool falsch = !wert.zahl;
     // While the user types, a mark comes only on leaving; one that is no longer right goes at once.
     if (falsch && !fehlerhaft_ && feld_->hasFocus() && !auchMitFokus) return;

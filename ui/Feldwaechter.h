@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 class QLineEdit;
 
@@ -26,6 +27,7 @@ public:
         std::function<void()> betreten;   ///< the field gained the focus
         bool zahl = true;                 ///< an input field for a number
         bool punktSetzen = true;          ///< leaving turns a German comma into the point
+        double grenze = std::numeric_limits<double>::infinity();  ///< largest magnitude taken
     };
 
     /// While `umbau` is not 0 the program itself rearranges the window: the focus moves Qt

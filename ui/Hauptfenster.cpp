@@ -4,6 +4,7 @@
 #include "calc/ErsatzRechteck.h"
 #include "ui/Bildflaeche.h"
 #include "ui/Feldtext.h"
+#include "model/Leitwerksform.h"
 #include "ui/Feldwaechter.h"
 #include "ui/Fokusrahmen.h"
 #include "ui/Steuertabelle.h"
@@ -65,6 +66,7 @@ Hauptfenster::Hauptfenster(Plattform& plattform, QWidget* eltern) : QMainWindow(
     extrasAnlegen();
     verdrahten();
     menueAnlegen();
+    geoAktivSetzen(false);
     Form_Load();
 }
 
@@ -230,7 +232,8 @@ void Hauptfenster::verdrahten() {
     waechter(ui.Text_lR, {[this] { Text_lR_LostFocus(); }, {}, {}});
     waechter(ui.Text_Dmax, {[this] { Text_Dmax_LostFocus(); }, {}, {}});
     waechter(ui.Text_NA, {[this] { Text_NA_LostFocus(); }, {}, {}});
-    waechter(ui.Text_RH, {[this] { Text_RH_LostFocus(); }, {}, {}});
+    // A distance beyond a kilometre is no model; the calculation would lose the chord in its digits.
+    waechter(ui.Text_RH, {[this] { Text_RH_LostFocus(); }, {}, {}, true, true, HoeheHoechstens});
     waechter(ui.Text_Gew, {[this] { Text_Gew_LostFocus(); }, {}, {}});
     waechter(ui.Text_Stabopt, {{}, {}, [this] { Text_Stabopt_GotFocus(); }});
     waechter(ui.Text_R, {[this] { Text_R_LostFocus(); }, {}, {}, false});

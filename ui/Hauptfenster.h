@@ -228,6 +228,9 @@ private:
     float GzuF_ = 0;
     std::int16_t Ansichtsmodus_ = 0;
     bool GeoAktiv_ = false;
+    /// Sets GeoAktiv_; saving is offered only while a geometry is on screen (on the start
+    /// screen it would write a file of zeros).
+    void geoAktivSetzen(bool aktiv);
     float Pi_ = 0;
     Zeichenlage lage_;
     Bildliste bild_;

@@ -47,7 +47,7 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
 void Hauptfenster::MCls_Click() {
     Umbau umbau(*this);
     BildschirmReset();
-    GeoAktiv_ = false;
+    geoAktivSetzen(false);
     dialogeAuffrischen();
 }
 

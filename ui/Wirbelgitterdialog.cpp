@@ -228,7 +228,7 @@ void Wirbelgitterdialog::zeigen() {
     const Wirbelgitterergebnis& r = *ergebnis_;
     const double stab = ZahlAusText(stand_.stabilitaetsmass.toStdString());
     // The lattice has no up- or downwash factor of its own for a canard: the handbook's alone.
-    const bool ente = stand_.g.HLW.B > 0 && stand_.g.LW.Form == Leitwerksform::Ente;
+    const bool ente = r.ente;
     const QString zeilen[] = {
         Tr("Wirbelgitterdialog", "Neutralpunkt (mm)"),
         Tr("Wirbelgitterdialog", "Neutralpunkt (% tE)"),

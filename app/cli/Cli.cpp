@@ -120,7 +120,8 @@ QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
     };
     // A stopped calculation has no results: what it got to is half-done and may not be finite.
     if (!r.lauf.ok()) {
-        o.insert("message", QString::fromUtf8(FehlerText(r.lauf.fehler)).trimmed());
+        // What stopped it, as the first message line says it, in the language of the output.
+        o.insert("message", utf8(FehlerText(r.lauf)).trimmed());
         return o;
     }
     const Ergebnis& e = r.lauf.ergebnis;

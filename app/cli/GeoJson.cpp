@@ -40,6 +40,15 @@ public:
         return true;
     }
 
+    // A position within a kilometre, as the calculation takes it.
+    bool lage(const QJsonValue& wert, const QString& name, double& ziel) {
+        if (!zahl(wert, name, ziel)) return false;
+        if (!(std::fabs(ziel) <= HoeheHoechstens))
+            return scheitern(
+                Tr("Cli", "%1 liegt nicht zwischen -%2 und %2 mm").arg(name).arg(HoeheHoechstens, 0, 'f', 0));
+        return true;
+    }
+
     bool feld(const QJsonValue& wert, const QString& name, float (&ziel)[4]) {
         if (!wert.isArray() || wert.toArray().size() != 4) return scheitern(name + Tr("Cli", " braucht vier Zahlen"));
         const QJsonArray a = wert.toArray();
@@ -107,7 +116,7 @@ public:
             } else if (k == "Winkel")
                 gut = zahl(*it, voll, lw.Winkel);
             else if (k == "Hoehe")
-                gut = zahl(*it, voll, lw.Hoehe);
+                gut = lage(*it, voll, lw.Hoehe);
             else
                 gut = scheitern(Tr("Cli", "unbekanntes Feld ") + voll);
             if (!gut) return false;
@@ -165,7 +174,7 @@ std::optional<Geometrie> GeometrieAusJson(const QJsonObject& objekt, QString& fe
         else if (k == "Gew")
             gut = leser.zahl(*it, k, g.Gew);
         else if (k == "RH")
-            gut = leser.zahl(*it, k, g.RH);
+            gut = leser.lage(*it, k, g.RH);
         else if (k == "Stabopt")
             gut = leser.zahl(*it, k, g.Stabopt);
         else if (k == "Leitwerk")

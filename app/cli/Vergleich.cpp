@@ -35,6 +35,8 @@ QJsonObject VergleichAlsJson(const Vergleich& v) {
         {"ms", v.ms},
     };
     if (r.NPAnderesNetz) o.insert("warning", QString::fromStdString(Unsicherheit(r, '.')));
+    // For a canard the lattice's ratio is no upwash factor: the handbook's alone stands in the grid.
+    if (r.ente) o.remove("deda");
     return o;
 }
 
@@ -55,7 +57,8 @@ void VergleichDrucken(QTextStream& out, const Vergleich& v) {
         << Tr("Cli", "  Auftriebsanstieg  %1 /rad   Flügel allein %2 /rad, Neutralpunkt %3 mm")
                .arg(zahl(r.CLa, "0.00"), zahl(r.CLaWing, "0.00"), zahl(r.NPWing, "0.0"))
         << '\n'
-        << Tr("Cli", "  Abwindfaktor      %1   Handbuch %2").arg(zahl(r.deda, "0.00"), zahl(r.dedaHandbuch, "0.00"))
+        << (r.ente ? Tr("Cli", "  Aufwindfaktor     –      Handbuch %1").arg(zahl(r.dedaHandbuch, "0.00"))
+                   : Tr("Cli", "  Abwindfaktor      %1   Handbuch %2").arg(zahl(r.deda, "0.00"), zahl(r.dedaHandbuch, "0.00")))
         << '\n'
         << Tr("Cli", "  Schwerpunkt       %1 mm   Handbuch %2 mm").arg(zahl(r.RSP, "0"), zahl(r.RSPHandbuch, "0"))
         << '\n'

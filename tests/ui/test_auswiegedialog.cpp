@@ -78,6 +78,10 @@ private slots:
         imDialog.klicken(dialog()->findChild<QRadioButton*>("Opt_Blei"));
         QCOMPARE(grueneLinien(), 7);
         QVERIFY(w("Bez_Waegung")->isVisible());
+        // The legend shows the marks as the picture draws them: hollow, and the red CG dot.
+        const QString legende = qobject_cast<QLabel*>(w("Bez_Waegung"))->text();
+        for (const char* teil : {"◇ Schwerpunkt gewogen", "▽ Trimmblei", "color:#ff0000\">●", "Schwerpunkt berechnet"})
+            QVERIFY2(legende.contains(QString::fromUtf8(teil)), teil);
         const QSize noetig = w("Bez_Waegung")->sizeHint();
         QVERIFY(noetig.width() <= w("Bez_Waegung")->width() && noetig.height() <= w("Bez_Waegung")->height());
         bild(fenster, "fenster_auswiegen");

@@ -49,6 +49,18 @@ private slots:
 
     void cleanup() { fensterAbbauen(); }
 
+    // Saving is offered while a geometry is on screen, and not after the screen is cleared.
+    void savingOnlyWithAGeometry() {
+        auto* speichern = fenster->findChild<QAction*>("MSaveas");
+        QVERIFY(!speichern->isEnabled());
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"));
+        QVERIFY(speichern->isEnabled());
+        menue("MCls");
+        QVERIFY(!speichern->isEnabled());
+        menue("MGeoEditor");
+        QVERIFY(speichern->isEnabled());
+    }
+
     void startScreen() {
         QCOMPARE(fenster->windowTitle(), QStringLiteral("Schwerpunktsermittlung von Flugmodellen"));
         QCOMPARE(sichtbar(), (QStringList{"cmdAbout", "lblAbout"}));
@@ -78,7 +90,8 @@ private slots:
             QAction* aktion = fenster->findChild<QAction*>(name);
             QVERIFY2(aktion, name);
             QCOMPARE(aktion->text(), text);
-            QVERIFY(aktion->isEnabled());
+            // Nothing to save on the start screen: a file of zeros would be written.
+            QCOMPARE(aktion->isEnabled(), name != QStringLiteral("MSaveas"));
         }
         // Every grid box reads "0", both message lines are empty.
         QCOMPARE(feld("Text_F_1")->text(), QStringLiteral("0"));
