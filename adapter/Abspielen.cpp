@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,10 +13,15 @@ namespace {
 
 QColor farbe(Farbe f) { return QColor(f.r, f.g, f.b); }
 
-QPen stift(const Stift& s) {
+// `pixel`: one window pixel in the painter's units; 0 draws in device pixels, as the window does.
+QPen stift(const Stift& s, double pixel) {
     QPen pen(farbe(s.farbe));
-    pen.setWidth(s.breite);
-    pen.setCosmetic(true);
+    if (pixel > 0) {
+        pen.setWidthF(std::max(1, s.breite) * pixel);
+    } else {
+        pen.setWidth(s.breite);
+        pen.setCosmetic(true);
+    }
     pen.setStyle(s.art == Linienart::StrichPunktPunkt ? Qt::DashDotDotLine : Qt::SolidLine);
     return pen;
 }
@@ -23,13 +29,14 @@ QPen stift(const Stift& s) {
 struct Maler {
     QPainter& p;
     QTransform t;
+    double pixel;
+
+    QPen stift(const Stift& s) const { return cgplan::stift(s, pixel); }
 
     QPointF punkt(double x, double y) const { return t.map(QPointF(x, y)); }
 
     void operator()(const Punkt& b) const {
-        QPen stiftPunkt(farbe(b.farbe), 1);
-        stiftPunkt.setCosmetic(true);  // one device pixel, whatever the painter's scale
-        p.setPen(stiftPunkt);
+        p.setPen(stift(Stift{b.farbe, 1, Linienart::Durchgezogen}));
         p.drawPoint(punkt(b.x, b.y));
     }
     void operator()(const Linie& b) const {
@@ -64,7 +71,7 @@ struct Maler {
 
 }  // namespace
 
-void Abspielen(QPainter& maler, const Bildliste& bild, const QRectF& ziel) {
+void Abspielen(QPainter& maler, const Bildliste& bild, const QRectF& ziel, double pixel) {
     const Massstab& m = bild.massstab();
     if (m.rechts == m.links || m.unten == m.oben) return;
     QTransform t;
@@ -74,7 +81,7 @@ void Abspielen(QPainter& maler, const Bildliste& bild, const QRectF& ziel) {
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
     maler.setClipRect(ziel);
-    const Maler m2{maler, t};
+    const Maler m2{maler, t, pixel};
     for (const Befehl& b : bild.befehle()) std::visit(m2, b);
     maler.restore();
 }

@@ -16,7 +16,8 @@ bool BildExportieren(const Bildliste& bild, const QString& pfad, QString& fehler
         [&](QPainter& maler) {
             const QRectF ziel(QPointF(0, 0), groesse);
             maler.fillRect(ziel, QColor(Bildgrund.r, Bildgrund.g, Bildgrund.b));
-            Abspielen(maler, bild, ziel);
+            // A window pixel at 96 dpi, in the page's millimetres.
+            Abspielen(maler, bild, ziel, 25.4 / 96);
         },
         fehler);
 }

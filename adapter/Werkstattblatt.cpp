@@ -96,9 +96,9 @@ QPolygonF vieleck(const std::vector<Punkt2>& punkte, const QTransform& t) {
     return p;
 }
 
-// Outlines, kinks, equivalent rectangles and fuselage through `t` (model mm to paper mm);
-// the marks at their fixed size.
-void flugzeugMalen(QPainter& m, const Werkstattzeichnung& z, const QTransform& t) {
+// Outlines, kinks, equivalent rectangles and fuselage through `t` (model mm to paper mm, at
+// 1:`massstab`); the marks at their fixed size; captions name the scale their part has there.
+void flugzeugMalen(QPainter& m, const Werkstattzeichnung& z, const QTransform& t, double massstab) {
     m.setBrush(Qt::NoBrush);
     m.setPen(stift(Qt::black, 0.6));
     if (!z.rumpf.empty()) m.drawPolygon(vieleck(z.rumpf, t));
@@ -120,13 +120,15 @@ void flugzeugMalen(QPainter& m, const Werkstattzeichnung& z, const QTransform& t
             m.drawLine(t.map(QPointF(c.x + s[0].x, c.y - s[0].y)), t.map(QPointF(c.x + s[1].x, c.y - s[1].y)));
         const QPointF links = t.map(QPointF(c.x + z.vorn->linien.front()[0].x, c.y));
         m.setPen(stift(Qt::black, 0.3));
-        text(m, QRectF(links.x(), links.y() + 1.5, 120, 4), QString::fromStdString(z.vorn->text), 2.5);
+        text(m, QRectF(links.x(), links.y() + 1.5, 120, 4),
+             QString::fromStdString(ImMassstab(z.vorn->text, z.vorn->teil, massstab)), 2.5);
     }
     // A caption hangs on the axis side of its point, clear of the part on paper.
     m.setPen(stift(Qt::black, 0.3));
     for (const Beschriftung& b : z.texte) {
         const QPointF p = t.map(QPointF(b.ort.x, b.ort.y));
-        text(m, QRectF(p.x(), p.y() + 1.5, 120, 4), QString::fromStdString(b.text), 2.5);
+        text(m, QRectF(p.x(), p.y() + 1.5, 120, 4), QString::fromStdString(ImMassstab(b.text, b.teil, massstab)),
+             2.5);
     }
 }
 
@@ -136,8 +138,9 @@ QTransform abbildung(const Blattlage& lage) {
 
 QString massstabText(double massstab) { return QStringLiteral("1:%1").arg(QLocale::c().toString(massstab, 'g', 6)); }
 
-// A bar of a round length of the model, 25 to 60 mm long on paper, in five fields.
-void massstabsbalken(QPainter& m, QPointF links, double massstab) {
+// A bar of a round length of the model, 25 to 60 mm long on the sheet, in five fields; the
+// sheet printed `faktor` times its size has the scale 1:(massstab/faktor).
+void massstabsbalken(QPainter& m, QPointF links, double massstab, double faktor) {
     double laenge = 1;
     for (double zehner = 1; zehner <= 1e12; zehner *= 10)
         for (double stufe : {1.0, 2.0, 5.0})
@@ -152,7 +155,8 @@ void massstabsbalken(QPainter& m, QPointF links, double massstab) {
     text(m, QRectF(links.x() - 5, links.y() + 2.5, 10, 4), QStringLiteral("0"), 2.5, Qt::AlignCenter);
     text(m, QRectF(links.x() + papier - 15, links.y() + 2.5, 30, 4), QStringLiteral("%1 mm").arg(laenge, 0, 'f', 0),
          2.5, Qt::AlignCenter);
-    text(m, QRectF(links.x(), links.y() - 6, 60, 5), Tr("Werkstatt", "Maßstab %1").arg(massstabText(massstab)), 3);
+    text(m, QRectF(links.x(), links.y() - 6, 60, 5), Tr("Werkstatt", "Maßstab %1").arg(massstabText(massstab / faktor)),
+         3);
 }
 
 void legende(QPainter& m, const Werkstattzeichnung& z, const QRectF& r) {
@@ -223,7 +227,8 @@ Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const 
     return d;
 }
 
-void BlattMalen(QPainter& m, const Werkstattzeichnung& z, const Titelblock& titel, const Bauplan* raster) {
+void BlattMalen(QPainter& m, const Werkstattzeichnung& z, const Titelblock& titel, const Bauplan* raster,
+                double faktor) {
     m.save();
     m.setRenderHint(QPainter::Antialiasing);
     m.fillRect(QRectF(0, 0, blattBreite, blattHoehe), Qt::white);
@@ -241,9 +246,9 @@ void BlattMalen(QPainter& m, const Werkstattzeichnung& z, const Titelblock& tite
             text(m, feld, QString::number(nummer++), 2.5, Qt::AlignCenter);
         }
     }
-    flugzeugMalen(m, z, t);
+    flugzeugMalen(m, z, t, lage.massstab / faktor);
     legende(m, z, QRectF(15, 152, 80, 40));
-    massstabsbalken(m, QPointF(108, 185), lage.massstab);
+    massstabsbalken(m, QPointF(108, 185), lage.massstab, faktor);
     titelblock(m, titel, QRectF(182, 150, 100, 45));
     m.restore();
 }
@@ -337,14 +342,21 @@ bool BauplanMalen(QPagedPaintDevice& geraet, const Werkstattzeichnung& z, const 
         return true;
     };
     if (gedruckt(1)) {
-        if (!seiteBeginnen(QPageSize(QPageSize::A4), QPageLayout::Landscape)) return false;
+        // The overview on the plan's paper across, the sheet's layout filling it: its scale
+        // and every caption name what that paper shows.
+        if (!seiteBeginnen(papier, QPageLayout::Landscape)) return false;
+        const QSizeF quer = papier.size(QPageSize::Millimeter).transposed();
+        const QSizeF breit(std::max(quer.width(), quer.height()), std::min(quer.width(), quer.height()));
+        const double faktor = std::min(breit.width() / blattBreite, breit.height() / blattHoehe);
+        m.translate((breit.width() - faktor * blattBreite) / 2, (breit.height() - faktor * blattHoehe) / 2);
+        m.scale(faktor, faktor);
         Titelblock uebersicht = titel;
         uebersicht.ergebnisse << Tr("Werkstatt", "Bauplan 1:1: %1 Blätter %2, %3 Zeilen × %4 Spalten")
                                      .arg(blaetter)
                                      .arg(papier.name())
                                      .arg(plan.zeilen)
                                      .arg(plan.spalten);
-        BlattMalen(m, z, uebersicht, &plan);
+        BlattMalen(m, z, uebersicht, &plan, faktor);
     }
 
     const double inhaltB = seite.width() - 2 * planRand, inhaltH = seite.height() - 2 * planRand - planFuss;
@@ -372,7 +384,7 @@ bool BauplanMalen(QPagedPaintDevice& geraet, const Werkstattzeichnung& z, const 
                 m.drawLine(p - QPointF(0, 1.5), p + QPointF(0, 1.5));
             }
         m.setRenderHint(QPainter::Antialiasing);
-        flugzeugMalen(m, z, t);
+        flugzeugMalen(m, z, t, 1);
         m.restore();
         // Crop marks at the corners of the sheet's part, outside it.
         m.setPen(stift(Qt::black, 0.5));

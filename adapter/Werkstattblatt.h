@@ -35,7 +35,10 @@ Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const 
 /// Paints the sheet that explains itself (A4 landscape, `maler` in mm): the whole aircraft in
 /// a frame at a usual scale, legend, scale bar and title block; with `raster` the sheets of a
 /// full-size plan over it.
-void BlattMalen(QPainter& maler, const Werkstattzeichnung& z, const Titelblock& titel, const Bauplan* raster = nullptr);
+/// `faktor`: the sheet is painted that many times its A4 size (a plan's overview on A3 or
+/// Letter); its scale and captions say what the paper then shows.
+void BlattMalen(QPainter& maler, const Werkstattzeichnung& z, const Titelblock& titel, const Bauplan* raster = nullptr,
+                double faktor = 1);
 
 /// The sheet as the bytes of a file of the format `endung` ("pdf", "svg", "png", "dxf").
 std::optional<QByteArray> WerkstattInhalt(const Werkstattzeichnung& z, const Titelblock& titel, const QString& endung,

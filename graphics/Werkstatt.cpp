@@ -44,7 +44,7 @@ void vLeitwerkAbwickeln(const Geometrie& g, Werkstattzeichnung& z) {
     for (const Stuetzstelle& s : st) haelfte.push_back({g.RH + s.x, y0 - s.s});
     for (auto it = st.rbegin(); it != st.rend(); ++it) haelfte.push_back({g.RH + it->x + it->t, y0 - it->s});
     z.kontur.push_back(haelfte);
-    z.texte.push_back({{g.RH, y0}, Ue("Werkstatt", "V-Leitwerk, eine Hälfte abgewickelt 1:1")});
+    z.texte.push_back({{g.RH, y0}, Ue("Werkstatt", "V-Leitwerk, eine Hälfte abgewickelt %1"), 1});
 
     constexpr double klein = 0.25;
     const double hinten = std::max(g.lR - g.NA, g.RH + g.HLW.t[Innen] + g.HLW.x[Aussen]);
@@ -56,11 +56,16 @@ void vLeitwerkAbwickeln(const Geometrie& g, Werkstattzeichnung& z) {
     for (double seite : {-1.0, 1.0})
         vorn.linien.push_back({Punkt2{0, h}, Punkt2{seite * l * std::cos(w), h + l * std::sin(w)}});
     if (h != 0) vorn.linien.push_back({Punkt2{0, 0}, Punkt2{0, h}});
-    vorn.text = Einsetzen(Ue("Werkstatt", "Ansicht von vorn 1:4, V-Winkel %1°"), {Festkomma(g.LW.Winkel, 1)});
+    vorn.text = Einsetzen(Ue("Werkstatt", "Ansicht von vorn %1, V-Winkel %2°"), {"%1", Festkomma(g.LW.Winkel, 1)});
+    vorn.teil = 1 / klein;
     z.vorn = vorn;
 }
 
 }  // namespace
+
+std::string ImMassstab(const std::string& text, double teil, double massstab) {
+    return Einsetzen(text, {"1:" + Kurzform(massstab * teil, 6)});
+}
 
 Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, const Marken& marken, bool ersatz) {
     Werkstattzeichnung z;
@@ -295,7 +300,7 @@ std::string DxfText(const Werkstattzeichnung& z, const std::string& titel) {
         d.gruppe(8, "BESCHRIFTUNG");
         d.punkt({b.ort.x, b.ort.y + 8});
         d.zahl(40, 5);
-        d.gruppe(1, ansiText(b.text));
+        d.gruppe(1, ansiText(ImMassstab(b.text, b.teil, 1)));
     }
     if (z.vorn) {
         // Below its wing line: the tail rises above it.
@@ -303,7 +308,7 @@ std::string DxfText(const Werkstattzeichnung& z, const std::string& titel) {
         d.gruppe(8, "BESCHRIFTUNG");
         d.punkt({z.vorn->mitte.x - std::fabs(z.vorn->linien.front()[0].x), z.vorn->mitte.y - 12});
         d.zahl(40, 5);
-        d.gruppe(1, ansiText(z.vorn->text));
+        d.gruppe(1, ansiText(ImMassstab(z.vorn->text, z.vorn->teil, 1)));
     }
     if (!titel.empty()) {
         // Lettering on a layer of its own: a laser that cuts KONTUR does not cut the name.

@@ -22,15 +22,21 @@ using Strecke2 = std::array<Punkt2, 2>;
 struct Frontansicht {
     Punkt2 mitte{0, 0};            ///< where the wing's centre line lies in the drawing
     std::vector<Strecke2> linien;  ///< (span, height) pairs
-    std::string text;              ///< its caption, UTF-8, written below the wing's line
+    std::string text;              ///< its caption, UTF-8, written below the wing's line; "%1" is its scale
+    double teil = 4;               ///< how many times smaller than the rest of the drawing it is drawn
 };
 
 /// A caption in the drawing: the point it stands beside, towards the fuselage axis (mm), and
-/// what it says (UTF-8).
+/// what it says (UTF-8), "%1" standing for the scale the part it names has on the output.
 struct Beschriftung {
     Punkt2 ort;
     std::string text;
+    double teil = 1;  ///< how many times smaller than the rest of the drawing that part is drawn
 };
+
+/// A caption as an output at `massstab` (1 for full size, 25 for 1:25) shows it: the part drawn
+/// `teil` times smaller there stands at 1:(massstab·teil).
+std::string ImMassstab(const std::string& text, double teil, double massstab);
 
 /// The whole aircraft seen from above at 1:1, for drawings that leave the program: both
 /// halves of wing and tail as closed outlines, their kink chords, the equivalent rectangles,

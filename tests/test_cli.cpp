@@ -20,8 +20,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@
 #include <cmath>
 #include <random>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -275,6 +278,22 @@ TEST(Cli, DrawWritesSvgPngAndPdfForEveryExample) {
             QSvgRenderer renderer(svg);
             EXPECT_TRUE(renderer.isValid());
             EXPECT_TRUE(lesen(svg).contains("<polyline") || lesen(svg).contains("<path"));
+            // Lines as thin as in the window: one or two of its pixels (0.26 mm at 96 dpi), no
+            // millimetre-thick strokes or blobs of marks.
+            QXmlStreamReader xml(lesen(svg));
+            QList<double> breiten{0};
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == QLatin1String("g"))
+                    breiten << (xml.attributes().hasAttribute("stroke-width")
+                                    ? xml.attributes().value("stroke-width").toDouble()
+                                    : breiten.last());
+                else if (xml.isEndElement() && xml.name() == QLatin1String("g"))
+                    breiten.removeLast();
+                else if (xml.isStartElement() && xml.name() != QLatin1String("rect")) {
+                    EXPECT_LE(breiten.last(), 2 * 25.4 / 96 + 1e-3) << xml.name().toString().toStdString();
+                }
+            }
             QImage bild(png);
             EXPECT_EQ(bild.size(), QSize(2 * Pixel(BildBreiteTwips), 2 * Pixel(BildHoeheTwips)));
             EXPECT_EQ(bild.pixelColor(2, 2), QColor(255, 255, 224));
@@ -537,6 +556,11 @@ TEST(Cli, WorkshopDrawings) {
         EXPECT_TRUE(svg.contains(text)) << text;
     EXPECT_TRUE(lesen(dir.filePath("b.pdf")).startsWith("%PDF"));
     EXPECT_EQ(QImage(dir.filePath("b.png")).size(), QSize(1754, 1240));  // A4 across at 150 dpi
+    // The V-tail's laid-flat half and front view are labelled at the scale they have on this sheet.
+    ASSERT_EQ(cli({"draw", beispiel("V-Leitwerk.GEO"), dir.filePath("v.svg")}).status, 0);
+    const QByteArray v = lesen(dir.filePath("v.svg"));
+    for (const char* text : {"Maßstab 1:25", "eine Hälfte abgewickelt 1:25", "Ansicht von vorn 1:100"})
+        EXPECT_TRUE(v.contains(text)) << text;
     ASSERT_EQ(cli({"draw", "--dpi", "300", trapez, dir.filePath("c.png")}).status, 0);
     EXPECT_EQ(QImage(dir.filePath("c.png")).size(), QSize(3508, 2480));
 
@@ -565,6 +589,20 @@ TEST(Cli, WorkshopDrawings) {
     }
     ASSERT_EQ(cli({"plan", "--paper", "A3", "--overlap", "15", trapez, dir.filePath("p.pdf")}).status, 0);
     EXPECT_TRUE(lesen(dir.filePath("p.pdf")).contains("/Count "));
+    // Every page of a plan, the overview too, has the paper asked for (in points, either way round).
+    for (const auto& [papier, kurz, lang] : {std::tuple{"A3", 842, 1191}, std::tuple{"Letter", 612, 792}}) {
+        ASSERT_EQ(cli({"plan", "--paper", papier, trapez, dir.filePath("p.pdf")}).status, 0);
+        const QString pdf = QString::fromLatin1(lesen(dir.filePath("p.pdf")));
+        const QRegularExpression box(QStringLiteral("MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+        int seiten = 0;
+        for (const QRegularExpressionMatch& t : box.globalMatch(pdf)) {
+            const double a = t.captured(1).toDouble(), b = t.captured(2).toDouble();
+            EXPECT_NEAR(std::min(a, b), kurz, 1) << papier;
+            EXPECT_NEAR(std::max(a, b), lang, 1) << papier;
+            ++seiten;
+        }
+        EXPECT_GT(seiten, 1) << papier;
+    }
 }
 
 // The weighed CG and the ballast for it: JSON keys, the ballast that reaches the target, the

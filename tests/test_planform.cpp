@@ -342,7 +342,12 @@ TEST(Werkstatt, VTailFromAboveLaidFlatAndFromAhead) {
     EXPECT_NEAR(spanne(z.kontur[2]), 300, 1e-9);                // the half, laid flat
     for (const Punkt2& p : z.kontur[2]) EXPECT_LT(p.y, -1000);  // clear of the wing
     ASSERT_TRUE(z.vorn);
-    EXPECT_EQ(z.vorn->text, "Ansicht von vorn 1:4, V-Winkel 40.0°");
+    // Each caption names the scale of its part on the output: 1:4 and 1:1 at full size, a
+    // hundred and 25 on a sheet at 1:25.
+    EXPECT_EQ(ImMassstab(z.vorn->text, z.vorn->teil, 1), "Ansicht von vorn 1:4, V-Winkel 40.0°");
+    EXPECT_EQ(ImMassstab(z.vorn->text, z.vorn->teil, 25), "Ansicht von vorn 1:100, V-Winkel 40.0°");
+    ASSERT_EQ(z.texte.size(), 1u);
+    EXPECT_EQ(ImMassstab(z.texte[0].text, z.texte[0].teil, 25), "V-Leitwerk, eine Hälfte abgewickelt 1:25");
     // Each half of the V rises at its angle from the root, 20 mm above the wing (reduced 1:4).
     const Strecke2& rechts = z.vorn->linien[2];
     EXPECT_NEAR(rechts[0].y, 5, 1e-12);
