@@ -179,58 +179,6 @@
         <translation>--%1 needs a number with a point from %2 to %3%4, not &quot;%5&quot;</translation>
     </message>
     <message>
-        <source>cgplan-cli: Neutralpunkt und Schwerpunkt von Flugmodellen aus .GEO-Dateien
-
-  calc [--margin PCT] [--json] [--vlm [--tail-height MM] [--mesh coarse|default|fine]]
-       DATEI...                              rechnen wie &quot;Weiter mit Berechnung&quot;,
-                                             mit --vlm zusätzlich mit dem Wirbelgitter
-  convert EIN AUS                            .GEO und .json ineinander umwandeln
-  draw [--margin PCT] [--vlm ...] [--dpi DPI] DATEI AUS.pdf|.svg|.png|.dxf
-                                             Werkstattzeichnung mit Schriftfeld, Legende und
-                                             Maßstab; .dxf 1:1 in Layern
-  draw --as-window [--overall] [--equivalent] DATEI AUS.svg|.png|.pdf
-                                             genau das Bild des Fensters
-  plan [--paper A4|A3|Letter] [--overlap MM] [--vlm ...] DATEI AUS.pdf
-                                             Bauplan 1:1 auf Blättern mit Prüfmaß
-  balance [--margin PCT] --support X:G --support X:G [--support X:G] [--target X]
-       [--ballast-at X | --move-mass G] [--json] DATEI
-                                             gewogener Schwerpunkt und Trimmblei
-  size-tail [--margin PCT] --cg X [--vary area|arm] [--json] DATEI
-                                             Leitwerksfläche oder Hebelarm für das
-                                             Stabilitätsmaß beim Schwerpunkt X
-  twist [--margin PCT] --cm0 WURZEL:SPITZE --alpha0 WURZEL:SPITZE --cl CA [--json] DATEI
-                                             Schränkung eines Nurflügels nach Panknin
-
-DATEI ist eine .GEO-Datei oder die .json-Form, die convert schreibt.
-Ende: 0 alles gerechnet und geschrieben, 1 eine Datei ließ sich nicht lesen oder
-schreiben oder eine Rechnung brach ab, 2 falscher Aufruf.</source>
-        <translation>cgplan-cli: neutral point and centre of gravity of model aircraft from .GEO files
-
-  calc [--margin PCT] [--json] [--vlm [--tail-height MM] [--mesh coarse|default|fine]]
-       FILE...                               calculate as &quot;Calculate&quot; in the window,
-                                             with --vlm also with the vortex lattice
-  convert IN OUT                             convert .GEO and .json into each other
-  draw [--margin PCT] [--vlm ...] [--dpi DPI] FILE OUT.pdf|.svg|.png|.dxf
-                                             workshop drawing with title block, legend and
-                                             scale; .dxf full size in layers
-  draw --as-window [--overall] [--equivalent] FILE OUT.svg|.png|.pdf
-                                             exactly the picture of the window
-  plan [--paper A4|A3|Letter] [--overlap MM] [--vlm ...] FILE OUT.pdf
-                                             full-size plan on sheets with a check bar
-  balance [--margin PCT] --support X:G --support X:G [--support X:G] [--target X]
-       [--ballast-at X | --move-mass G] [--json] FILE
-                                             weighed CG and trim ballast
-  size-tail [--margin PCT] --cg X [--vary area|arm] [--json] FILE
-                                             tail area or tail arm for the
-                                             static margin at the CG X
-  twist [--margin PCT] --cm0 ROOT:TIP --alpha0 ROOT:TIP --cl CL [--json] FILE
-                                             washout of a flying wing after Panknin
-
-FILE is a .GEO file or the .json form that convert writes.
-Exit status: 0 all calculated and written, 1 a file could not be read or
-written or a calculation stopped, 2 wrong call.</translation>
-    </message>
-    <message>
         <source>Diese Hilfe zeigen.</source>
         <translation>Show this help.</translation>
     </message>
@@ -581,6 +529,102 @@ written or a calculation stopped, 2 wrong call.</translation>
     <message>
         <source>  Aufwindfaktor     –      Handbuch %1</source>
         <translation>  Upwash factor     –      handbook %1</translation>
+    </message>
+    <message>
+        <source>Aufruf: </source>
+        <translation>Usage: </translation>
+    </message>
+    <message>
+        <source> [Optionen]</source>
+        <translation> [options]</translation>
+    </message>
+    <message>
+        <source>
+Optionen:
+</source>
+        <translation>
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Argumente:
+</source>
+        <translation>
+Arguments:
+</translation>
+    </message>
+    <message>
+        <source>cgplan-cli: Neutralpunkt und Schwerpunkt von Flugmodellen aus .GEO-Dateien
+
+  calc [--margin PCT] [--json] [--vlm [--tail-height MM] [--mesh coarse|default|fine]]
+       DATEI...                              rechnen wie &quot;Weiter mit Berechnung&quot;,
+                                             mit --vlm zusätzlich mit dem Wirbelgitter
+  convert EIN AUS                            .GEO und .json ineinander umwandeln
+  draw [--margin PCT] [--vlm ...] [--dpi DPI] DATEI AUS.pdf|.svg|.png|.dxf
+                                             Werkstattzeichnung mit Schriftfeld, Legende und
+                                             Maßstab; .dxf 1:1 in Layern
+  draw --as-window [--overall] [--equivalent] [--vlm ...] DATEI AUS.svg|.png|.pdf
+                                             genau das Bild des Fensters
+  plan [--paper A4|A3|Letter] [--overlap MM] [--vlm ...] DATEI AUS.pdf
+                                             Bauplan 1:1 auf Blättern mit Prüfmaß
+  balance [--margin PCT] --support X:G --support X:G [--support X:G] [--target X]
+       [--ballast-at X | --move-mass G] [--json] DATEI
+                                             gewogener Schwerpunkt und Trimmblei
+  size-tail [--margin PCT] --cg X [--vary area|arm] [--json] DATEI
+                                             Leitwerksfläche oder Hebelarm für das
+                                             Stabilitätsmaß beim Schwerpunkt X
+  twist [--margin PCT] --cm0 WURZEL:SPITZE --alpha0 WURZEL:SPITZE --cl CA [--json] DATEI
+                                             Schränkung eines Nurflügels nach Panknin
+
+DATEI ist eine .GEO-Datei oder die .json-Form, die convert schreibt.
+Ende: 0 alles gerechnet und geschrieben, 1 eine Datei ließ sich nicht lesen oder
+schreiben oder eine Rechnung brach ab, 2 falscher Aufruf.</source>
+        <translation>cgplan-cli: neutral point and centre of gravity of model aircraft from .GEO files
+
+  calc [--margin PCT] [--json] [--vlm [--tail-height MM] [--mesh coarse|default|fine]]
+       FILE...                               calculate as &quot;Calculate&quot; in the window,
+                                             with --vlm also with the vortex lattice
+  convert IN OUT                             convert .GEO and .json into each other
+  draw [--margin PCT] [--vlm ...] [--dpi DPI] FILE OUT.pdf|.svg|.png|.dxf
+                                             workshop drawing with title block, legend and
+                                             scale; .dxf full size in layers
+  draw --as-window [--overall] [--equivalent] [--vlm ...] FILE OUT.svg|.png|.pdf
+                                             exactly the picture of the window
+  plan [--paper A4|A3|Letter] [--overlap MM] [--vlm ...] FILE OUT.pdf
+                                             full-size plan on sheets with a check bar
+  balance [--margin PCT] --support X:G --support X:G [--support X:G] [--target X]
+       [--ballast-at X | --move-mass G] [--json] FILE
+                                             weighed CG and trim ballast
+  size-tail [--margin PCT] --cg X [--vary area|arm] [--json] FILE
+                                             tail area or tail arm for the
+                                             static margin at the CG X
+  twist [--margin PCT] --cm0 ROOT:TIP --alpha0 ROOT:TIP --cl CL [--json] FILE
+                                             washout of a flying wing after Panknin
+
+FILE is a .GEO file or the .json form that convert writes.
+Exit status: 0 all calculated and written, 1 a file could not be read or
+written or a calculation stopped, 2 wrong call.</translation>
+    </message>
+    <message>
+        <source>NETZ</source>
+        <translation>MESH</translation>
+    </message>
+    <message>
+        <source>PAPIER</source>
+        <translation>PAPER</translation>
+    </message>
+    <message>
+        <source>WAS</source>
+        <translation>WHAT</translation>
+    </message>
+    <message>
+        <source>WURZEL:SPITZE</source>
+        <translation>ROOT:TIP</translation>
+    </message>
+    <message>
+        <source>CA</source>
+        <translation>CL</translation>
     </message>
 </context>
 <context>
@@ -1934,6 +1978,10 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <source>höchstens eine Datei</source>
         <translation>at most one file</translation>
     </message>
+    <message>
+        <source>datei</source>
+        <translation>file</translation>
+    </message>
 </context>
 <context>
     <name>Texte</name>
@@ -2133,12 +2181,12 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <translation> – plan 1:1</translation>
     </message>
     <message>
-        <source>V-Leitwerk, eine Hälfte abgewickelt 1:1</source>
-        <translation>V-tail, one half laid flat 1:1</translation>
+        <source>V-Leitwerk, eine Hälfte abgewickelt %1</source>
+        <translation>V-tail, one half laid flat %1</translation>
     </message>
     <message>
-        <source>Ansicht von vorn 1:4, V-Winkel %1°</source>
-        <translation>Front view 1:4, V angle %1°</translation>
+        <source>Ansicht von vorn %1, V-Winkel %2°</source>
+        <translation>Front view %1, V angle %2°</translation>
     </message>
 </context>
 <context>

@@ -795,10 +795,22 @@ TEST(Cli, TwistForATaillessWing) {
 // command names, options and JSON keys stay as they are.
 TEST(Cli, SpeaksTheLanguageAskedFor) {
     const Aufruf deutsch = cli({"calc", beispiel("MUE28.GEO")});
+    // The toolkit's headings and the value names follow the language; every command's options
+    // are named.
+    const Aufruf deutscheHilfe = cli({"--help"});
+    for (const char* teil : {"Aufruf: ", " [Optionen] ", "\nOptionen:\n", "\nArgumente:\n", "<NETZ>", "<WURZEL:SPITZE>",
+                             "draw --as-window [--overall] [--equivalent] [--vlm ...]"})
+        EXPECT_TRUE(deutscheHilfe.out.contains(QString::fromUtf8(teil))) << teil;
+    for (const char* englisch : {"Usage:", "Options:", "Arguments:"})
+        EXPECT_FALSE(deutscheHilfe.out.contains(QString::fromUtf8(englisch))) << englisch;
     SpracheSetzen(Sprache::Englisch, false);
     const Aufruf hilfe = cli({"--help"});
     EXPECT_TRUE(hilfe.out.contains(QStringLiteral("Show this help."))) << hilfe.out.toStdString();
     EXPECT_TRUE(hilfe.out.contains(QStringLiteral("size-tail [--margin PCT] --cg X")));
+    for (const char* teil : {"Usage: ", "\nOptions:\n", "<MESH>", "<PAPER>", "<WHAT>", "<ROOT:TIP>", "<CL>", "command"})
+        EXPECT_TRUE(hilfe.out.contains(QString::fromUtf8(teil))) << teil;
+    for (const char* deutschesWort : {"<NETZ>", "<PAPIER>", "<WAS>", "<WURZEL:SPITZE>", "<CA>", "befehl"})
+        EXPECT_FALSE(hilfe.out.contains(QString::fromUtf8(deutschesWort))) << deutschesWort;
     const Aufruf englisch = cli({"calc", beispiel("MUE28.GEO")});
     EXPECT_TRUE(englisch.out.contains(QStringLiteral("\n Area ")));
     EXPECT_TRUE(englisch.out.contains(QStringLiteral("Text1:   CG position (static margin 8.0 % ) :      102 mm")));

@@ -449,6 +449,20 @@ std::optional<double> zahlOption(const QCommandLineParser& parser, const QComman
     return std::nullopt;
 }
 
+// The help with the parser's own headings, which the toolkit writes in English, in the
+// program's language.
+QString hilfeText(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    const std::pair<const char*, const char*> koepfe[] = {
+        {"Usage: ", QT_TRANSLATE_NOOP("Cli", "Aufruf: ")},
+        {" [options]", QT_TRANSLATE_NOOP("Cli", " [Optionen]")},
+        {"\nOptions:\n", QT_TRANSLATE_NOOP("Cli", "\nOptionen:\n")},
+        {"\nArguments:\n", QT_TRANSLATE_NOOP("Cli", "\nArgumente:\n")},
+    };
+    for (const auto& [toolkit, deutsch] : koepfe) text.replace(QLatin1String(toolkit), Tr("Cli", deutsch));
+    return text;
+}
+
 }  // namespace
 
 int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& err) {
@@ -465,7 +479,7 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
            "  draw [--margin PCT] [--vlm ...] [--dpi DPI] DATEI AUS.pdf|.svg|.png|.dxf\n"
            "                                             Werkstattzeichnung mit Schriftfeld, Legende und\n"
            "                                             Maßstab; .dxf 1:1 in Layern\n"
-           "  draw --as-window [--overall] [--equivalent] DATEI AUS.svg|.png|.pdf\n"
+           "  draw --as-window [--overall] [--equivalent] [--vlm ...] DATEI AUS.svg|.png|.pdf\n"
            "                                             genau das Bild des Fensters\n"
            "  plan [--paper A4|A3|Letter] [--overlap MM] [--vlm ...] DATEI AUS.pdf\n"
            "                                             Bauplan 1:1 auf Blättern mit Prüfmaß\n"
@@ -490,10 +504,10 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     const QCommandLineOption vlm("vlm", Tr("Cli", "Den Neutralpunkt zusätzlich mit dem Wirbelgitter rechnen."));
     const QCommandLineOption hoehe(
         "tail-height", Tr("Cli", "Höhe des Leitwerks über der Flügelebene in mm (Vorgabe: die des Modells)."), "MM");
-    const QCommandLineOption netz("mesh", Tr("Cli", "Wirbelgitter: coarse, default oder fine."), "NETZ", "default");
+    const QCommandLineOption netz("mesh", Tr("Cli", "Wirbelgitter: coarse, default oder fine."), Tr("Cli", "NETZ"), "default");
     const QCommandLineOption alsFenster("as-window", Tr("Cli", "draw: genau das Bild des Fensters."));
     const QCommandLineOption dpi("dpi", Tr("Cli", "draw: Auflösung des PNG (150)."), "DPI", "150");
-    const QCommandLineOption papier("paper", Tr("Cli", "plan: A4, A3 oder Letter (A4)."), "PAPIER", "A4");
+    const QCommandLineOption papier("paper", Tr("Cli", "plan: A4, A3 oder Letter (A4)."), Tr("Cli", "PAPIER"), "A4");
     const QCommandLineOption ueberlappung("overlap", Tr("Cli", "plan: Überlappung der Blätter in mm (10)."), "MM",
                                           "10");
     const QCommandLineOption auflage("support", Tr("Cli", "balance: Auflage bei X mm mit G g (zwei- oder dreimal)."),
@@ -504,13 +518,13 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
                                      "X");
     const QCommandLineOption schwerpunkt("cg", Tr("Cli", "size-tail: Schwerpunkt in mm."), "X");
     const QCommandLineOption variieren("vary", Tr("Cli", "size-tail: area (Leitwerksfläche) oder arm (Hebelarm)."),
-                                       "WAS", "area");
+                                       Tr("Cli", "WAS"), "area");
     const QCommandLineOption umsetzen("move-mass", Tr("Cli", "balance: G g (einen Akku) verschieben statt Blei."), "G");
     const QCommandLineOption cm0("cm0", Tr("Cli", "twist: Nullmomentenbeiwert Cm0 an Wurzel und Spitze."),
-                                 "WURZEL:SPITZE");
+                                 Tr("Cli", "WURZEL:SPITZE"));
     const QCommandLineOption alpha0("alpha0", Tr("Cli", "twist: Nullauftriebswinkel an Wurzel und Spitze in Grad."),
-                                    "WURZEL:SPITZE");
-    const QCommandLineOption ca("cl", Tr("Cli", "twist: Auftriebsbeiwert im Entwurfspunkt."), "CA");
+                                    Tr("Cli", "WURZEL:SPITZE"));
+    const QCommandLineOption ca("cl", Tr("Cli", "twist: Auftriebsbeiwert im Entwurfspunkt."), Tr("Cli", "CA"));
     // Read by main() before this, so that the help and every message speak it already.
     const QCommandLineOption sprache("lang", Tr("Cli", "Die Sprache der Ausgabe: de oder en."), "de|en");
     parser.addOptions({hilfe,    version,     margin,    json,   gesamt,       ersatz,  vlm,    hoehe,
@@ -523,7 +537,7 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
         return falscherAufruf(err,
                               Tr("Cli", "--lang kennt de und en, nicht \"%1\"").arg(Sichtbar(parser.value(sprache))));
     if (parser.isSet(hilfe)) {
-        out << parser.helpText();
+        out << hilfeText(parser);
         return erfolg;
     }
     if (parser.isSet(version)) {

@@ -9,6 +9,8 @@
 #include <QTextStream>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -29,6 +31,14 @@ bool ausgabeAbschliessen(QTextStream& out, cgplan::Standardausgabe& ausgabe, QTe
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Standard error is the program's own: the toolkit's notes (a runtime folder missing for root,
+    // a font it substituted) are no message of a calculation. What ends the program still shows.
+    qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+        if (typ == QtFatalMsg) {
+            std::fprintf(stderr, "cgplan-cli: %s\n", qPrintable(text));
+            std::abort();
+        }
+    });
     // Past a file-size limit a write then fails with EFBIG and is reported, instead of the
     // signal ending the program with a temporary file left behind.
     std::signal(SIGXFSZ, SIG_IGN);

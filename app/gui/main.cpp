@@ -60,7 +60,7 @@ std::optional<int> befehlszeile(int argc, char* argv[], QString& datei, cgplan::
     const QCommandLineOption lang(QStringLiteral("lang"), cgplan::Tr("Start", "Die Sprache: de oder en."),
                                   QStringLiteral("de|en"));
     parser.addOptions({hilfe, version, lang});
-    parser.addPositionalArgument(QStringLiteral("datei"),
+    parser.addPositionalArgument(cgplan::Tr("Start", "datei"),
                                  cgplan::Tr("Start", "Eine .GEO-Datei, die gleich geladen wird."),
                                  cgplan::Tr("Start", "[DATEI.GEO]"));
     if (!parser.parse(argumente) || parser.positionalArguments().size() > 1) {
