@@ -1,5 +1,7 @@
 #include "adapter/Dateien.h"
 
+#include "adapter/Dateiname.h"
+#include "adapter/Druckbar.h"
 #include "adapter/Sprache.h"
 
 #include <QDir>
@@ -93,7 +95,7 @@ bool neuSchreiben(const QByteArray& ziel, const struct stat* alt, const QByteArr
     if (datei.fd() < 0) {
         if (errno == EACCES || errno == EPERM) {
             fehler = Tr("Dateien", "der Ordner %1 erlaubt keine neue Datei")
-                         .arg(QDir::toNativeSeparators(QFile::decodeName(ordner)));
+                         .arg(Sichtbar(NameAusBytes(ordner)));
             return false;
         }
         return scheitern(fehler, errno);
@@ -128,7 +130,7 @@ bool neuSchreiben(const QByteArray& ziel, const struct stat* alt, const QByteArr
 }  // namespace
 
 std::optional<QByteArray> DateiLesen(const QString& pfad, qint64 grenze, QString& fehler) {
-    const QByteArray name = QFile::encodeName(pfad);
+    const QByteArray name = NameBytes(pfad);
     // Non-blocking, so that a FIFO cannot hold the open; the type is checked on what was opened.
     Deskriptor datei(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (datei.fd() < 0) {
@@ -161,13 +163,13 @@ std::optional<QByteArray> DateiLesen(const QString& pfad, qint64 grenze, QString
 bool DieselbeDatei(const QString& a, const QString& b) {
     struct stat eins {
     }, zwei{};
-    return ::stat(QFile::encodeName(a).constData(), &eins) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &zwei) == 0 && eins.st_dev == zwei.st_dev &&
+    return ::stat(NameBytes(a).constData(), &eins) == 0 &&
+           ::stat(NameBytes(b).constData(), &zwei) == 0 && eins.st_dev == zwei.st_dev &&
            eins.st_ino == zwei.st_ino;
 }
 
 bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString& fehler) {
-    QByteArray ziel = QFile::encodeName(pfad);
+    QByteArray ziel = NameBytes(pfad);
     struct stat alt {};
     if (::lstat(ziel.constData(), &alt) != 0) {
         if (errno != ENOENT) return scheitern(fehler, errno);

@@ -11,7 +11,12 @@ QString Druckbar(const QString& text);
 
 /// A text from a file or the command line as it may go to a terminal: every control
 /// character (C0, DEL, C1) is shown as an escape such as "\x1b", so that no name can move the
-/// cursor, clear the screen or set the window title.
+/// cursor, clear the screen or set the window title; a file name's byte that is no UTF-8 as
+/// "\xf6"; a mark that changes the writing direction (U+202E and its kind) as "\u202e", so
+/// that no name reverses the text around it.
 QString Sichtbar(const QString& text);
+
+/// Whether `u` changes the direction of the text around it (embeddings, overrides, isolates, marks).
+bool IstRichtungszeichen(char32_t u);
 
 }  // namespace cgplan

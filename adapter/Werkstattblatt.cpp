@@ -55,7 +55,12 @@ void text(QPainter& m, const QRectF& r, const QString& t, double mm, int ausrich
           bool fett = false) {
     m.setFont(schrift(m, mm, fett));
     m.setPen(Qt::black);
+    // Lettering stays in its box: a name of thousands of combining accents would otherwise
+    // stack a column of them across the sheet.
+    m.save();
+    m.setClipRect(r, Qt::IntersectClip);
     m.drawText(r, ausrichtung, t);
+    m.restore();
 }
 
 // The CG: a red circle of fixed size on the paper, quartered as usual.

@@ -719,6 +719,13 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
 </context>
 <context>
+    <name>Einstellungen</name>
+    <message>
+        <source>cgplan: %1 ist größer als 1 MiB und wird nicht gelesen</source>
+        <translation>cgplan: %1 is larger than 1 MiB and is not read</translation>
+    </message>
+</context>
+<context>
     <name>Ergebnisse</name>
     <message>
         <source> Fläche</source>

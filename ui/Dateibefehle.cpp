@@ -1,6 +1,7 @@
 // "Geometrie laden", "Geometrie speichern unter ..." and "Geometrie-Neueingabe".
 #include "adapter/Dateien.h"
 #include "adapter/Einstellungen.h"
+#include "adapter/Dateiname.h"
 #include "adapter/Sprache.h"
 #include "model/GeoDatei.h"
 #include "ui/Hauptfenster.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -77,7 +77,7 @@ void Hauptfenster::GeometrieLaden(const QString& pfad) {
     if (!fehler.isEmpty()) {
         plattform_.fehler(this, Tr("Hauptfenster", dialogTitel),
                           Tr("Hauptfenster", "Die Datei %1 kann nicht gelesen werden:\n%2")
-                              .arg(QDir::toNativeSeparators(pfad), fehler));
+                              .arg(Anzeigename(pfad), fehler));
         return;
     }
     ordnerMerken(pfad);
@@ -135,7 +135,7 @@ bool Hauptfenster::geometrieSpeichern() {
     }
     plattform_.fehler(this, Tr("Hauptfenster", speicherTitel),
                       Tr("Hauptfenster", "Die Datei %1 wurde nicht gespeichert:\n%2")
-                          .arg(QDir::toNativeSeparators(DateiName_), fehler));
+                          .arg(Anzeigename(DateiName_), fehler));
     return false;
 }
 
@@ -178,7 +178,8 @@ bool Hauptfenster::geaendert() const { return GeoAktiv_ && stand() != gespeicher
 // title as long as none is.
 void Hauptfenster::titelSetzen() {
     const QString titel = Tr("Hauptfenster", "Schwerpunktsermittlung von Flugmodellen");
-    setWindowTitle(datei_.isEmpty() ? titel : QFileInfo(datei_).fileName() + QStringLiteral("[*] – ") + titel);
+    setWindowTitle(datei_.isEmpty() ? titel
+                                    : Anzeigename(QFileInfo(datei_).fileName()) + QStringLiteral("[*] – ") + titel);
     setWindowModified(!datei_.isEmpty() && geaendert());
 }
 
@@ -187,7 +188,7 @@ bool Hauptfenster::aenderungenSichern() {
     if (!geaendert()) return true;
     const QString name = ui.Text_Modell->text().isEmpty() ? Tr("Hauptfenster", "(ohne Namen)") : ui.Text_Modell->text();
     switch (plattform_.aenderungenFragen(this, Tr("Hauptfenster", speicherTitel),
-                                         Tr("Hauptfenster", "Änderungen an »%1« speichern?").arg(name))) {
+                                         Tr("Hauptfenster", "Änderungen an »%1« speichern?").arg(Anzeigename(name)))) {
         case Plattform::Antwort::Speichern: return geometrieSpeichern();
         case Plattform::Antwort::Verwerfen: return true;
         case Plattform::Antwort::Abbrechen: return false;

@@ -1,6 +1,7 @@
 // What goes beyond the program's own commands: the "E&xtras" menu and files dropped on the
 // window. Nothing here changes a control, text or number of the window; the comparison only
 // adds a marker and its legend entry to the picture while its dialog is open.
+#include "adapter/Dateiname.h"
 #include "adapter/Sprache.h"
 #include "calc/ErsatzRechteck.h"
 #include "graphics/GrundrissZeichnen.h"
@@ -13,7 +14,6 @@
 #include "ui/Wirbelgitterdialog.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -73,7 +73,9 @@ private:
     static QString geoDatei(const QMimeData* daten) {
         const QList<QUrl> urls = daten->urls();
         if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
-        const QString pfad = urls.front().toLocalFile();
+        // By its bytes: a name that is no UTF-8 stays percent-encoded in the URL.
+        const QString pfad =
+            NameAusBytes(QByteArray::fromPercentEncoding(urls.front().path(QUrl::FullyEncoded).toLatin1()));
         return QFileInfo(pfad).suffix().compare(QStringLiteral("geo"), Qt::CaseInsensitive) == 0 ? pfad : QString();
     }
 
@@ -249,13 +251,13 @@ void Hauptfenster::MZeichnungExportieren_Click() {
     if (WerkstattExportieren(d->zeichnung, d->titel, pfad, 150, fehler)) {
         ordnerMerken(pfad);
         // Said where the user looks, without a box to click away.
-        statusBar()->showMessage(Tr("Hauptfenster", "Zeichnung geschrieben: %1").arg(QDir::toNativeSeparators(pfad)),
+        statusBar()->showMessage(Tr("Hauptfenster", "Zeichnung geschrieben: %1").arg(Anzeigename(pfad)),
                                  10000);
         return;
     }
     plattform_.fehler(
         this, titel,
-        Tr("Hauptfenster", "Die Datei %1 wurde nicht geschrieben:\n%2").arg(QDir::toNativeSeparators(pfad), fehler));
+        Tr("Hauptfenster", "Die Datei %1 wurde nicht geschrieben:\n%2").arg(Anzeigename(pfad), fehler));
 }
 
 void Hauptfenster::MBauplanDrucken_Click() {

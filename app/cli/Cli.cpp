@@ -73,6 +73,22 @@ int vergleichFehlt(QTextStream& err, const QString& pfad, const QString& meldung
 
 QString utf8(const std::string& s) { return QString::fromStdString(s); }
 
+// One JSON line, with every mark that changes the writing direction and every C1 control as
+// a JSON escape ("\u202e"): the same value, but nothing that reverses a terminal's text.
+QString jsonZeile(const QJsonObject& o) {
+    const QString text = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    QString zeile;
+    zeile.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (IstRichtungszeichen(u) || (u >= 0x7F && u < 0xA0))
+            zeile += QStringLiteral("\\u%1").arg(static_cast<int>(u), 4, 16, QLatin1Char('0'));
+        else
+            zeile += c;
+    }
+    return zeile;
+}
+
 // The grid as the window lays it out: caption, wing, tail and whole-aircraft column, unit; the
 // second surface named as its configuration has it.
 void gitterDrucken(QTextStream& out, const std::map<std::string, std::string>& texte, Leitwerksform form) {
@@ -111,7 +127,7 @@ Rechnung rechnen(Geladen& l, const QString& textStabopt) {
 
 QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
     QJsonObject o{
-        {"file", pfad},
+        {"file", Sichtbar(pfad)},
         {"model", l.modell},
         {"DateiTyp", l.kennung.DateiTyp},
         {"ok", r.lauf.ok()},
@@ -161,8 +177,7 @@ int calc(const QStringList& dateien, const QString& textStabopt, bool json, cons
             status = nichtLesbar(err, pfad, fehler);
             // In a batch every file has its line, the ones that could not be read too.
             if (json)
-                out << QJsonDocument(QJsonObject{{"file", pfad}, {"ok", false}, {"message", fehler}})
-                           .toJson(QJsonDocument::Compact)
+                out << jsonZeile(QJsonObject{{"file", Sichtbar(pfad)}, {"ok", false}, {"message", fehler}})
                     << '\n';
             continue;
         }
@@ -176,7 +191,7 @@ int calc(const QStringList& dateien, const QString& textStabopt, bool json, cons
         if (json) {
             QJsonObject o = alsJson(pfad, *l, r);
             if (vergleich) o.insert("vlm", VergleichAlsJson(*vergleich));
-            out << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
+            out << jsonZeile(o) << '\n';
         } else {
             out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n'
                 << Tr("Cli", "Modell: ") << Sichtbar(l->modell) << '\n';
@@ -213,7 +228,7 @@ int balance(const QString& pfad, const QString& textStabopt, const Auswiegewahl&
     const Auswiegebericht b = AuswiegenBerichten(l->g, e, auftrag, '.');
     if (!b.waegung) return falscherAufruf(err, utf8(b.grund));
     if (json) {
-        QJsonObject o{{"file", pfad},        {"model", l->modell},
+        QJsonObject o{{"file", Sichtbar(pfad)},        {"model", l->modell},
                       {"ok", b.ok()},        {"CG", b.waegung->xCG},
                       {"CGP", b.CGP},        {"Stab", b.stab},
                       {"RSP", auftrag.ziel}, {"Gew", b.gew},
@@ -223,7 +238,7 @@ int balance(const QString& pfad, const QString& textStabopt, const Auswiegewahl&
         else
             o.insert("Ballast", b.ballast ? QJsonValue(*b.ballast) : QJsonValue());
         if (!b.ok()) o.insert("message", utf8(b.grund));
-        out << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
+        out << jsonZeile(o) << '\n';
     } else {
         out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n' << Tr("Cli", "Modell: ") << Sichtbar(l->modell) << '\n';
         for (const std::string& zeile : b.zeilen) out << utf8(zeile) << '\n';
@@ -248,18 +263,17 @@ int sizeTail(const QString& pfad, const QString& textStabopt, double xCG, Ausleg
         LeitwerkAuslegen(l->g, xCG, ZahlAusText(textStabopt.toStdString()), art, grund);
     if (!r) {
         if (json)
-            out << QJsonDocument(QJsonObject{{"file", pfad}, {"ok", false}, {"message", QString::fromStdString(grund)}})
-                       .toJson(QJsonDocument::Compact)
+            out << jsonZeile(QJsonObject{{"file", Sichtbar(pfad)}, {"ok", false}, {"message", QString::fromStdString(grund)}})
                 << '\n';
         err << Tr("Cli", "cgplan-cli: %1: %2").arg(Sichtbar(pfad), QString::fromStdString(grund).trimmed()) << '\n';
         return fehlgeschlagen;
     }
     if (json) {
-        QJsonObject o{{"file", pfad},      {"model", l->modell}, {"ok", true},  {"VH", r->VH},
+        QJsonObject o{{"file", Sichtbar(pfad)},      {"model", l->modell}, {"ok", true},  {"VH", r->VH},
                       {"VHNeu", r->VHNeu}, {"FHLW", r->FHLW},    {"NP", r->NP}, {"Stab", r->stab}};
         o.insert(art == Auslegung::Flaeche ? QStringLiteral("Faktor") : QStringLiteral("RH"),
                  art == Auslegung::Flaeche ? r->faktor : r->RH);
-        out << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
+        out << jsonZeile(o) << '\n';
         return erfolg;
     }
     out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n';
@@ -276,14 +290,13 @@ int twist(const QString& pfad, const Schraenkungsvorgabe& v, bool json, QTextStr
     const std::optional<Schraenkung> s = SchraenkungRechnen(l->g.TF, l->g.HLW.B > 0, v, grund);
     if (!s) {
         if (json)
-            out << QJsonDocument(QJsonObject{{"file", pfad}, {"ok", false}, {"message", utf8(grund)}})
-                       .toJson(QJsonDocument::Compact)
+            out << jsonZeile(QJsonObject{{"file", Sichtbar(pfad)}, {"ok", false}, {"message", utf8(grund)}})
                 << '\n';
         err << Tr("Cli", "cgplan-cli: %1: %2").arg(Sichtbar(pfad), utf8(grund)) << '\n';
         return fehlgeschlagen;
     }
     if (json) {
-        out << QJsonDocument(QJsonObject{{"file", pfad},
+        out << jsonZeile(QJsonObject{{"file", Sichtbar(pfad)},
                                          {"model", l->modell},
                                          {"ok", true},
                                          {"Gesamtschraenkung", s->gesamt},
@@ -297,7 +310,6 @@ int twist(const QString& pfad, const Schraenkungsvorgabe& v, bool json, QTextStr
                                          {"Streckung", s->streckung},
                                          {"Zuspitzung", s->zuspitzung},
                                          {"Pfeilung", s->pfeilung}})
-                   .toJson(QJsonDocument::Compact)
             << '\n';
         return erfolg;
     }

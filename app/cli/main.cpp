@@ -1,4 +1,5 @@
 #include "adapter/Dateien.h"
+#include "adapter/Dateiname.h"
 #include "adapter/Sprache.h"
 #include "adapter/Standardausgabe.h"
 #include "app/cli/Cli.h"
@@ -58,7 +59,10 @@ int main(int argc, char* argv[]) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     // The language of the help and the messages: --lang, else the environment's.
-    const QStringList argumente = QCoreApplication::arguments();
+    // By their bytes: a file name from an older Windows machine is no UTF-8, and the toolkit's
+    // own list would have lost it.
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i) argumente << cgplan::NameAusBytes(argv[i]);
     // A value it does not know is refused by the full parse, in the environment's language.
     const std::optional<QString> wahl = cgplan::SprachwahlIn(argumente);
     const std::optional<cgplan::Sprache> sprache = wahl ? cgplan::SpracheAusKuerzel(*wahl) : std::nullopt;

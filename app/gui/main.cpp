@@ -1,3 +1,4 @@
+#include "adapter/Dateiname.h"
 #include "adapter/Druckbar.h"
 #include "adapter/Einstellungen.h"
 #include "adapter/Sprache.h"
@@ -10,6 +11,7 @@
 #include <QStyleFactory>
 #include <QTextStream>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -18,8 +20,10 @@
 namespace {
 
 // The language: --lang, else the one chosen in the menu last time, else the environment's.
-std::optional<cgplan::Sprache> sprache(const std::optional<QString>& wahl) {
+// `auskunft`: only --help or --version is asked, answered before the settings are read.
+std::optional<cgplan::Sprache> sprache(const std::optional<QString>& wahl, bool auskunft) {
     if (wahl) return cgplan::SpracheAusKuerzel(*wahl);
+    if (auskunft) return cgplan::SpracheDerUmgebung();
     if (const std::unique_ptr<QSettings> s = cgplan::Einstellungen())
         if (const auto gemerkt = cgplan::SpracheAusKuerzel(s->value(QStringLiteral("Sprache")).toString()))
             return gemerkt;
@@ -39,9 +43,15 @@ std::optional<int> befehlszeile(int argc, char* argv[], QString& datei, cgplan::
     namenSetzen();
     QTextStream out(stdout), err(stderr);
     // The language first, so that the help speaks it.
-    const QStringList argumente = QCoreApplication::arguments();
+    // By their bytes: a file name from an older Windows machine is no UTF-8.
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i) argumente << cgplan::NameAusBytes(argv[i]);
     const std::optional<QString> wahl = cgplan::SprachwahlIn(argumente);
-    const std::optional<cgplan::Sprache> s = sprache(wahl);
+    const bool auskunft = std::any_of(argumente.begin() + 1, argumente.end(), [](const QString& a) {
+        return a == QLatin1String("-h") || a == QLatin1String("--help") || a == QLatin1String("-v") ||
+               a == QLatin1String("--version");
+    });
+    const std::optional<cgplan::Sprache> s = sprache(wahl, auskunft);
     cgplan::SpracheSetzen(s.value_or(cgplan::SpracheDerUmgebung()));
     if (!s) {
         // What was typed reaches the terminal as visible text, never as its control codes.

@@ -1,5 +1,7 @@
 // The program as the desktop starts it: a file named on the command line, a file dropped on
 // the window, the file dialog's folder remembered across runs.
+#include "adapter/Dateiname.h"
+#include "adapter/Einstellungen.h"
 #include "adapter/Sprache.h"
 #include "model/GeoDatei.h"
 #include "tests/Beispiele.h"
@@ -17,7 +19,9 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace cgplan;
 
@@ -238,6 +242,49 @@ private slots:
         menue("MDeutsch");
         QCOMPARE(AktuelleSprache(), Sprache::Deutsch);
         QFile::remove(einstellungen);
+
+        // One of 2 MiB is not read, and not rewritten: the language is switched, not kept.
+        QFile gross(einstellungen);
+        QVERIFY(gross.open(QIODevice::WriteOnly));
+        const QByteArray zeile = "[General]\nSprache=en\n" + QByteArray(2 * 1024 * 1024, '#');
+        gross.write(zeile);
+        gross.close();
+        fensterAbbauen();
+        QVERIFY(fensterNeu());
+        QVERIFY(!Einstellungen());
+        menue("MEnglish");
+        menue("MDeutsch");
+        QCOMPARE(lesen(einstellungen), zeile);
+        QFile::remove(einstellungen);
+    }
+
+    // Names from elsewhere: a file name that is no UTF-8 loads by its bytes and is shown with
+    // them escaped; a name that turns the text is set apart in every question.
+    void namesFromElsewhere() {
+        QTemporaryDir ordner;
+        const QByteArray bytes = QFile::encodeName(ordner.path()) + "/Rh\xf6nadler.GEO";
+        const QByteArray inhalt = lesen(trapez);
+        const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, inhalt.constData(), static_cast<std::size_t>(inhalt.size())), inhalt.size());
+        ::close(fd);
+        laden(NameAusBytes(bytes));
+        QVERIFY(plattform->fehlermeldungen.isEmpty());
+        QVERIFY(fenster->geoAktiv());
+        QVERIFY(fenster->windowTitle().startsWith(QStringLiteral("Rh\\xf6nadler.GEO")));
+        std::unique_ptr<QMimeData> abgelegt(new QMimeData);
+        abgelegt->setUrls({QUrl(QStringLiteral("file://") + QString::fromLatin1(bytes.toPercentEncoding("/")))});
+        QVERIFY(ablegen(fenster, *abgelegt));
+        QVERIFY(plattform->fehlermeldungen.isEmpty());
+
+        const Person person(fenster);
+        person.ausfuellen(feld("Text_Gew"), "999");
+        feld("Text_Modell")->setText(QStringLiteral("Segler \u202Etxt.exe"));
+        plattform->antwortFrage = Plattform::Antwort::Abbrechen;
+        menue("MGeoEditor");
+        QCOMPARE(plattform->fragen.last(),
+                 QStringLiteral("Änderungen an »\u2068Segler \\u202etxt.exe\u2069« speichern?"));
+        ::unlink(bytes.constData());
     }
 };
 
