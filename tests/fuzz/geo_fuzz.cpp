@@ -6,6 +6,9 @@
 // comparison gives finite numbers or says why it cannot, and the DXF's lettering holds no
 // control code and lies on its own layer.
 //
+// Under CGPLAN_FUZZ_GEBIETSSCHEMA (a German locale, say) it runs in that locale, as the
+// programs do on such a desktop, and checks that what it writes there is what C writes.
+//
 // Input: one control byte, then the file. The control byte picks the static margin text:
 // below 0x80 one of a fixed list, otherwise its low nibble counts bytes of the file that are
 // taken as the margin text instead.
@@ -20,6 +23,7 @@
 #include "tests/Endlich.h"
 #include "tests/fuzz/DxfPruefen.h"
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -94,7 +98,18 @@ const char* const stabilitaetsmasse[] = {"8",
                                          "inf",
                                          ""};
 
+// The locale of the run, when one is asked; empty for C.
+std::string gebietsschema;
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (const char* ort = std::getenv("CGPLAN_FUZZ_GEBIETSSCHEMA")) {
+        if (!std::setlocale(LC_ALL, ort)) verletzt("Gebietsschema", ort);
+        gebietsschema = ort;
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     if (groesse < 1) return 0;
@@ -177,9 +192,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                 pruefe(std::isfinite(p.s) && std::isfinite(p.ccl), "Verteilung endlich");
     }
 
-    // Saving, loading the saved file and saving again gives the same bytes.
+    // Saving, loading the saved file and saving again gives the same bytes; a refusal is one of
+    // the name's, never the read-back check failing on the locale's comma.
     const GeoText erst = GeoSchreiben(g, l.kennung.Modell);
-    if (erst.fehler) return 0;
+    if (erst.fehler) {
+        pruefe(erst.fehler->find("unverändert") == std::string::npos, "Schreiben liest zurück", *erst.fehler);
+        return 0;
+    }
+    if (!gebietsschema.empty()) {
+        std::setlocale(LC_ALL, "C");
+        const GeoText c = GeoSchreiben(g, l.kennung.Modell);
+        std::setlocale(LC_ALL, gebietsschema.c_str());
+        pruefe(c.bytes == erst.bytes, "dieselben Bytes wie unter C", erst.bytes + "\n---\n" + c.bytes);
+    }
     const Geladen wieder = laden(erst.bytes, stabopt);
     const GeoText zweit = GeoSchreiben(wieder.g, wieder.kennung.Modell);
     pruefe(!zweit.fehler, "zweites Schreiben", zweit.fehler.value_or(""));
