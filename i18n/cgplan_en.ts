@@ -1314,6 +1314,10 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>»%1« liegt nicht zwischen -%2 und %2</source>
         <translation>“%1” does not lie between -%2 and %2</translation>
     </message>
+    <message>
+        <source>leer, hier gehört eine Zahl hin</source>
+        <translation>empty, a number belongs here</translation>
+    </message>
 </context>
 <context>
     <name>Leitwerksdialog</name>

@@ -715,6 +715,23 @@ TEST(Cli, ConfigurationFromTheFile) {
     EXPECT_TRUE(a.out.contains(QStringLiteral("V-Leitwerk 35.0°, Höhe 0 mm: wirksame Fläche F·cos²Γ = ")));
     EXPECT_FALSE(cli({"calc", beispiel("MUE28.GEO")}).out.contains(QStringLiteral("Normalleitwerk")));
 
+    // Every caption names the surface the configuration has; the plain tail keeps the specified ones.
+    a = cli({"calc", beispiel("Ente.GEO")});
+    for (const char* teil : {"Tragflügel  Ente        Gesamt", "  Neutralpunktsabstand F - Ente", " Aufwindfaktor",
+                             "Flächenbelastung (ohne Ente)"})
+        EXPECT_TRUE(a.out.contains(QString::fromUtf8(teil))) << teil;
+    a = cli({"calc", beispiel("V-Leitwerk.GEO")});
+    for (const char* teil : {"  Neutralpunktsabstand F - V-LW", " Abwindfaktor", "Flächenbelastung (ohne V-LW)"})
+        EXPECT_TRUE(a.out.contains(QString::fromUtf8(teil))) << teil;
+    a = cli({"calc", beispiel("MUE28.GEO")});
+    for (const char* teil : {"Tragflügel  HLW         Gesamt", "  Neutralpunktsabstand F - HLW", "Flächenbelastung (ohne HLW)"})
+        EXPECT_TRUE(a.out.contains(QString::fromUtf8(teil))) << teil;
+    // A canard's arm as the window's field takes it: positive ahead of the wing; its volume
+    // without a tail's range.
+    a = cli({"size-tail", "--cg", "0", "--vary", "arm", beispiel("Ente.GEO")});
+    EXPECT_TRUE(a.out.contains(QStringLiteral("Abstand VK Ente / VK TF: 463.7 mm"))) << a.out.toStdString();
+    EXPECT_FALSE(a.out.contains(QStringLiteral("Modelle meist")));
+
     // A blank line before the configuration, as an editor leaves it, changes nothing.
     QTemporaryDir leer;
     QByteArray bytes = lesen(beispiel("V-Leitwerk.GEO"));

@@ -17,6 +17,7 @@ Feldwert Feldlesen(const QString& text, double grenze) {
     }
     if (!deutsch && text.contains(',') && GetippteZahl(QString(text).replace(',', '.').toStdString(), false))
         return {std::nullopt, Tr("Hauptfenster", "»%1«: Dezimalstellen mit Punkt").arg(text)};
+    if (text.trimmed().isEmpty()) return {std::nullopt, Tr("Hauptfenster", "leer, hier gehört eine Zahl hin")};
     return {std::nullopt, Tr("Hauptfenster", "»%1« ist keine Zahl").arg(text)};
 }
 
@@ -32,6 +33,9 @@ void Zahlenfeld(QLineEdit* feld) {
     static const int keinUmbau = 0;
     Feldwaechter::Handler handler;
     handler.punktSetzen = false;
+    // A field the dialog does not need (a third support, a typed target) may stay empty; where
+    // it needs one, the dialog says so instead of a result.
+    handler.leerErlaubt = true;
     new Feldwaechter(feld, std::move(handler), keinUmbau);
 }
 

@@ -76,7 +76,7 @@ void Feldwaechter::verlassen() {
 
 void Feldwaechter::markieren(bool auchMitFokus) {
     const Feldwert wert = Feldlesen(feld_->text(), handler_.grenze);
-    const bool falsch = !wert.zahl;
+    const bool falsch = !wert.zahl && !(handler_.leerErlaubt && feld_->text().trimmed().isEmpty());
     // While the user types, a mark comes only on leaving; one that is no longer right goes at once.
     if (falsch && !fehlerhaft_ && feld_->hasFocus() && !auchMitFokus) return;
     fehlerhaft_ = falsch;

@@ -27,6 +27,7 @@ public:
         std::function<void()> betreten;   ///< the field gained the focus
         bool zahl = true;                 ///< an input field for a number
         bool punktSetzen = true;          ///< leaving turns a German comma into the point
+        bool leerErlaubt = false;         ///< an empty field is not marked
         double grenze = std::numeric_limits<double>::infinity();  ///< largest magnitude taken
     };
 

@@ -233,7 +233,7 @@ void Hauptfenster::verdrahten() {
     waechter(ui.Text_Dmax, {[this] { Text_Dmax_LostFocus(); }, {}, {}});
     waechter(ui.Text_NA, {[this] { Text_NA_LostFocus(); }, {}, {}});
     // A distance beyond a kilometre is no model; the calculation would lose the chord in its digits.
-    waechter(ui.Text_RH, {[this] { Text_RH_LostFocus(); }, {}, {}, true, true, HoeheHoechstens});
+    waechter(ui.Text_RH, {[this] { Text_RH_LostFocus(); }, {}, {}, true, true, false, HoeheHoechstens});
     waechter(ui.Text_Gew, {[this] { Text_Gew_LostFocus(); }, {}, {}});
     waechter(ui.Text_Stabopt, {{}, {}, [this] { Text_Stabopt_GotFocus(); }});
     waechter(ui.Text_R, {[this] { Text_R_LostFocus(); }, {}, {}, false});
