@@ -94,8 +94,7 @@ bool neuSchreiben(const QByteArray& ziel, const struct stat* alt, const QByteArr
     Deskriptor datei(::mkstemp(temp.data()));
     if (datei.fd() < 0) {
         if (errno == EACCES || errno == EPERM) {
-            fehler = Tr("Dateien", "der Ordner %1 erlaubt keine neue Datei")
-                         .arg(Sichtbar(NameAusBytes(ordner)));
+            fehler = Tr("Dateien", "der Ordner %1 erlaubt keine neue Datei").arg(Sichtbar(NameAusBytes(ordner)));
             return false;
         }
         return scheitern(fehler, errno);
@@ -163,9 +162,8 @@ std::optional<QByteArray> DateiLesen(const QString& pfad, qint64 grenze, QString
 bool DieselbeDatei(const QString& a, const QString& b) {
     struct stat eins {
     }, zwei{};
-    return ::stat(NameBytes(a).constData(), &eins) == 0 &&
-           ::stat(NameBytes(b).constData(), &zwei) == 0 && eins.st_dev == zwei.st_dev &&
-           eins.st_ino == zwei.st_ino;
+    return ::stat(NameBytes(a).constData(), &eins) == 0 && ::stat(NameBytes(b).constData(), &zwei) == 0 &&
+           eins.st_dev == zwei.st_dev && eins.st_ino == zwei.st_ino;
 }
 
 bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString& fehler) {

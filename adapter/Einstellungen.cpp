@@ -23,9 +23,10 @@ std::unique_ptr<QSettings> Einstellungen() {
     if (info.size() > EinstellungenHoechstens) {
         static bool gewarnt = false;
         if (!gewarnt)
-            std::fprintf(stderr, "%s\n",
-                         qPrintable(Tr("Einstellungen", "cgplan: %1 ist größer als 1 MiB und wird nicht gelesen")
-                                        .arg(Sichtbar(pfad))));
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable(
+                    Tr("Einstellungen", "cgplan: %1 ist größer als 1 MiB und wird nicht gelesen").arg(Sichtbar(pfad))));
         gewarnt = true;
         return nullptr;
     }

@@ -132,8 +132,7 @@ void flugzeugMalen(QPainter& m, const Werkstattzeichnung& z, const QTransform& t
     m.setPen(stift(Qt::black, 0.3));
     for (const Beschriftung& b : z.texte) {
         const QPointF p = t.map(QPointF(b.ort.x, b.ort.y));
-        text(m, QRectF(p.x(), p.y() + 1.5, 120, 4), QString::fromStdString(ImMassstab(b.text, b.teil, massstab)),
-             2.5);
+        text(m, QRectF(p.x(), p.y() + 1.5, 120, 4), QString::fromStdString(ImMassstab(b.text, b.teil, massstab)), 2.5);
     }
 }
 

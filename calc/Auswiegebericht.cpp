@@ -19,8 +19,9 @@ Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const 
     b.stab = 100 * (e.RNPGes - w.xCG) / te;
     b.zeilen.push_back(
         Einsetzen(Ue("Auswiegen", "Schwerpunkt gewogen: %1 mm = %2 % tE"), {zahl(w.xCG, "0"), zahl(b.CGP, "0.0")}));
-    b.zeilen.push_back(Einsetzen(b.stab < 0 ? Ue("Auswiegen", "Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2 mm): "
-                                                              "instabil, der Schwerpunkt liegt hinter dem Neutralpunkt")
+    b.zeilen.push_back(Einsetzen(b.stab < 0 ? Ue("Auswiegen",
+                                                 "Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2 mm): "
+                                                 "instabil, der Schwerpunkt liegt hinter dem Neutralpunkt")
                                             : Ue("Auswiegen", "Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2 mm)"),
                                  {zahl(b.stab, "0.0"), zahl(e.RNPGes, "0")}));
     b.zeilen.push_back(Einsetzen(Ue("Auswiegen", "Ziel: %1 mm"), {zahl(auftrag.ziel, "0")}));
@@ -37,10 +38,11 @@ Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const 
         // Where the mass would end up, taken to start near the CG as a battery does.
         const double vorn = -g.NA, hinten = g.lR - g.NA, dort = w.xCG + *d;
         if (g.lR > 0 && (std::fabs(*d) > g.lR || dort < vorn || dort > hinten)) {
-            b.grund = Einsetzen(Ue("Auswiegen", "%1 g müssten um %2 mm wandern, bis %3 mm: das liegt außerhalb des "
-                                                "Rumpfs (%4 bis %5 mm); eine schwerere Masse oder Trimmblei"),
-                                {zahl(*auftrag.umsetzen, "0"), zahl(*d, "0"), zahl(dort, "0"), zahl(vorn, "0"),
-                                 zahl(hinten, "0")});
+            b.grund = Einsetzen(
+                Ue("Auswiegen",
+                   "%1 g müssten um %2 mm wandern, bis %3 mm: das liegt außerhalb des "
+                   "Rumpfs (%4 bis %5 mm); eine schwerere Masse oder Trimmblei"),
+                {zahl(*auftrag.umsetzen, "0"), zahl(*d, "0"), zahl(dort, "0"), zahl(vorn, "0"), zahl(hinten, "0")});
         } else {
             b.verschiebung = d;
             b.zeilen.push_back(Einsetzen(Ue("Auswiegen", "%1 g um %2 mm verschieben (positiv nach hinten)"),

@@ -38,7 +38,6 @@ struct Auswiegebericht {
 /// fuselage (further than its length `lR`, or ahead of the nose or behind the tail end when it
 /// starts at the weighed CG) is refused as the wrong side of the target is. Numbers with the
 /// decimal separator `dezimal`.
-Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const Auswiegeauftrag& auftrag,
-                                   char dezimal);
+Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const Auswiegeauftrag& auftrag, char dezimal);
 
 }  // namespace cgplan

@@ -46,10 +46,12 @@ std::optional<double> Ballast(const Waegung& w, double xZiel, double xBallast, s
     // Ballast at the target or beyond it, seen from the CG, cannot pull the CG there: it
     // belongs on the far side of the target.
     if (!std::isfinite(m) || m < 0) {
-        fehler = Einsetzen(xZiel < w.xCG ? Ue("Meldungen", "Trimmblei bei %1 mm zieht den Schwerpunkt in die falsche "
-                                                          "Richtung: es gehört vor das Ziel, weiter vorn als %2 mm")
-                                         : Ue("Meldungen", "Trimmblei bei %1 mm zieht den Schwerpunkt in die falsche "
-                                                          "Richtung: es gehört hinter das Ziel, weiter hinten als %2 mm"),
+        fehler = Einsetzen(xZiel < w.xCG ? Ue("Meldungen",
+                                              "Trimmblei bei %1 mm zieht den Schwerpunkt in die falsche "
+                                              "Richtung: es gehört vor das Ziel, weiter vorn als %2 mm")
+                                         : Ue("Meldungen",
+                                              "Trimmblei bei %1 mm zieht den Schwerpunkt in die falsche "
+                                              "Richtung: es gehört hinter das Ziel, weiter hinten als %2 mm"),
                            {Muster(xBallast, "0"), Muster(xZiel, "0")});
         return std::nullopt;
     }

@@ -140,25 +140,27 @@ std::vector<std::string> AuslegungsText(const Geometrie& g, const Leitwerksgroes
     const bool ente = g.LW.Form == Leitwerksform::Ente;
     std::vector<std::string> zeilen;
     zeilen.push_back(
-        ente ? Einsetzen(Ue("Meldungen", "Entenvolumen jetzt: %1. Anders als beim Höhenleitwerk gibt es dafür keinen "
-                                         "Richtwert: je größer die Ente, desto weiter vorn liegt der Neutralpunkt, "
-                                         "weil sie einen Teil des Auftriebs trägt; was zählt, ist das Stabilitätsmaß."),
+        ente ? Einsetzen(Ue("Meldungen",
+                            "Entenvolumen jetzt: %1. Anders als beim Höhenleitwerk gibt es dafür keinen "
+                            "Richtwert: je größer die Ente, desto weiter vorn liegt der Neutralpunkt, "
+                            "weil sie einen Teil des Auftriebs trägt; was zählt, ist das Stabilitätsmaß."),
                          {zahl(r.VH, "0.00")})
              : Einsetzen(Ue("Meldungen", "Leitwerksvolumen jetzt: %1 (Modelle meist %2 bis %3, Kunstflug bis %4)"),
                          {zahl(r.VH, "0.00"), zahl(0.35, "0.00"), zahl(0.6, "0.0"), zahl(0.7, "0.0")}));
     if (art == Auslegung::Flaeche)
-        zeilen.push_back(Einsetzen(ente ? Ue("Meldungen", "Entenfläche mal %1: %2 dm², alle Maße mal %3")
-                                        : Ue("Meldungen", "Leitwerksfläche mal %1: %2 dm², alle Maße mal %3"),
-                                   {zahl(r.faktor, "0.000"), zahl(r.FHLW, "0.00"), zahl(std::sqrt(r.faktor), "0.000")}));
+        zeilen.push_back(
+            Einsetzen(ente ? Ue("Meldungen", "Entenfläche mal %1: %2 dm², alle Maße mal %3")
+                           : Ue("Meldungen", "Leitwerksfläche mal %1: %2 dm², alle Maße mal %3"),
+                      {zahl(r.faktor, "0.000"), zahl(r.FHLW, "0.00"), zahl(std::sqrt(r.faktor), "0.000")}));
     else if (ente)
         zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK Ente / VK TF: %1 mm"), {zahl(-r.RH, "0.0")}));
     else if (g.LW.Form == Leitwerksform::V)
         zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK TF / VK V-LW: %1 mm"), {zahl(r.RH, "0.0")}));
     else
         zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK TF / VK HLW: %1 mm"), {zahl(r.RH, "0.0")}));
-    zeilen.push_back(Einsetzen(ente ? Ue("Meldungen", "Entenvolumen danach: %1")
-                                    : Ue("Meldungen", "Leitwerksvolumen danach: %1"),
-                               {zahl(r.VHNeu, "0.00")}));
+    zeilen.push_back(
+        Einsetzen(ente ? Ue("Meldungen", "Entenvolumen danach: %1") : Ue("Meldungen", "Leitwerksvolumen danach: %1"),
+                  {zahl(r.VHNeu, "0.00")}));
     zeilen.push_back(Einsetzen(Ue("Meldungen", "Neutralpunkt danach: %1 mm, Stabilitätsmaß bei %2 mm: %3 %"),
                                {zahl(r.NP, "0.0"), zahl(xCG, "0"), zahl(r.stab, "0.00")}));
     return zeilen;

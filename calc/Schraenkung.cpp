@@ -64,8 +64,9 @@ std::optional<Schraenkung> SchraenkungRechnen(const Grundriss& fluegel, bool mit
     // The formula divides by the sweep: an almost straight wing would get tens of degrees. Such
     // a wing is trimmed by a reflexed airfoil, not by washout.
     if (!(s.pfeilung >= PfeilungMindestens)) {
-        grund = Einsetzen(Ue("Meldungen", "Die t/4-Linie ist %1° gepfeilt; die Formel gilt ab %2°. Ein fast gerader "
-                                          "Nurflügel wird mit einem S-Schlag-Profil getrimmt, nicht mit Schränkung."),
+        grund = Einsetzen(Ue("Meldungen",
+                             "Die t/4-Linie ist %1° gepfeilt; die Formel gilt ab %2°. Ein fast gerader "
+                             "Nurflügel wird mit einem S-Schlag-Profil getrimmt, nicht mit Schränkung."),
                           {Muster(s.pfeilung, "0.0"), Kurzform(PfeilungMindestens, 6)});
         return std::nullopt;
     }
@@ -83,15 +84,16 @@ std::optional<Schraenkung> SchraenkungRechnen(const Grundriss& fluegel, bool mit
 }
 
 std::string SchraenkungsText(const Schraenkung& s, char dezimal) {
-    return Einsetzen(
-        Ue("Meldungen",
-           "Streckung %1, Zuspitzung %2, Pfeilung der t/4-Linie %3°\n"
-           "Schränkung gesamt (aerodynamisch): %4°\n"
-           "Schränkung geometrisch: %5° (positiv: Spitze vorn nach unten)"),
-        {Muster(s.streckung, "0.00", dezimal), Muster(s.zuspitzung, "0.000", dezimal),
-         Muster(s.pfeilung, "0.0", dezimal), Muster(s.gesamt, "0.0", dezimal), Muster(s.geometrisch, "0.0", dezimal)}) +
-           (s.ausserhalb ? "\n" + Einsetzen(Ue("Meldungen", "Achtung: mehr als %1° geometrische Schränkung liegt "
-                                                              "außerhalb dessen, wofür die Formel aufgestellt wurde."),
+    return Einsetzen(Ue("Meldungen",
+                        "Streckung %1, Zuspitzung %2, Pfeilung der t/4-Linie %3°\n"
+                        "Schränkung gesamt (aerodynamisch): %4°\n"
+                        "Schränkung geometrisch: %5° (positiv: Spitze vorn nach unten)"),
+                     {Muster(s.streckung, "0.00", dezimal), Muster(s.zuspitzung, "0.000", dezimal),
+                      Muster(s.pfeilung, "0.0", dezimal), Muster(s.gesamt, "0.0", dezimal),
+                      Muster(s.geometrisch, "0.0", dezimal)}) +
+           (s.ausserhalb ? "\n" + Einsetzen(Ue("Meldungen",
+                                               "Achtung: mehr als %1° geometrische Schränkung liegt "
+                                               "außerhalb dessen, wofür die Formel aufgestellt wurde."),
                                             {Kurzform(GeometrischHoechstens, 6)})
                          : std::string());
 }

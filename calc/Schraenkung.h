@@ -18,22 +18,22 @@ struct Schraenkungsvorgabe {
 
 /// The washout, positive with the tip nose-down, and the planform values it used.
 struct Schraenkung {
-    double gesamt = 0;       ///< aerodynamic (total) washout, degrees
-    double geometrisch = 0;  ///< geometric washout, degrees: the total less the airfoils' own share
-    double streckung = 0;    ///< aspect ratio B²/F
-    double zuspitzung = 0;   ///< tip chord over root chord
-    double pfeilung = 0;     ///< sweep of the line from root to tip quarter-chord point, degrees
-    bool ausserhalb = false; ///< more geometric washout than the formula was fitted for
+    double gesamt = 0;        ///< aerodynamic (total) washout, degrees
+    double geometrisch = 0;   ///< geometric washout, degrees: the total less the airfoils' own share
+    double streckung = 0;     ///< aspect ratio B²/F
+    double zuspitzung = 0;    ///< tip chord over root chord
+    double pfeilung = 0;      ///< sweep of the line from root to tip quarter-chord point, degrees
+    bool ausserhalb = false;  ///< more geometric washout than the formula was fitted for
 };
 
 /// Where the formula holds: the quarter-chord sweep it needs, degrees, the geometric washout it
 /// was fitted for, degrees, and plausible airfoil and design values.
 inline constexpr double PfeilungMindestens = 10;
 inline constexpr double GeometrischHoechstens = 8;
-inline constexpr double CmGrenze = 0.3;      ///< |Cm0|
-inline constexpr double Alpha0Grenze = 10;   ///< |α0|, degrees
-inline constexpr double CAGrenze = 1.5;      ///< 0 < CA ≤ this
-inline constexpr double StabGrenze = 30;     ///< 0 ≤ margin ≤ this, per cent
+inline constexpr double CmGrenze = 0.3;     ///< |Cm0|
+inline constexpr double Alpha0Grenze = 10;  ///< |α0|, degrees
+inline constexpr double CAGrenze = 1.5;     ///< 0 < CA ≤ this
+inline constexpr double StabGrenze = 30;    ///< 0 ≤ margin ≤ this, per cent
 
 /// Which of the values lies outside its plausible range, with the range; nothing when all fit.
 std::optional<std::string> SchraenkungsvorgabeFalsch(const Schraenkungsvorgabe& v);

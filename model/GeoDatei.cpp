@@ -292,8 +292,9 @@ Zusatz zusatzLesen(const Werte& werte, std::size_t fest) {
         }
         gesehen[welche] = true;
         if (zeile.size() != 2) {
-            z.fehler = Einsetzen(Ue("Meldungen", "Zeile »%1«: nach der Bezeichnung steht genau ein Wert, "
-                                                 "Dezimalstellen mit Punkt"),
+            z.fehler = Einsetzen(Ue("Meldungen",
+                                    "Zeile »%1«: nach der Bezeichnung steht genau ein Wert, "
+                                    "Dezimalstellen mit Punkt"),
                                  {ganz});
             return z;
         }

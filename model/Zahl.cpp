@@ -145,15 +145,15 @@ float EinfachAusText(std::string_view text) {
 std::string Festkomma(double wert, int stellen) {
     // Every digit of a number up to the double limit (309 digits) and the decimals.
     char puffer[400];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed,
-                                              std::clamp(stellen, 0, 60));
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, std::clamp(stellen, 0, 60));
     return fehler == std::errc() ? std::string(puffer, ende) : std::string("0");
 }
 
 std::string Kurzform(double wert, int stellen) {
     char puffer[64];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general,
-                                              std::clamp(stellen, 1, 17));
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, std::clamp(stellen, 1, 17));
     return fehler == std::errc() ? std::string(puffer, ende) : std::string("0");
 }
 

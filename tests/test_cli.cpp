@@ -724,7 +724,8 @@ TEST(Cli, ConfigurationFromTheFile) {
     for (const char* teil : {"  Neutralpunktsabstand F - V-LW", " Abwindfaktor", "Flächenbelastung (ohne V-LW)"})
         EXPECT_TRUE(a.out.contains(QString::fromUtf8(teil))) << teil;
     a = cli({"calc", beispiel("MUE28.GEO")});
-    for (const char* teil : {"Tragflügel  HLW         Gesamt", "  Neutralpunktsabstand F - HLW", "Flächenbelastung (ohne HLW)"})
+    for (const char* teil :
+         {"Tragflügel  HLW         Gesamt", "  Neutralpunktsabstand F - HLW", "Flächenbelastung (ohne HLW)"})
         EXPECT_TRUE(a.out.contains(QString::fromUtf8(teil))) << teil;
     // A canard's arm as the window's field takes it: positive ahead of the wing; its volume
     // without a tail's range.

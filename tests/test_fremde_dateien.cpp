@@ -575,6 +575,5 @@ TEST(FremdeDateien, LetteringStaysInItsBox) {
     ASSERT_FALSE(bild.isNull());
     const int rand = static_cast<int>(9 / 25.4 * 50);  // the frame lies 10 mm inside the edge
     for (int y = 0; y < rand; ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            ASSERT_EQ(bild.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+        for (int x = 0; x < bild.width(); ++x) ASSERT_EQ(bild.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
 }

@@ -552,7 +552,8 @@ TEST(GeoDatei, LabelledLinesAreFoundOrTheFileIsRefused) {
          "unbekannte Zeile »gut geflogen, 3.5.2026« nach den Geometriedaten"},
         {"decimal comma", "Leitwerksform, V\r\nV-Winkel, 35,5\r\nLeitwerksh\xF6he, 10\r\n", std::nullopt,
          "Zeile »V-Winkel, 35,5«: nach der Bezeichnung steht genau ein Wert, Dezimalstellen mit Punkt"},
-        {"angle in words", "Leitwerksform, V\r\nV-Winkel, ca. 35\r\n", std::nullopt, "V-Winkel »ca. 35« ist keine Zahl"},
+        {"angle in words", "Leitwerksform, V\r\nV-Winkel, ca. 35\r\n", std::nullopt,
+         "V-Winkel »ca. 35« ist keine Zahl"},
         {"angle nan", "Leitwerksform, V\r\nV-Winkel, nan\r\n", std::nullopt, "V-Winkel »nan« ist keine Zahl"},
         {"angle empty", "Leitwerksform, V\r\nV-Winkel,\r\n", std::nullopt, "V-Winkel »« ist keine Zahl"},
         {"height with unit", "Leitwerksh\xF6he, 12 mm\r\n", std::nullopt, "Leitwerkshöhe »12 mm« ist keine Zahl"},
@@ -562,7 +563,8 @@ TEST(GeoDatei, LabelledLinesAreFoundOrTheFileIsRefused) {
          "Zeile »V-Winkel, 40« steht mehr als einmal in der Datei"},
         {"V without its angle", "Leitwerksform, V\r\nLeitwerksh\xF6he, 10\r\n", std::nullopt,
          "Leitwerksform V ohne Zeile »V-Winkel«"},
-        {"more on the last fixed line", "", std::nullopt, "unbekannte Zeile »Rumpflänge, 1100 ,x« nach den Geometriedaten"},
+        {"more on the last fixed line", "", std::nullopt,
+         "unbekannte Zeile »Rumpflänge, 1100 ,x« nach den Geometriedaten"},
         {"height beyond a kilometre", "Leitwerksh\xF6he, 1E+30\r\n", std::nullopt,
          "Leitwerkshöhe 1E+30 liegt nicht zwischen -1000000 und 1000000 mm"},
     };
@@ -583,7 +585,8 @@ TEST(GeoDatei, LabelledLinesAreFoundOrTheFileIsRefused) {
     // A distance beyond a kilometre is refused as the height is.
     std::string fern = mue28Datei;
     fern.replace(fern.find("VKHLW, 650 "), 11, "VKHLW, 1E+30 ");
-    EXPECT_EQ(KeineGeometrie(GeoItemsLesen(fern)), "Abstand VKTF-VKHLW 1E+30 liegt nicht zwischen -1000000 und 1000000 mm");
+    EXPECT_EQ(KeineGeometrie(GeoItemsLesen(fern)),
+              "Abstand VKTF-VKHLW 1E+30 liegt nicht zwischen -1000000 und 1000000 mm");
 
     // The specified file itself, and under a Turkish locale the labels still match.
     EXPECT_FALSE(KeineGeometrie(GeoItemsLesen(mue28Datei)));

@@ -321,8 +321,7 @@ TEST(Berechnung, EveryStopWithItsMessage) {
              g.HLW = flaeche(1, 600000, {150000, 100000}, {0, 0}, {});
              g.RH = 1e6;
          },
-         "8", Rechenfehler::KeinZahlenwert,
-         "  FEHLER : Rechnung ungenau: Stabilitätsmaß 8.033 % statt 8.0 % ! "},
+         "8", Rechenfehler::KeinZahlenwert, "  FEHLER : Rechnung ungenau: Stabilitätsmaß 8.033 % statt 8.0 % ! "},
         {"Neutralpunkte fallen zusammen",
          [](Geometrie& g) {
              g.HLW = flaeche(1, 600, {160, 160}, {0, -486.25f}, {});

@@ -89,7 +89,8 @@ TEST(Schraenkung, OutsideItsRangeTheFormulaSaysSo) {
     const auto s = SchraenkungRechnen(beispielfluegel(), false, viel, grund);
     ASSERT_TRUE(s) << grund;
     EXPECT_TRUE(s->ausserhalb);
-    EXPECT_NE(SchraenkungsText(*s, '.').find("außerhalb dessen, wofür die Formel aufgestellt wurde"), std::string::npos);
+    EXPECT_NE(SchraenkungsText(*s, '.').find("außerhalb dessen, wofür die Formel aufgestellt wurde"),
+              std::string::npos);
 
     const struct {
         Schraenkungsvorgabe v;

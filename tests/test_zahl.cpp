@@ -30,14 +30,29 @@ TEST(Zahl, TypedNumbersAreReadWhole) {
         bool komma;
         std::optional<double> wert;
     } faelle[] = {
-        {"335", false, 335},      {" 12.5 ", false, 12.5},  {"+4", false, 4},        {"\xE2\x88\x92" "50", false, -50},
-        {"-.5", false, -0.5},     {"1.5e3", false, 1500},   {"500,5", true, 500.5},  {"500,5", false, std::nullopt},
-        {"1,500", false, std::nullopt},                     {"abc", false, std::nullopt},
-        {"5OO", false, std::nullopt},                       {"12ab", false, std::nullopt},
-        {"", false, std::nullopt}, {"  ", true, std::nullopt}, {"nan", false, std::nullopt},
-        {"inf", false, std::nullopt},                       {"1e999", false, std::nullopt},
-        {"ca. 35", false, std::nullopt},                    {"1,5e3", false, std::nullopt},
-        {"--5", false, std::nullopt},                       {"2000 p", false, std::nullopt},
+        {"335", false, 335},
+        {" 12.5 ", false, 12.5},
+        {"+4", false, 4},
+        {"\xE2\x88\x92"
+         "50",
+         false, -50},
+        {"-.5", false, -0.5},
+        {"1.5e3", false, 1500},
+        {"500,5", true, 500.5},
+        {"500,5", false, std::nullopt},
+        {"1,500", false, std::nullopt},
+        {"abc", false, std::nullopt},
+        {"5OO", false, std::nullopt},
+        {"12ab", false, std::nullopt},
+        {"", false, std::nullopt},
+        {"  ", true, std::nullopt},
+        {"nan", false, std::nullopt},
+        {"inf", false, std::nullopt},
+        {"1e999", false, std::nullopt},
+        {"ca. 35", false, std::nullopt},
+        {"1,5e3", false, std::nullopt},
+        {"--5", false, std::nullopt},
+        {"2000 p", false, std::nullopt},
     };
     for (const auto& f : faelle) EXPECT_EQ(GetippteZahl(f.text, f.komma), f.wert) << f.text;
 }

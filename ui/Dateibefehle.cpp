@@ -1,13 +1,12 @@
 // "Geometrie laden", "Geometrie speichern unter ..." and "Geometrie-Neueingabe".
 #include "adapter/Dateien.h"
-#include "adapter/Einstellungen.h"
 #include "adapter/Dateiname.h"
+#include "adapter/Einstellungen.h"
 #include "adapter/Sprache.h"
 #include "model/GeoDatei.h"
 #include "ui/Hauptfenster.h"
 
 #include <QAction>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -75,9 +74,9 @@ void Hauptfenster::GeometrieLaden(const QString& pfad) {
     if (const std::optional<std::string> keine = bytes ? KeineGeometrie(werte) : std::nullopt)
         fehler = QString::fromStdString(*keine);
     if (!fehler.isEmpty()) {
-        plattform_.fehler(this, Tr("Hauptfenster", dialogTitel),
-                          Tr("Hauptfenster", "Die Datei %1 kann nicht gelesen werden:\n%2")
-                              .arg(Anzeigename(pfad), fehler));
+        plattform_.fehler(
+            this, Tr("Hauptfenster", dialogTitel),
+            Tr("Hauptfenster", "Die Datei %1 kann nicht gelesen werden:\n%2").arg(Anzeigename(pfad), fehler));
         return;
     }
     ordnerMerken(pfad);
@@ -133,9 +132,9 @@ bool Hauptfenster::geometrieSpeichern() {
         standMerken();
         return true;
     }
-    plattform_.fehler(this, Tr("Hauptfenster", speicherTitel),
-                      Tr("Hauptfenster", "Die Datei %1 wurde nicht gespeichert:\n%2")
-                          .arg(Anzeigename(DateiName_), fehler));
+    plattform_.fehler(
+        this, Tr("Hauptfenster", speicherTitel),
+        Tr("Hauptfenster", "Die Datei %1 wurde nicht gespeichert:\n%2").arg(Anzeigename(DateiName_), fehler));
     return false;
 }
 

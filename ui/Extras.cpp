@@ -203,7 +203,7 @@ void Hauptfenster::bildAuffrischen() {
 
 // The open dialogs follow the geometry on screen.
 void Hauptfenster::dialogeAuffrischen() {
-    const Fensterstand stand{GeoAktiv_, geo_, gewaehlt(ui.Trap), gewaehlt(ui.HTrap), ui.Text_Stabopt->text(),
+    const Fensterstand stand{GeoAktiv_,   geo_, gewaehlt(ui.Trap), gewaehlt(ui.HTrap), ui.Text_Stabopt->text(),
                              tippfehler()};
     if (vergleich_ && vergleich_->isVisible()) vergleich_->neuRechnen(stand);
     if (waegung_ && waegung_->isVisible()) waegung_->neuRechnen(stand);
@@ -230,8 +230,9 @@ std::optional<Werkstattdaten> Hauptfenster::werkstattDaten(const QString& titel)
     if (!GeoAktiv_ || !lauf.ok() || !tippfehlerGrund.isEmpty()) {
         const QString grund = !tippfehlerGrund.isEmpty() ? tippfehlerGrund : QString::fromStdString(FehlerText(lauf));
         plattform_.fehler(this, titel,
-                          GeoAktiv_ ? Tr("Hauptfenster", "Keine Zeichnung: %1").arg(grund.trimmed())
-                                    : Tr("Hauptfenster", "Keine Zeichnung: es ist keine Geometrie auf dem Bildschirm."));
+                          GeoAktiv_
+                              ? Tr("Hauptfenster", "Keine Zeichnung: %1").arg(grund.trimmed())
+                              : Tr("Hauptfenster", "Keine Zeichnung: es ist keine Geometrie auf dem Bildschirm."));
         return std::nullopt;
     }
     const std::optional<double> NP = vergleichZeigen() ? std::optional(vergleich_->ergebnis()->NP) : std::nullopt;
@@ -251,13 +252,11 @@ void Hauptfenster::MZeichnungExportieren_Click() {
     if (WerkstattExportieren(d->zeichnung, d->titel, pfad, 150, fehler)) {
         ordnerMerken(pfad);
         // Said where the user looks, without a box to click away.
-        statusBar()->showMessage(Tr("Hauptfenster", "Zeichnung geschrieben: %1").arg(Anzeigename(pfad)),
-                                 10000);
+        statusBar()->showMessage(Tr("Hauptfenster", "Zeichnung geschrieben: %1").arg(Anzeigename(pfad)), 10000);
         return;
     }
-    plattform_.fehler(
-        this, titel,
-        Tr("Hauptfenster", "Die Datei %1 wurde nicht geschrieben:\n%2").arg(Anzeigename(pfad), fehler));
+    plattform_.fehler(this, titel,
+                      Tr("Hauptfenster", "Die Datei %1 wurde nicht geschrieben:\n%2").arg(Anzeigename(pfad), fehler));
 }
 
 void Hauptfenster::MBauplanDrucken_Click() {

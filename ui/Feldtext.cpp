@@ -13,7 +13,8 @@ Feldwert Feldlesen(const QString& text, double grenze) {
     const bool deutsch = AktuelleSprache() == Sprache::Deutsch;
     if (const std::optional<double> zahl = GetippteZahl(text.toStdString(), deutsch)) {
         if (std::fabs(*zahl) <= grenze) return {zahl, {}};
-        return {std::nullopt, Tr("Hauptfenster", "»%1« liegt nicht zwischen -%2 und %2").arg(text).arg(grenze, 0, 'f', 0)};
+        return {std::nullopt,
+                Tr("Hauptfenster", "»%1« liegt nicht zwischen -%2 und %2").arg(text).arg(grenze, 0, 'f', 0)};
     }
     if (!deutsch && text.contains(',') && GetippteZahl(QString(text).replace(',', '.').toStdString(), false))
         return {std::nullopt, Tr("Hauptfenster", "»%1«: Dezimalstellen mit Punkt").arg(text)};

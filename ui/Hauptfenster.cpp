@@ -2,9 +2,9 @@
 
 #include "adapter/Einstellungen.h"
 #include "calc/ErsatzRechteck.h"
+#include "model/Leitwerksform.h"
 #include "ui/Bildflaeche.h"
 #include "ui/Feldtext.h"
-#include "model/Leitwerksform.h"
 #include "ui/Feldwaechter.h"
 #include "ui/Fokusrahmen.h"
 #include "ui/Steuertabelle.h"

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-
 namespace cgplan {
 
 Leitwerksdialog::Leitwerksdialog(QWidget* eltern) : QDialog(eltern) {

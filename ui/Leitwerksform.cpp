@@ -51,8 +51,8 @@ void Hauptfenster::leitwerksformBeschriften() {
     if (auto* spalte = ui.fra_Ergebnis->findChild<QLabel*>(QStringLiteral("Bez_Spalte_2")))
         spalte->setText(Tr("Ergebnisse", b.spalte));
     // The grid rows that name the surface, and the spoken names of their one box each.
-    for (const auto& [bezeichnung, box] : {std::pair{"Bez_R", "Text_R"}, std::pair{"Bez_deda", "Text_deda"},
-                                           std::pair{"Bez_GzuF", "Text_GzuF"}}) {
+    for (const auto& [bezeichnung, box] :
+         {std::pair{"Bez_R", "Text_R"}, std::pair{"Bez_deda", "Text_deda"}, std::pair{"Bez_GzuF", "Text_GzuF"}}) {
         auto* label = ui.fra_Ergebnis->findChild<QLabel*>(QString::fromLatin1(bezeichnung));
         auto* feld = ui.fra_Ergebnis->findChild<QLineEdit*>(QString::fromLatin1(box));
         for (const Gitterzeile& zeile : Ergebnisgitter())

@@ -62,8 +62,7 @@ Schraenkungsdialog::Schraenkungsdialog(QWidget* eltern) : QDialog(eltern) {
 
 void Schraenkungsdialog::neuRechnen(const Fensterstand& stand) {
     // At first the window's margin; afterwards the one typed here.
-    if (stab_->text().isEmpty())
-        stab_->setText(QString(stand.stabilitaetsmass).replace('.', Dezimaltrenner()));
+    if (stab_->text().isEmpty()) stab_->setText(QString(stand.stabilitaetsmass).replace('.', Dezimaltrenner()));
     stand_ = stand;
     rechnen();
 }
@@ -89,9 +88,10 @@ void Schraenkungsdialog::rechnen() {
     fluegel.Typ = stand_.typTF;
     Feldleser lies;
     Schraenkungsvorgabe v;
-    for (const auto& [feld, wert] : {std::pair{cm0Wurzel_, &v.cm0Wurzel}, std::pair{cm0Spitze_, &v.cm0Spitze},
-                                     std::pair{alpha0Wurzel_, &v.alpha0Wurzel}, std::pair{alpha0Spitze_, &v.alpha0Spitze},
-                                     std::pair{ca_, &v.CA}, std::pair{stab_, &v.stab}})
+    for (const auto& [feld, wert] :
+         {std::pair{cm0Wurzel_, &v.cm0Wurzel}, std::pair{cm0Spitze_, &v.cm0Spitze},
+          std::pair{alpha0Wurzel_, &v.alpha0Wurzel}, std::pair{alpha0Spitze_, &v.alpha0Spitze}, std::pair{ca_, &v.CA},
+          std::pair{stab_, &v.stab}})
         *wert = lies(feld).value_or(0);
     if (!lies.gut()) {
         ergebnis_->setText(lies.fehler());

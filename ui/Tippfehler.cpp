@@ -40,7 +40,8 @@ QString Hauptfenster::tippfehler() const {
         if (!f.feld->isVisible() || f.feld->isReadOnly() || !waechter || !waechter->fehlerhaft()) continue;
         // A long typo is cut, so that the line stays readable.
         const QString text = QFontMetrics(ui.Text1->font()).elidedText(f.feld->text(), Qt::ElideRight, 60);
-        return Tr("Hauptfenster", "  FEHLER : %1 %2 ! ").arg(f.name, QString(waechter->grund()).replace(f.feld->text(), text));
+        return Tr("Hauptfenster", "  FEHLER : %1 %2 ! ")
+            .arg(f.name, QString(waechter->grund()).replace(f.feld->text(), text));
     }
     return {};
 }

@@ -186,10 +186,10 @@ void Wirbelgitterdialog::neuRechnen(const Stand& stand) {
 
 void Wirbelgitterdialog::beschriften() {
     const Leitwerksform form = stand_.g.HLW.B > 0 ? stand_.g.LW.Form : Leitwerksform::Normal;
-    hoeheName_->setText(form == Leitwerksform::Ente ? Tr("Wirbelgitterdialog", "Höhe der Ente über der Flügelebene (mm)")
-                        : form == Leitwerksform::V
-                            ? Tr("Wirbelgitterdialog", "Höhe des V-Leitwerks über der Flügelebene (mm)")
-                            : Tr("Wirbelgitterdialog", "Höhe des Höhenleitwerks über der Flügelebene (mm)"));
+    hoeheName_->setText(
+        form == Leitwerksform::Ente ? Tr("Wirbelgitterdialog", "Höhe der Ente über der Flügelebene (mm)")
+        : form == Leitwerksform::V  ? Tr("Wirbelgitterdialog", "Höhe des V-Leitwerks über der Flügelebene (mm)")
+                                   : Tr("Wirbelgitterdialog", "Höhe des Höhenleitwerks über der Flügelebene (mm)"));
     hoehe_->setAccessibleName(hoeheName_->text());
     verteilung_->formSetzen(form);
 }

@@ -177,8 +177,7 @@ int calc(const QStringList& dateien, const QString& textStabopt, bool json, cons
             status = nichtLesbar(err, pfad, fehler);
             // In a batch every file has its line, the ones that could not be read too.
             if (json)
-                out << jsonZeile(QJsonObject{{"file", Sichtbar(pfad)}, {"ok", false}, {"message", fehler}})
-                    << '\n';
+                out << jsonZeile(QJsonObject{{"file", Sichtbar(pfad)}, {"ok", false}, {"message", fehler}}) << '\n';
             continue;
         }
         const Rechnung r = rechnen(*l, textStabopt);
@@ -228,11 +227,11 @@ int balance(const QString& pfad, const QString& textStabopt, const Auswiegewahl&
     const Auswiegebericht b = AuswiegenBerichten(l->g, e, auftrag, '.');
     if (!b.waegung) return falscherAufruf(err, utf8(b.grund));
     if (json) {
-        QJsonObject o{{"file", Sichtbar(pfad)},        {"model", l->modell},
-                      {"ok", b.ok()},        {"CG", b.waegung->xCG},
-                      {"CGP", b.CGP},        {"Stab", b.stab},
-                      {"RSP", auftrag.ziel}, {"Gew", b.gew},
-                      {"GzuF", b.GzuF},      {"Empfindlichkeit", b.waegung->empfindlichkeit}};
+        QJsonObject o{{"file", Sichtbar(pfad)}, {"model", l->modell},
+                      {"ok", b.ok()},           {"CG", b.waegung->xCG},
+                      {"CGP", b.CGP},           {"Stab", b.stab},
+                      {"RSP", auftrag.ziel},    {"Gew", b.gew},
+                      {"GzuF", b.GzuF},         {"Empfindlichkeit", b.waegung->empfindlichkeit}};
         if (wahl.umsetzen)
             o.insert("Verschiebung", b.verschiebung ? QJsonValue(*b.verschiebung) : QJsonValue());
         else
@@ -263,14 +262,15 @@ int sizeTail(const QString& pfad, const QString& textStabopt, double xCG, Ausleg
         LeitwerkAuslegen(l->g, xCG, ZahlAusText(textStabopt.toStdString()), art, grund);
     if (!r) {
         if (json)
-            out << jsonZeile(QJsonObject{{"file", Sichtbar(pfad)}, {"ok", false}, {"message", QString::fromStdString(grund)}})
+            out << jsonZeile(
+                       QJsonObject{{"file", Sichtbar(pfad)}, {"ok", false}, {"message", QString::fromStdString(grund)}})
                 << '\n';
         err << Tr("Cli", "cgplan-cli: %1: %2").arg(Sichtbar(pfad), QString::fromStdString(grund).trimmed()) << '\n';
         return fehlgeschlagen;
     }
     if (json) {
-        QJsonObject o{{"file", Sichtbar(pfad)},      {"model", l->modell}, {"ok", true},  {"VH", r->VH},
-                      {"VHNeu", r->VHNeu}, {"FHLW", r->FHLW},    {"NP", r->NP}, {"Stab", r->stab}};
+        QJsonObject o{{"file", Sichtbar(pfad)}, {"model", l->modell}, {"ok", true},  {"VH", r->VH},
+                      {"VHNeu", r->VHNeu},      {"FHLW", r->FHLW},    {"NP", r->NP}, {"Stab", r->stab}};
         o.insert(art == Auslegung::Flaeche ? QStringLiteral("Faktor") : QStringLiteral("RH"),
                  art == Auslegung::Flaeche ? r->faktor : r->RH);
         out << jsonZeile(o) << '\n';
@@ -290,26 +290,25 @@ int twist(const QString& pfad, const Schraenkungsvorgabe& v, bool json, QTextStr
     const std::optional<Schraenkung> s = SchraenkungRechnen(l->g.TF, l->g.HLW.B > 0, v, grund);
     if (!s) {
         if (json)
-            out << jsonZeile(QJsonObject{{"file", Sichtbar(pfad)}, {"ok", false}, {"message", utf8(grund)}})
-                << '\n';
+            out << jsonZeile(QJsonObject{{"file", Sichtbar(pfad)}, {"ok", false}, {"message", utf8(grund)}}) << '\n';
         err << Tr("Cli", "cgplan-cli: %1: %2").arg(Sichtbar(pfad), utf8(grund)) << '\n';
         return fehlgeschlagen;
     }
     if (json) {
         out << jsonZeile(QJsonObject{{"file", Sichtbar(pfad)},
-                                         {"model", l->modell},
-                                         {"ok", true},
-                                         {"Gesamtschraenkung", s->gesamt},
-                                         {"GeometrischeSchraenkung", s->geometrisch},
-                                         {"Cm0Wurzel", v.cm0Wurzel},
-                                         {"Cm0Spitze", v.cm0Spitze},
-                                         {"Alpha0Wurzel", v.alpha0Wurzel},
-                                         {"Alpha0Spitze", v.alpha0Spitze},
-                                         {"CA", v.CA},
-                                         {"Stab", v.stab},
-                                         {"Streckung", s->streckung},
-                                         {"Zuspitzung", s->zuspitzung},
-                                         {"Pfeilung", s->pfeilung}})
+                                     {"model", l->modell},
+                                     {"ok", true},
+                                     {"Gesamtschraenkung", s->gesamt},
+                                     {"GeometrischeSchraenkung", s->geometrisch},
+                                     {"Cm0Wurzel", v.cm0Wurzel},
+                                     {"Cm0Spitze", v.cm0Spitze},
+                                     {"Alpha0Wurzel", v.alpha0Wurzel},
+                                     {"Alpha0Spitze", v.alpha0Spitze},
+                                     {"CA", v.CA},
+                                     {"Stab", v.stab},
+                                     {"Streckung", s->streckung},
+                                     {"Zuspitzung", s->zuspitzung},
+                                     {"Pfeilung", s->pfeilung}})
             << '\n';
         return erfolg;
     }
@@ -516,7 +515,8 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     const QCommandLineOption vlm("vlm", Tr("Cli", "Den Neutralpunkt zusätzlich mit dem Wirbelgitter rechnen."));
     const QCommandLineOption hoehe(
         "tail-height", Tr("Cli", "Höhe des Leitwerks über der Flügelebene in mm (Vorgabe: die des Modells)."), "MM");
-    const QCommandLineOption netz("mesh", Tr("Cli", "Wirbelgitter: coarse, default oder fine."), Tr("Cli", "NETZ"), "default");
+    const QCommandLineOption netz("mesh", Tr("Cli", "Wirbelgitter: coarse, default oder fine."), Tr("Cli", "NETZ"),
+                                  "default");
     const QCommandLineOption alsFenster("as-window", Tr("Cli", "draw: genau das Bild des Fensters."));
     const QCommandLineOption dpi("dpi", Tr("Cli", "draw: Auflösung des PNG (150)."), "DPI", "150");
     const QCommandLineOption papier("paper", Tr("Cli", "plan: A4, A3 oder Letter (A4)."), Tr("Cli", "PAPIER"), "A4");

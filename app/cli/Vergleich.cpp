@@ -58,7 +58,8 @@ void VergleichDrucken(QTextStream& out, const Vergleich& v) {
                .arg(zahl(r.CLa, "0.00"), zahl(r.CLaWing, "0.00"), zahl(r.NPWing, "0.0"))
         << '\n'
         << (r.ente ? Tr("Cli", "  Aufwindfaktor     –      Handbuch %1").arg(zahl(r.dedaHandbuch, "0.00"))
-                   : Tr("Cli", "  Abwindfaktor      %1   Handbuch %2").arg(zahl(r.deda, "0.00"), zahl(r.dedaHandbuch, "0.00")))
+                   : Tr("Cli", "  Abwindfaktor      %1   Handbuch %2")
+                         .arg(zahl(r.deda, "0.00"), zahl(r.dedaHandbuch, "0.00")))
         << '\n'
         << Tr("Cli", "  Schwerpunkt       %1 mm   Handbuch %2 mm").arg(zahl(r.RSP, "0"), zahl(r.RSPHandbuch, "0"))
         << '\n'

@@ -23,8 +23,7 @@ namespace {
 bool ausgabeAbschliessen(QTextStream& out, cgplan::Standardausgabe& ausgabe, QTextStream& err) {
     out.flush();
     if (ausgabe.abschliessen()) return true;
-    err << cgplan::Tr("Cli", "cgplan-cli: Schreibfehler: %1").arg(cgplan::Fehlergrund(ausgabe.fehlernummer()))
-        << '\n';
+    err << cgplan::Tr("Cli", "cgplan-cli: Schreibfehler: %1").arg(cgplan::Fehlergrund(ausgabe.fehlernummer())) << '\n';
     err.flush();
     return false;
 }

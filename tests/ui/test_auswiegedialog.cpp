@@ -3,8 +3,8 @@
 #include "graphics/Bildliste.h"
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
-#include "ui/Feldwaechter.h"
 #include "ui/Auswiegedialog.h"
+#include "ui/Feldwaechter.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -55,8 +55,9 @@ private slots:
         QVERIFY(ergebnis().startsWith(QStringLiteral("Schwerpunkt gewogen: 110 mm = 31.4 % tE")));
         // The CG for the margin lies aft of it: lead in the nose would pull the wrong way, and the
         // result says where it would work.
-        QVERIFY(ergebnis().contains(QStringLiteral("Trimmblei bei -200 mm zieht den Schwerpunkt in die falsche "
-                                                   "Richtung: es gehört hinter das Ziel, weiter hinten als 143 mm")));
+        QVERIFY(
+            ergebnis().contains(QStringLiteral("Trimmblei bei -200 mm zieht den Schwerpunkt in die falsche "
+                                               "Richtung: es gehört hinter das Ziel, weiter hinten als 143 mm")));
 
         auto* ziel = dialog()->findChild<QComboBox*>("Ziel");
         ziel->setCurrentIndex(3);
@@ -140,7 +141,9 @@ private slots:
         } faelle[] = {
             {"abc", "800", "450", "200", "Auflage 1 Lage: »abc« ist keine Zahl"},
             {"-100", "300", "200", "5OO", "Auflage 2 Waage: »5OO« ist keine Zahl"},
-            {"\u2212" "100", "+300", "200", "700", "Schwerpunkt gewogen: 110 mm"},
+            {"\u2212"
+             "100",
+             "+300", "200", "700", "Schwerpunkt gewogen: 110 mm"},
             {"100", "300", "250", "700", "instabil"},
             {"0", "0.0001", "10", "0.0002", "Die Waagen zeigen zusammen weniger als 1 g."},
         };

@@ -169,7 +169,8 @@ private slots:
             {"json.GEO", "{\"model\": \"Fremd\", \"geometry\": {}}", "keine Geometrie gefunden"},
             {"typ9.GEO", "ModellNr ,\r\nModellName ,Fremd\r\nSpannweite , 3000\r\nFl\xfcgelTyp , 9 \r\n",
              "unbekannter Flügeltyp 9"},
-            {"v-komma.GEO", lesen(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO")) + "Leitwerksform, V\r\nV-Winkel, 35,5\r\n",
+            {"v-komma.GEO",
+             lesen(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO")) + "Leitwerksform, V\r\nV-Winkel, 35,5\r\n",
              "Zeile »V-Winkel, 35,5«"},
         };
         for (const auto& f : faelle) {

@@ -93,7 +93,8 @@ private slots:
             {"Text_Gew", "2000 p", "  FEHLER : Gewicht »2000 p« ist keine Zahl ! "},
             {"Text_Gew", "5OO", "  FEHLER : Gewicht »5OO« ist keine Zahl ! "},
             {"Text_RH", "1e999", "  FEHLER : Abstand VK TF / VK HLW »1e999« ist keine Zahl ! "},
-            {"Text_RH", "1E+30", "  FEHLER : Abstand VK TF / VK HLW »1E+30« liegt nicht zwischen -1000000 und 1000000 ! "},
+            {"Text_RH", "1E+30",
+             "  FEHLER : Abstand VK TF / VK HLW »1E+30« liegt nicht zwischen -1000000 und 1000000 ! "},
         };
         person->ausfuellen(feld("Text_t_1"), "150");
         QVERIFY(!markiert("Text_t_1"));
