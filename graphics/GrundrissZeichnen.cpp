@@ -230,4 +230,14 @@ void WaegungMarkenZeichnen(double xCG, std::optional<double> xBallast, const Ueb
     bild.setzeLinienbreite(1);
 }
 
+Fensterbildstand FensterbildZeichnen(std::int16_t modus, const Fensterbild& f, Bildliste& bild, Zeichenlage& lage) {
+    Fensterbildstand stand;
+    stand.grundriss = GrundrissZeichnen(modus, f.planform, bild, lage);
+    stand.ueberlagerung = RumpfErsatzZeichnen(modus, f.ueberlagerung, bild, lage);
+    if (!stand.ueberlagerung) return stand;
+    if (f.NPWirbelgitter) NeutralpunktMarkeZeichnen(*f.NPWirbelgitter, f.ueberlagerung, bild, lage);
+    if (f.xGewogen) WaegungMarkenZeichnen(*f.xGewogen, f.xBallast, f.ueberlagerung, bild, lage);
+    return stand;
+}
+
 }  // namespace cgplan

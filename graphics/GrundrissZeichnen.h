@@ -75,4 +75,26 @@ void WaegungMarkenZeichnen(double xCG, std::optional<double> xBallast, const Ueb
 /// where the comparison is open.
 void NeutralpunktMarkeZeichnen(double NP, const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage);
 
+/// What the window's picture holds after "Grafikdarstellung" and every display switch: the
+/// planform, the overlay, and while their dialogs are open the vortex-lattice neutral point and
+/// the weighing's marks.
+struct Fensterbild {
+    GrundrissDaten planform;
+    UeberlagerungDaten ueberlagerung;
+    std::optional<double> NPWirbelgitter;  ///< mm, while the comparison shows one
+    std::optional<double> xGewogen;        ///< the weighed CG, mm, while the weighing shows one
+    std::optional<double> xBallast;        ///< its ballast station, mm
+};
+
+/// What FensterbildZeichnen drew.
+struct Fensterbildstand {
+    bool grundriss = false;      ///< the planform (the graphics switch was on)
+    bool ueberlagerung = false;  ///< the overlay, and with it the marks
+};
+
+/// The window's picture in view `modus` (1 half, 2 overall): GrundrissZeichnen, then
+/// RumpfErsatzZeichnen and the marks on top. The window and cgplan-cli's picture "as the
+/// window" both draw through it.
+Fensterbildstand FensterbildZeichnen(std::int16_t modus, const Fensterbild& f, Bildliste& bild, Zeichenlage& lage);
+
 }  // namespace cgplan

@@ -212,6 +212,7 @@
     </message>
     <message>
         <source>Wirbelgitter: coarse, default oder fine.</source>
+        <extracomment>The value of --mesh, shown as &lt;NETZ&gt; in the help.</extracomment>
         <translation>Vortex lattice: coarse, default or fine.</translation>
     </message>
     <message>
@@ -224,6 +225,7 @@
     </message>
     <message>
         <source>plan: A4, A3 oder Letter (A4).</source>
+        <extracomment>The value of --paper, shown as &lt;PAPIER&gt; in the help.</extracomment>
         <translation>plan: A4, A3 or Letter (A4).</translation>
     </message>
     <message>
@@ -248,6 +250,7 @@
     </message>
     <message>
         <source>size-tail: area (Leitwerksfläche) oder arm (Hebelarm).</source>
+        <extracomment>The value of --vary, shown as &lt;WAS&gt; in the help.</extracomment>
         <translation>size-tail: area (tail area) or arm (tail arm).</translation>
     </message>
     <message>
@@ -256,6 +259,7 @@
     </message>
     <message>
         <source>twist: Nullmomentenbeiwert Cm0 an Wurzel und Spitze.</source>
+        <extracomment>The value of --cm0 and --alpha0, shown as &lt;WURZEL:SPITZE&gt; in the help.</extracomment>
         <translation>twist: zero-lift moment coefficient Cm0 at root and tip.</translation>
     </message>
     <message>
@@ -264,6 +268,7 @@
     </message>
     <message>
         <source>twist: Auftriebsbeiwert im Entwurfspunkt.</source>
+        <extracomment>The value of --cl, the design lift coefficient, shown as &lt;CA&gt; in the help.</extracomment>
         <translation>twist: design lift coefficient.</translation>
     </message>
     <message>
@@ -283,14 +288,6 @@
         <translation>unknown command &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>calc, draw und plan</source>
-        <translation>calc, draw and plan</translation>
-    </message>
-    <message>
-        <source>calc, balance, size-tail und twist</source>
-        <translation>calc, balance, size-tail and twist</translation>
-    </message>
-    <message>
         <source>draw ohne --as-window</source>
         <translation>draw without --as-window</translation>
     </message>
@@ -301,10 +298,6 @@
     <message>
         <source>--%1 gehört zu %2</source>
         <translation>--%1 belongs to %2</translation>
-    </message>
-    <message>
-        <source>calc braucht eine Datei</source>
-        <translation>calc needs a file</translation>
     </message>
     <message>
         <source>%1 braucht genau eine Datei</source>
@@ -512,6 +505,7 @@
     </message>
     <message>
         <source>befehl</source>
+        <extracomment>The placeholder of the command in the help&apos;s usage line.</extracomment>
         <translation>command</translation>
     </message>
     <message>
@@ -625,6 +619,15 @@ written or a calculation stopped, 2 wrong call.</translation>
     <message>
         <source>CA</source>
         <translation>CL</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <extracomment>A list of commands: &quot;calc, draw&quot; and &quot;plan&quot;.</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Datei</source>
+        <translation>%1 needs a file</translation>
     </message>
 </context>
 <context>

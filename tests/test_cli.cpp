@@ -2,6 +2,7 @@
 #include "adapter/Sprache.h"
 #include "adapter/Twips.h"
 #include "app/cli/Cli.h"
+#include "app/cli/Fensterbild.h"
 #include "app/cli/Vergleich.h"
 #include "calc/Berechnung.h"
 #include "graphics/GrundrissZeichnen.h"

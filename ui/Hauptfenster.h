@@ -91,7 +91,6 @@ private:
     // Drawing and display switches; the drawing itself is GrundrissZeichnen and
     // RumpfErsatzZeichnen of the graphics core.
     void GrundrissZeigen(std::int16_t modus);
-    void RumpfErsatzZeigen(std::int16_t modus);
     void ChkGrafik_Click();
     void chkErsatz_Click();
     void ChkGesAns_Click();

@@ -54,36 +54,37 @@ void Hauptfenster::GrundrissZeigen(std::int16_t modus) {
         ui.picGrafik->hide();
 }
 
-void Hauptfenster::RumpfErsatzZeigen(std::int16_t modus) {
-    UeberlagerungDaten d = UeberlagerungAus(geo_, RSP_, Pi_);
-    d.grafikAn = ui.ChkGrafik->isChecked();
-    d.ersatzAn = ui.chkErsatz->isChecked();
-    const bool gezeichnet = RumpfErsatzZeichnen(modus, d, bild_, lage_);
-    // While the comparison is open, its neutral point joins the overlay.
-    if (gezeichnet && vergleichZeigen()) NeutralpunktMarkeZeichnen(vergleich_->ergebnis()->NP, d, bild_, lage_);
-    npLegende_->setVisible(gezeichnet && vergleichZeigen());
-    // While the weighing is open, its marks join too.
-    if (gezeichnet && waegungZeigen())
-        WaegungMarkenZeichnen(waegung_->marken()->xCG, waegung_->marken()->xBallast, d, bild_, lage_);
-    waegungLegende_->setVisible(gezeichnet && waegungZeigen());
+// Every display switch redraws the planform and then the overlay in the current view, with the
+// marks of the open dialogs.
+void Hauptfenster::ChkGrafik_Click() {
+    Fensterbild f;
+    f.planform = grundrissDaten();
+    f.ueberlagerung = UeberlagerungAus(geo_, RSP_, Pi_);
+    f.ueberlagerung.grafikAn = ui.ChkGrafik->isChecked();
+    f.ueberlagerung.ersatzAn = ui.chkErsatz->isChecked();
+    if (vergleichZeigen()) f.NPWirbelgitter = vergleich_->ergebnis()->NP;
+    if (waegungZeigen()) {
+        f.xGewogen = waegung_->marken()->xCG;
+        f.xBallast = waegung_->marken()->xBallast;
+    }
+    const Fensterbildstand stand = FensterbildZeichnen(Ansichtsmodus_, f, bild_, lage_);
+    bildText_ = Ansichtsmodus_ == 2 ? Tr("Hauptfenster", "Gesamtansicht von Tragflügel und Höhenleitwerk")
+                                    : Tr("Hauptfenster", "Halbansicht von Tragflügel und Höhenleitwerk");
+    if (!stand.grundriss) ui.picGrafik->hide();
+    npLegende_->setVisible(stand.ueberlagerung && f.NPWirbelgitter);
+    waegungLegende_->setVisible(stand.ueberlagerung && f.xGewogen);
     const char dezimal = Dezimaltrenner();
-    if (d.ersatzAn) bildText_ += Tr("Hauptfenster", ", mit Ersatzgeometrie");
-    if (d.FTF != 0)
+    if (f.ueberlagerung.ersatzAn) bildText_ += Tr("Hauptfenster", ", mit Ersatzgeometrie");
+    if (f.ueberlagerung.FTF != 0)
         bildText_ += Tr("Hauptfenster", ", Schwerpunkt %1 mm hinter der Vorderkante der Flügelwurzel")
                          .arg(QString::fromStdString(Muster(RSP_, "0", dezimal)));
-    if (waegungZeigen())
+    if (f.xGewogen)
         bildText_ += Tr("Hauptfenster", ", Schwerpunkt gewogen %1 mm")
-                         .arg(QString::fromStdString(Muster(waegung_->marken()->xCG, "0", dezimal)));
-    if (vergleichZeigen())
+                         .arg(QString::fromStdString(Muster(*f.xGewogen, "0", dezimal)));
+    if (f.NPWirbelgitter)
         bildText_ += Tr("Hauptfenster", ", Neutralpunkt (Wirbelgitter) %1 mm")
-                         .arg(QString::fromStdString(Muster(vergleich_->ergebnis()->NP, "0", dezimal)));
-    if (gezeichnet) bildZeigen();
-}
-
-// Every display switch redraws the planform and then the overlay in the current view.
-void Hauptfenster::ChkGrafik_Click() {
-    GrundrissZeigen(Ansichtsmodus_);
-    RumpfErsatzZeigen(Ansichtsmodus_);
+                         .arg(QString::fromStdString(Muster(*f.NPWirbelgitter, "0", dezimal)));
+    if (stand.grundriss || stand.ueberlagerung) bildZeigen();
 }
 
 void Hauptfenster::chkErsatz_Click() { ChkGrafik_Click(); }

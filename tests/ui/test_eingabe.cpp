@@ -1,6 +1,7 @@
 // Panels, load / save / new entry, field checks and the display switches, driven as a user would.
 #include "adapter/Twips.h"
 #include "app/cli/Cli.h"
+#include "app/cli/Fensterbild.h"
 #include "app/cli/Vergleich.h"
 #include "tests/Dateigrenze.h"
 #include "tests/ui/Fensterzugriff.h"

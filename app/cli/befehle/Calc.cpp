@@ -1,0 +1,125 @@
+// cgplan-cli calc: every file calculated as "Weiter mit Berechnung" calculates it, as the grid,
+// the configuration line and the two message lines, or one JSON object a line.
+#include "adapter/Druckbar.h"
+#include "adapter/Sprache.h"
+#include "app/cli/Befehl.h"
+#include "app/cli/GeoJson.h"
+#include "app/cli/befehle/Befehle.h"
+#include "calc/Leitwerksauslegung.h"
+
+#include <QJsonObject>
+
+namespace cgplan::cli {
+
+namespace {
+
+// The grid as the window lays it out: caption, wing, tail and whole-aircraft column, unit; the
+// second surface named as its configuration has it.
+void gitterDrucken(QTextStream& out, const std::map<std::string, std::string>& texte, Leitwerksform form) {
+    QString kopf(38, ' ');
+    for (const char* spalte : {Gitterspalten[0], FlaechenwoerterFuer(form).spalte, Gitterspalten[2]})
+        kopf += Tr("Ergebnisse", spalte).leftJustified(12);
+    out << kopf.trimmed().prepend(QString(38, ' ')) << '\n';
+    for (const Gitterzeile& zeile : Ergebnisgitter()) {
+        out << Tr("Ergebnisse", Zeilentitel(zeile, form)).leftJustified(38);
+        bool erste = true;
+        for (const Ergebnisbox* box : zeile.spalten) {
+            QString text = box ? utf8(texte.at(box->name)) : QString();
+            if (box && erste && *zeile.zwischen) text += ' ' + Tr("Ergebnisse", zeile.zwischen);
+            erste = erste && !box;
+            out << text.leftJustified(12);
+        }
+        out << Tr("Ergebnisse", zeile.einheit) << '\n';
+    }
+}
+
+QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
+    QJsonObject o{
+        {"file", Sichtbar(pfad)},
+        {"model", l.modell},
+        {"DateiTyp", l.kennung.DateiTyp},
+        {"ok", r.lauf.ok()},
+        {"Text1", utf8(r.meldungen.Text1.value_or(""))},
+        {"Text2", utf8(r.meldungen.Text2.value_or(""))},
+    };
+    // A stopped calculation has no results: what it got to is half-done and may not be finite.
+    if (!r.lauf.ok()) {
+        // What stopped it, as the first message line says it, in the language of the output.
+        o.insert("message", utf8(FehlerText(r.lauf)).trimmed());
+        return o;
+    }
+    const Ergebnis& e = r.lauf.ergebnis;
+    QJsonObject gitterObjekt;
+    for (const auto& [name, text] : r.gitter) gitterObjekt.insert(utf8(name), utf8(text));
+    const std::pair<const char*, QJsonValue> werte[] = {
+        {"wing", FlaecheAlsJson(l.g.TF)},
+        {"tail", FlaecheAlsJson(l.g.HLW)},
+        {"caGes", e.caGes},
+        {"RNPGes", e.RNPGes},
+        {"RNPP", e.RNPP},
+        {"R", e.R},
+        {"deda", e.deda},
+        {"RSP", e.RSP},
+        {"StabRSP", e.StabRSP},
+        {"RSP1", e.RSP1},
+        {"RSP2", e.RSP2},
+        {"Stab1", e.Stab1},
+        {"Stab2", e.Stab2},
+        {"GzuF", e.GzuF},
+        {"VH", Leitwerksvolumen(l.g, e)},
+        {"Leitwerk", LeitwerkAlsJson(l.g.LW)},
+        {"FHwirk", e.FHwirk / 10000},
+        {"grid", gitterObjekt},
+    };
+    for (const auto& [name, wert] : werte) o.insert(QLatin1String(name), wert);
+    return o;
+}
+
+int calc(const Aufruf& a) {
+    const QString& textStabopt = a.textStabopt;
+    const bool json = a.parser.isSet(a.o.json);
+    const Vergleichswahl& wahl = a.wahl;
+    QTextStream &out = a.out, &err = a.err;
+    int status = erfolg;
+    for (const QString& pfad : a.dateien) {
+        QString fehler;
+        std::optional<Geladen> l = ModellLaden(pfad, textStabopt, true, fehler);
+        if (!l) {
+            status = nichtLesbar(err, pfad, fehler);
+            // In a batch every file has its line, the ones that could not be read too.
+            if (json)
+                out << jsonZeile(QJsonObject{{"file", Sichtbar(pfad)}, {"ok", false}, {"message", fehler}}) << '\n';
+            continue;
+        }
+        const Rechnung r = rechnen(*l, textStabopt);
+        if (!r.lauf.ok()) status = abbruchMelden(err, pfad, r.lauf);
+        std::optional<Vergleich> vergleich;
+        if (wahl.an) {
+            vergleich = VergleichRechnen(l->g, l->kennung.LadeTypTF, l->kennung.LadeTypHLW, textStabopt, wahl);
+            if (!vergleich->lauf.ergebnis) status = vergleichFehlt(err, pfad, utf8(vergleich->lauf.meldung));
+        }
+        if (json) {
+            QJsonObject o = alsJson(pfad, *l, r);
+            if (vergleich) o.insert("vlm", VergleichAlsJson(*vergleich));
+            out << jsonZeile(o) << '\n';
+        } else {
+            out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n'
+                << Tr("Cli", "Modell: ") << Sichtbar(l->modell) << '\n';
+            gitterDrucken(out, r.gitter, l->g.HLW.B > 0 ? l->g.LW.Form : Leitwerksform::Normal);
+            if (!l->g.LW.Standard()) out << utf8(Konfigurationszeile(l->g.LW, r.lauf, '.')) << '\n';
+            out << Tr("Cli", "Text1: ") << utf8(r.meldungen.Text1.value_or("")) << '\n'
+                << Tr("Cli", "Text2: ") << utf8(r.meldungen.Text2.value_or("")) << '\n';
+            if (vergleich) VergleichDrucken(out, *vergleich);
+            out << '\n';
+        }
+        out.flush();
+    }
+    return status;
+}
+
+}  // namespace
+
+const Befehl Calc{
+    "calc", {&Optionen::margin, &Optionen::json, &Optionen::vlm, &Optionen::hoehe, &Optionen::netz}, -1, calc};
+
+}  // namespace cgplan::cli
