@@ -7,6 +7,7 @@
 #include "app/cli/Vergleich.h"
 #include "calc/Berechnung.h"
 #include "graphics/GrundrissZeichnen.h"
+#include "graphics/Blattlage.h"
 #include "graphics/Werkstatt.h"
 #include "model/GeoDatei.h"
 #include "model/Typen.h"

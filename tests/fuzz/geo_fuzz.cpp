@@ -16,6 +16,7 @@
 #include "calc/Ergebnistexte.h"
 #include "calc/Wirbelgitter.h"
 #include "graphics/GrundrissZeichnen.h"
+#include "graphics/Dxf.h"
 #include "graphics/Werkstatt.h"
 #include "model/GeoDatei.h"
 #include "model/Typen.h"
