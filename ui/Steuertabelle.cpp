@@ -71,173 +71,42 @@ const auto Rumpf = &behaelter<&Steuerelemente::fra_Rumpf>;
 const auto Erg = &behaelter<&Steuerelemente::fra_Ergebnis>;
 const auto Bild = &behaelter<&Steuerelemente::picGrafik>;
 
+// The table is laid out a control a line, as a table is read; the formatter leaves it so.
+// clang-format off
 void fenster(std::vector<Steuerelement>& t) {
     t.push_back({Art::Bezeichnung, GLIED(lblAbout), nullptr, "", 2580, 1920, 8835, 3375, {}, {}, false});
     t.push_back({Art::Knopf, GLIED(cmdAbout), nullptr, Tr("Hauptfenster", "OK"), 5640, 5160, 972, 432, {}, {}, false});
     t.push_back({Art::Form, GLIED(SHP_Modell), nullptr, "", 240, 120, 2112, 432, dunkelrot, {}, false});
-    t.push_back({Art::Feld, GLIED(Text_Modell), nullptr, QString::fromUtf8(StartModell), 360, 180, 1512, 312, weiss,
-                 blau, false, Tr("Hauptfenster", "Modellname")});
-    t.push_back({Art::Bezeichnung, GLIED(Bez_Gewicht), nullptr, Tr("Hauptfenster", " Gewicht (p)"), 2520, 180, 1272,
-                 312, blau, gelb, false});
-    t.push_back({Art::Feld,
-                 GLIED(Text_Gew),
-                 nullptr,
-                 "0",
-                 3780,
-                 180,
-                 792,
-                 312,
-                 weiss,
-                 {},
-                 false,
-                 Tr("Hauptfenster", "Gewicht (p)")});
-    t.push_back({Art::Kaestchen,
-                 GLIED(ChkGrafik),
-                 nullptr,
-                 Tr("Hauptfenster", "Grafikdarstellung"),
-                 8520,
-                 180,
-                 1812,
-                 312,
-                 gelb,
-                 {},
-                 false});
-    t.push_back({Art::Bezeichnung, GLIED(Bez_Ergebnis), nullptr, Tr("Hauptfenster", "   Ergebnisse"), 4920, 120, 5532,
-                 432, rot, weiss, false});
-    t.push_back({Art::Rahmen,
-                 GLIED(fra_TF),
-                 nullptr,
-                 Tr("Hauptfenster", "Tragflügel (Werte in mm)"),
-                 240,
-                 660,
-                 4452,
-                 2352,
-                 hellgruen,
-                 {},
-                 false});
-    t.push_back({Art::Rahmen,
-                 GLIED(fra_HLW),
-                 nullptr,
-                 Tr("Hauptfenster", "Höhenleitwerk (Werte in mm)"),
-                 240,
-                 3060,
-                 4452,
-                 2112,
-                 hellgruen,
-                 {},
-                 false});
-    t.push_back({Art::Rahmen,
-                 GLIED(fra_Rumpf),
-                 nullptr,
-                 Tr("Hauptfenster", "Rumpf (Werte in mm)"),
-                 240,
-                 5220,
-                 4452,
-                 2052,
-                 hellgruen,
-                 {},
-                 false});
-    t.push_back({Art::Knopf,
-                 GLIED(Bef_Berechnung),
-                 nullptr,
-                 Tr("Hauptfenster", "Weiter mit Berechnung"),
-                 240,
-                 7320,
-                 2232,
-                 312,
-                 {},
-                 {},
-                 false});
+    t.push_back({Art::Feld, GLIED(Text_Modell), nullptr, QString::fromUtf8(StartModell), 360, 180, 1512, 312, weiss, blau, false, Tr("Hauptfenster", "Modellname")});
+    t.push_back({Art::Bezeichnung, GLIED(Bez_Gewicht), nullptr, Tr("Hauptfenster", " Gewicht (p)"), 2520, 180, 1272, 312, blau, gelb, false});
+    t.push_back({Art::Feld, GLIED(Text_Gew), nullptr, "0", 3780, 180, 792, 312, weiss, {}, false, Tr("Hauptfenster", "Gewicht (p)")});
+    t.push_back({Art::Kaestchen, GLIED(ChkGrafik), nullptr, Tr("Hauptfenster", "Grafikdarstellung"), 8520, 180, 1812, 312, gelb, {}, false});
+    t.push_back({Art::Bezeichnung, GLIED(Bez_Ergebnis), nullptr, Tr("Hauptfenster", "   Ergebnisse"), 4920, 120, 5532, 432, rot, weiss, false});
+    t.push_back({Art::Rahmen, GLIED(fra_TF), nullptr, Tr("Hauptfenster", "Tragflügel (Werte in mm)"), 240, 660, 4452, 2352, hellgruen, {}, false});
+    t.push_back({Art::Rahmen, GLIED(fra_HLW), nullptr, Tr("Hauptfenster", "Höhenleitwerk (Werte in mm)"), 240, 3060, 4452, 2112, hellgruen, {}, false});
+    t.push_back({Art::Rahmen, GLIED(fra_Rumpf), nullptr, Tr("Hauptfenster", "Rumpf (Werte in mm)"), 240, 5220, 4452, 2052, hellgruen, {}, false});
+    t.push_back({Art::Knopf, GLIED(Bef_Berechnung), nullptr, Tr("Hauptfenster", "Weiter mit Berechnung"), 240, 7320, 2232, 312, {}, {}, false});
     // The results frame first, so that the picture lies above it.
-    t.push_back({Art::Rahmen,
-                 GLIED(fra_Ergebnis),
-                 nullptr,
-                 Tr("Hauptfenster", "Ergebnisse"),
-                 4920,
-                 540,
-                 BildBreiteTwips,
-                 BildHoeheTwips,
-                 hellcyan,
-                 {},
-                 false});
-    t.push_back(
-        {Art::Bild, GLIED(picGrafik), nullptr, "", 4920, 540, BildBreiteTwips, BildHoeheTwips, bildgrund, {}, false});
+    t.push_back({Art::Rahmen, GLIED(fra_Ergebnis), nullptr, Tr("Hauptfenster", "Ergebnisse"), 4920, 540, BildBreiteTwips, BildHoeheTwips, hellcyan, {}, false});
+    t.push_back({Art::Bild, GLIED(picGrafik), nullptr, "", 4920, 540, BildBreiteTwips, BildHoeheTwips, bildgrund, {}, false});
 }
 
 void tragfluegel(std::vector<Steuerelement>& t) {
     const QString typen[] = {Tr("Hauptfenster", "Rechteck"), Tr("Hauptfenster", "Einfachtrapez"),
                              Tr("Hauptfenster", "Doppeltrapez"), Tr("Hauptfenster", "Dreifachtrapez")};
     for (int i = 0; i < 4; ++i)
-        t.push_back({Art::Option,
-                     ELEMENT(Trap, i),
-                     TF,
-                     typen[i],
-                     2820,
-                     60 + 240 * i,
-                     1600,
-                     252,
-                     blassgelb,
-                     {},
-                     true,
-                     Tr("Hauptfenster", "Tragflügel %1").arg(typen[i])});
+        t.push_back({Art::Option, ELEMENT(Trap, i), TF, typen[i], 2820, 60 + 240 * i, 1600, 252, blassgelb, {}, true, Tr("Hauptfenster", "Tragflügel %1").arg(typen[i])});
     t.push_back({Art::Bezeichnung, GLIED(Bez_B), TF, Tr("Hauptfenster", "Spannweite"), 120, 420, 1332, 312, gelb});
-    t.push_back({Art::Feld,
-                 GLIED(Text_B),
-                 TF,
-                 "0",
-                 1440,
-                 420,
-                 732,
-                 312,
-                 weiss,
-                 {},
-                 true,
-                 Tr("Hauptfenster", "Tragflügel Spannweite")});
+    t.push_back({Art::Feld, GLIED(Text_B), TF, "0", 1440, 420, 732, 312, weiss, {}, true, Tr("Hauptfenster", "Tragflügel Spannweite")});
     for (int i = 0; i < 4; ++i)
-        t.push_back({Art::Bezeichnung, ELEMENT(Bez_s, i), TF,
-                     i == 0 ? Tr("Hauptfenster", "Innen") : Tr("Hauptfenster", "Außen"), 1440 + 720 * i, 1080, 732, 252,
-                     gelb});
-    t.push_back(
-        {Art::Bezeichnung, ELEMENT(Bez_s, 4), TF, Tr("Hauptfenster", "s-Koordinate"), 120, 1320, 1332, 312, gelb});
+        t.push_back({Art::Bezeichnung, ELEMENT(Bez_s, i), TF, i == 0 ? Tr("Hauptfenster", "Innen") : Tr("Hauptfenster", "Außen"), 1440 + 720 * i, 1080, 732, 252, gelb});
+    t.push_back({Art::Bezeichnung, ELEMENT(Bez_s, 4), TF, Tr("Hauptfenster", "s-Koordinate"), 120, 1320, 1332, 312, gelb});
     t.push_back({Art::Bezeichnung, GLIED(Bez_x), TF, Tr("Hauptfenster", "Pfeilung"), 120, 1620, 1332, 312, gelb});
     t.push_back({Art::Bezeichnung, GLIED(Bez_t), TF, Tr("Hauptfenster", "Flügeltiefe"), 120, 1920, 1332, 312, gelb});
     for (int i = 0; i < 4; ++i) {
-        t.push_back({Art::Feld,
-                     ELEMENT(Text_s, i),
-                     TF,
-                     "0",
-                     1440 + 720 * i,
-                     1320,
-                     732,
-                     312,
-                     Grau,
-                     {},
-                     true,
-                     Tr("Hauptfenster", "Tragflügel s-Koordinate")});
-        t.push_back({Art::Feld,
-                     ELEMENT(Text_x, i),
-                     TF,
-                     "0",
-                     1440 + 720 * i,
-                     1620,
-                     732,
-                     312,
-                     i == 0 ? Grau : weiss,
-                     {},
-                     true,
-                     Tr("Hauptfenster", "Tragflügel Pfeilung")});
-        t.push_back({Art::Feld,
-                     ELEMENT(Text_t, i),
-                     TF,
-                     "0",
-                     1440 + 720 * i,
-                     1920,
-                     732,
-                     312,
-                     weiss,
-                     {},
-                     true,
-                     Tr("Hauptfenster", "Tragflügel Flügeltiefe")});
+        t.push_back({Art::Feld, ELEMENT(Text_s, i), TF, "0", 1440 + 720 * i, 1320, 732, 312, Grau, {}, true, Tr("Hauptfenster", "Tragflügel s-Koordinate")});
+        t.push_back({Art::Feld, ELEMENT(Text_x, i), TF, "0", 1440 + 720 * i, 1620, 732, 312, i == 0 ? Grau : weiss, {}, true, Tr("Hauptfenster", "Tragflügel Pfeilung")});
+        t.push_back({Art::Feld, ELEMENT(Text_t, i), TF, "0", 1440 + 720 * i, 1920, 732, 312, weiss, {}, true, Tr("Hauptfenster", "Tragflügel Flügeltiefe")});
     }
 }
 
@@ -245,76 +114,18 @@ void leitwerk(std::vector<Steuerelement>& t) {
     const QString typen[] = {Tr("Hauptfenster", "Rechteck"), Tr("Hauptfenster", "Einfachtrapez"),
                              Tr("Hauptfenster", "Doppeltrapez")};
     for (int i = 0; i < 3; ++i)
-        t.push_back({Art::Option,
-                     ELEMENT(HTrap, i),
-                     HLW,
-                     typen[i],
-                     2820,
-                     60 + 240 * i,
-                     1512,
-                     252,
-                     blassgelb,
-                     {},
-                     true,
-                     Tr("Hauptfenster", "Höhenleitwerk %1").arg(typen[i])});
+        t.push_back({Art::Option, ELEMENT(HTrap, i), HLW, typen[i], 2820, 60 + 240 * i, 1512, 252, blassgelb, {}, true, Tr("Hauptfenster", "Höhenleitwerk %1").arg(typen[i])});
     t.push_back({Art::Bezeichnung, GLIED(Bez_BH), HLW, Tr("Hauptfenster", "Spannweite"), 120, 360, 1332, 312, gelb});
-    t.push_back({Art::Feld,
-                 GLIED(Text_BH),
-                 HLW,
-                 "0",
-                 1440,
-                 360,
-                 732,
-                 312,
-                 weiss,
-                 {},
-                 true,
-                 Tr("Hauptfenster", "Höhenleitwerk Spannweite")});
+    t.push_back({Art::Feld, GLIED(Text_BH), HLW, "0", 1440, 360, 732, 312, weiss, {}, true, Tr("Hauptfenster", "Höhenleitwerk Spannweite")});
     for (int i = 0; i < 3; ++i)
-        t.push_back({Art::Bezeichnung, ELEMENT(Bez_sH, i), HLW,
-                     i == 0 ? Tr("Hauptfenster", "Innen") : Tr("Hauptfenster", "Außen"), 1440 + 720 * i, 840, 732, 252,
-                     gelb});
-    t.push_back(
-        {Art::Bezeichnung, ELEMENT(Bez_sH, 3), HLW, Tr("Hauptfenster", "s-Koordinate"), 120, 1080, 1332, 312, gelb});
+        t.push_back({Art::Bezeichnung, ELEMENT(Bez_sH, i), HLW, i == 0 ? Tr("Hauptfenster", "Innen") : Tr("Hauptfenster", "Außen"), 1440 + 720 * i, 840, 732, 252, gelb});
+    t.push_back({Art::Bezeichnung, ELEMENT(Bez_sH, 3), HLW, Tr("Hauptfenster", "s-Koordinate"), 120, 1080, 1332, 312, gelb});
     t.push_back({Art::Bezeichnung, GLIED(Bez_xH), HLW, Tr("Hauptfenster", "Pfeilung"), 120, 1380, 1332, 312, gelb});
     t.push_back({Art::Bezeichnung, GLIED(Bez_tH), HLW, Tr("Hauptfenster", "HLW-Tiefe"), 120, 1680, 1332, 312, gelb});
     for (int i = 0; i < 3; ++i) {
-        t.push_back({Art::Feld,
-                     ELEMENT(Text_sH, i),
-                     HLW,
-                     "0",
-                     1440 + 720 * i,
-                     1080,
-                     732,
-                     312,
-                     Grau,
-                     {},
-                     true,
-                     Tr("Hauptfenster", "Höhenleitwerk s-Koordinate")});
-        t.push_back({Art::Feld,
-                     ELEMENT(Text_xH, i),
-                     HLW,
-                     "0",
-                     1440 + 720 * i,
-                     1380,
-                     732,
-                     312,
-                     i == 0 ? Grau : weiss,
-                     {},
-                     true,
-                     Tr("Hauptfenster", "Höhenleitwerk Pfeilung")});
-        t.push_back({Art::Feld,
-                     ELEMENT(Text_tH, i),
-                     HLW,
-                     "0",
-                     1440 + 720 * i,
-                     1680,
-                     732,
-                     312,
-                     weiss,
-                     {},
-                     true,
-                     Tr("Hauptfenster", "Höhenleitwerk HLW-Tiefe")});
+        t.push_back({Art::Feld, ELEMENT(Text_sH, i), HLW, "0", 1440 + 720 * i, 1080, 732, 312, Grau, {}, true, Tr("Hauptfenster", "Höhenleitwerk s-Koordinate")});
+        t.push_back({Art::Feld, ELEMENT(Text_xH, i), HLW, "0", 1440 + 720 * i, 1380, 732, 312, i == 0 ? Grau : weiss, {}, true, Tr("Hauptfenster", "Höhenleitwerk Pfeilung")});
+        t.push_back({Art::Feld, ELEMENT(Text_tH, i), HLW, "0", 1440 + 720 * i, 1680, 732, 312, weiss, {}, true, Tr("Hauptfenster", "Höhenleitwerk HLW-Tiefe")});
     }
 }
 
@@ -338,21 +149,10 @@ void rumpf(std::vector<Steuerelement>& t) {
     };
     for (const Zeile& z : zeilen) {
         t.push_back({Art::Bezeichnung, z.bez, z.bezAblage, Rumpf, z.text, 120, z.oben, 2772, 312, gelb});
-        t.push_back({Art::Feld,
-                     z.feld,
-                     z.feldAblage,
-                     Rumpf,
-                     z.start,
-                     2880,
-                     z.oben,
-                     732,
-                     312,
-                     weiss,
-                     {},
-                     true,
-                     z.text.trimmed()});
+        t.push_back({Art::Feld, z.feld, z.feldAblage, Rumpf, z.start, 2880, z.oben, 732, 312, weiss, {}, true, z.text.trimmed()});
     }
 }
+// clang-format on
 
 // The grid's boxes go into Steuerelemente::Ergebnis in the order the calculation writes them.
 void ergebnisAblegen(Steuerelemente& s, QWidget* w, int) {
@@ -414,18 +214,10 @@ QString ergebnisname(std::span<const Gitterzeile> gitter, std::size_t z, std::si
     return name;
 }
 
+// clang-format off
 void ergebnisse(std::vector<Steuerelement>& t) {
     for (int s = 0; s < 3; ++s)
-        t.push_back({Art::Bezeichnung,
-                     ElementName("Bez_Spalte", s + 1),
-                     {},
-                     Erg,
-                     Tr("Ergebnisse", Gitterspalten[s]),
-                     standardSpalten[s].links,
-                     240,
-                     standardSpalten[s].breite,
-                     252,
-                     gelb});
+        t.push_back({Art::Bezeichnung, ElementName("Bez_Spalte", s + 1), {}, Erg, Tr("Ergebnisse", Gitterspalten[s]), standardSpalten[s].links, 240, standardSpalten[s].breite, 252, gelb});
     t.push_back({Art::Bezeichnung, "Bez_RNP_Feld", {}, Erg, "", 120, 2280, 1932, 624, gelb});
     const auto gitter = Ergebnisgitter();
     static_assert(std::size(gitterlagen) == 13);
@@ -433,62 +225,24 @@ void ergebnisse(std::vector<Steuerelement>& t) {
         const Gitterzeile& zeile = gitter[z];
         const Gitterlage& lage = gitterlagen[z];
         if (lage.bezeichnung)
-            t.push_back({Art::Bezeichnung,
-                         lage.bezeichnung,
-                         {},
-                         Erg,
-                         Tr("Ergebnisse", zeile.titel),
-                         lage.titel.links,
-                         lage.titel.oben,
-                         lage.titel.breite,
-                         lage.titel.hoehe,
-                         gelb});
+            t.push_back({Art::Bezeichnung, lage.bezeichnung, {}, Erg, Tr("Ergebnisse", zeile.titel), lage.titel.links, lage.titel.oben, lage.titel.breite, lage.titel.hoehe, gelb});
         QString einheitName;
         for (std::size_t s = 0; s < 3; ++s) {
             const Ergebnisbox* box = zeile.spalten[s];
             if (!box) continue;
             const QString name = QString::fromUtf8(box->name);
             if (einheitName.isEmpty()) einheitName = QStringLiteral("Einheit_") + name.section('_', 1, 1);
-            t.push_back({Art::Ausgabe,
-                         name,
-                         {&ergebnisAblegen},
-                         Erg,
-                         "0",
-                         lage.spalten[s].links,
-                         lage.oben,
-                         lage.spalten[s].breite,
-                         312,
-                         weiss,
-                         {},
-                         true,
-                         ergebnisname(gitter, z, s)});
+            t.push_back({Art::Ausgabe, name, {&ergebnisAblegen}, Erg, "0", lage.spalten[s].links, lage.oben, lage.spalten[s].breite, 312, weiss, {}, true, ergebnisname(gitter, z, s)});
             if (*zeile.zwischen && s == 0)
-                t.push_back({Art::Bezeichnung,
-                             QStringLiteral("Bez_") + QString::fromUtf8(zeile.zwischen),
-                             {},
-                             Erg,
-                             Tr("Ergebnisse", zeile.zwischen),
-                             3840,
-                             lage.oben + 120,
-                             372,
-                             192});
+                t.push_back({Art::Bezeichnung, QStringLiteral("Bez_") + QString::fromUtf8(zeile.zwischen), {}, Erg, Tr("Ergebnisse", zeile.zwischen), 3840, lage.oben + 120, 372, 192});
         }
-        t.push_back({Art::Bezeichnung,
-                     einheitName,
-                     {},
-                     Erg,
-                     Tr("Ergebnisse", zeile.einheit),
-                     lage.einheit.links,
-                     lage.einheit.oben,
-                     lage.einheit.breite,
-                     lage.einheit.hoehe});
+        t.push_back({Art::Bezeichnung, einheitName, {}, Erg, Tr("Ergebnisse", zeile.einheit), lage.einheit.links, lage.einheit.oben, lage.einheit.breite, lage.einheit.hoehe});
     }
     t.push_back({Art::Form, GLIED(Figur1), Erg, "", 120, 5520, 4812, 732});
-    t.push_back({Art::Meldung, GLIED(Text1), Erg, "", 120, 5520, 4812, 372, cyan, schwarz, true,
-                 Tr("Hauptfenster", "Meldungszeile 1")});
-    t.push_back({Art::Meldung, GLIED(Text2), Erg, "", 120, 5880, 4812, 372, cyan, schwarz, true,
-                 Tr("Hauptfenster", "Meldungszeile 2")});
+    t.push_back({Art::Meldung, GLIED(Text1), Erg, "", 120, 5520, 4812, 372, cyan, schwarz, true, Tr("Hauptfenster", "Meldungszeile 1")});
+    t.push_back({Art::Meldung, GLIED(Text2), Erg, "", 120, 5880, 4812, 372, cyan, schwarz, true, Tr("Hauptfenster", "Meldungszeile 2")});
 }
+// clang-format on
 
 void bild(std::vector<Steuerelement>& t) {
     t.push_back(
