@@ -1,6 +1,6 @@
 #include "calc/Berechnung.h"
-#include "graphics/GrundrissZeichnen.h"
 #include "graphics/Dxf.h"
+#include "graphics/GrundrissZeichnen.h"
 #include "graphics/Werkstatt.h"
 #include "model/Zahl.h"
 #include "tests/Beispiele.h"

@@ -1,8 +1,8 @@
 // What goes beyond the program's own commands: the "E&xtras" menu and files dropped on the
 // window. Nothing here changes a control, text or number of the window; the comparison only
 // adds a marker and its legend entry to the picture while its dialog is open.
-#include "adapter/Dateiname.h"
 #include "adapter/Bauplan.h"
+#include "adapter/Dateiname.h"
 #include "adapter/Sprache.h"
 #include "calc/ErsatzRechteck.h"
 #include "graphics/GrundrissZeichnen.h"

@@ -124,7 +124,6 @@ TEST(Cli, SizeTailForAMargin) {
     EXPECT_NEAR(QJsonDocument::fromJson(a.out.toUtf8()).object()["VH"].toDouble(), 0.6962, 1e-4);
 }
 
-
 // Panknin's twist for a tailless wing, on the published example as a .json model.
 TEST(Cli, TwistForATaillessWing) {
     QTemporaryDir dir;
@@ -170,4 +169,3 @@ TEST(Cli, TwistForATaillessWing) {
     EXPECT_EQ(a.status, 0);
     EXPECT_TRUE(a.out.contains(QStringLiteral("Schränkung gesamt (aerodynamisch): 8.8°")));
 }
-

@@ -128,7 +128,6 @@ TEST(Cli, StoppedCalculationAndBadFiles) {
     EXPECT_TRUE(v.out.startsWith("cgplan-cli "));
 }
 
-
 // An independent reckoning in double precision: each panel's own mean aerodynamic chord
 // and its position, combined by area, then the textbook neutral-point shift by the tail.
 namespace {
@@ -225,7 +224,6 @@ TEST(Cli, CalcAgreesWithAnIndependentReckoning) {
         EXPECT_TRUE(nahe(o["GzuF"].toDouble(), gew / w.F * 10000, 1e-5));
     }
 }
-
 
 // Values far beyond any model: the calculation either stops or gives finite numbers, and
 // the drawing never holds an infinite or undefined coordinate.
@@ -360,7 +358,6 @@ TEST(Cli, VortexLatticeSecondOpinion) {
     }
 }
 
-
 // The second surface's configuration comes from the file; calc reports it, the vortex lattice
 // takes its height unless --tail-height says otherwise.
 TEST(Cli, ConfigurationFromTheFile) {
@@ -436,7 +433,6 @@ TEST(Cli, ConfigurationFromTheFile) {
     }
 }
 
-
 // English when asked: help, results and messages; German again after it, byte for byte. The
 // command names, options and JSON keys stay as they are.
 TEST(Cli, SpeaksTheLanguageAskedFor) {
@@ -477,4 +473,3 @@ TEST(Cli, SpeaksTheLanguageAskedFor) {
     SpracheSetzen(Sprache::Deutsch, false);
     EXPECT_EQ(cli({"calc", beispiel("MUE28.GEO")}).out, deutsch.out);
 }
-

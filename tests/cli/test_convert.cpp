@@ -82,7 +82,6 @@ TEST(Cli, ConvertRefusesAndNeverLeavesAPartFile) {
     EXPECT_EQ(cli({"convert", json, dir.filePath("fehlt/ziel.GEO")}).status, 1);
 }
 
-
 // Every way a write can fail: the message names the file and the reason, the exit status is
 // 1, the old file is left byte for byte and no temporary file stays behind.
 TEST(Cli, FailingWritesLoseNothing) {
@@ -151,4 +150,3 @@ TEST(Cli, SpecialFilesAreNoInput) {
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("x.json")) || QFile::exists(dir.filePath("x.svg")));
 }
-

@@ -6,8 +6,8 @@
 #include "app/cli/Fensterbild.h"
 #include "app/cli/Vergleich.h"
 #include "calc/Berechnung.h"
-#include "graphics/GrundrissZeichnen.h"
 #include "graphics/Blattlage.h"
+#include "graphics/GrundrissZeichnen.h"
 #include "graphics/Werkstatt.h"
 #include "model/GeoDatei.h"
 #include "model/Typen.h"
@@ -93,7 +93,6 @@ TEST(Cli, DrawWritesSvgPngAndPdfForEveryExample) {
     EXPECT_EQ(cli({"draw", "--as-window", beispiel("Beispiel-Trapez.GEO"), dir.filePath("b.bmp")}).status, 2);
     EXPECT_EQ(cli({"draw", "--as-window", dir.filePath("fehlt.GEO"), png}).status, 1);
 }
-
 
 // The sheet that explains itself: every example whole inside the frame at a usual scale,
 // every format, the PNG's resolution, and no file where there is nothing to draw.
@@ -182,4 +181,3 @@ TEST(Cli, WorkshopDrawings) {
         EXPECT_GT(seiten, 1) << papier;
     }
 }
-

@@ -1,6 +1,6 @@
 // cgplan-cli plan: the full-size plan on sheets of the chosen paper, with its overview first.
-#include "adapter/Druckbar.h"
 #include "adapter/Bauplan.h"
+#include "adapter/Druckbar.h"
 #include "adapter/Sprache.h"
 #include "app/cli/Befehl.h"
 #include "app/cli/befehle/Befehle.h"
