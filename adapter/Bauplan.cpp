@@ -146,7 +146,7 @@ bool BauplanMalen(QPagedPaintDevice& geraet, const Werkstattzeichnung& z, const 
                  .arg(b.zeile)
                  .arg(b.spalte),
              3.2, Qt::AlignLeft | Qt::AlignVCenter, true);
-        text(m, QRectF(planRand, fuss + 5, inhaltB / 2, 5), titel.modell + Tr("Werkstatt", ", Maßstab 1:1"), 2.8);
+        text(m, QRectF(planRand, fuss + 5, inhaltB / 2, 5), Tr("Werkstatt", "%1, Maßstab 1:1").arg(titel.modell), 2.8);
         // The check bar: 100 mm exactly, if the printer did not scale.
         const QRectF balken(planRand + inhaltB - 100, fuss + 1, 100, 2);
         m.setPen(Qt::NoPen);
@@ -175,7 +175,7 @@ bool BauplanSchreiben(const Werkstattzeichnung& z, const Titelblock& titel, cons
     {
         QPdfWriter pdf(&puffer);
         pdf.setCreator(QStringLiteral("cgplan"));
-        pdf.setTitle(Druckbar(titel.modell) + Tr("Werkstatt", " – Bauplan 1:1"));
+        pdf.setTitle(Tr("Werkstatt", "%1 – Bauplan 1:1").arg(Druckbar(titel.modell)));
         if (!BauplanMalen(pdf, z, titel, papier, ueberlappung, fehler)) return false;
     }
     puffer.close();

@@ -93,17 +93,21 @@ Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const 
     d.zeichnung = WerkstattZeichnen(g, Marken{e.RSP, e.RNPGes, NP}, true);
     // Names from outside reach the sheet, its title and the DXF as printable text only.
     d.titel.modell = modell.isEmpty() ? Tr("Werkstatt", "(ohne Namen)") : Druckbar(modell);
-    d.titel.datei = Tr("Werkstatt", "Datei: ") +
-                    (datei.isEmpty() ? Tr("Werkstatt", "(nicht gespeichert)") : Druckbar(QFileInfo(datei).fileName()));
-    d.titel.datum = Tr("Werkstatt", "Datum: ") + QDate::currentDate().toString(Tr("Werkstatt", "dd.MM.yyyy"));
+    d.titel.datei =
+        Tr("Werkstatt", "Datei: %1")
+            .arg(datei.isEmpty() ? Tr("Werkstatt", "(nicht gespeichert)") : Druckbar(QFileInfo(datei).fileName()));
+    //: The date's format on the sheet, as QDate::toString takes it.
+    d.titel.datum = Tr("Werkstatt", "Datum: %1").arg(QDate::currentDate().toString(Tr("Werkstatt", "dd.MM.yyyy")));
     std::map<std::string, QString> box;
     for (const auto& [name, t] : ErgebnisTexte(g, e, '.')) box[name] = QString::fromStdString(t).trimmed();
     d.titel.ergebnisse = {
+        //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
         Tr("Werkstatt", "Neutralpunkt: %1 mm (%2 % tE)").arg(box["Text_RNP_3"], box["Text_RNPP_3"]),
         Tr("Werkstatt", "Schwerpunkt: %1 mm bei %2 % Stabilitätsmaß")
             .arg(QString::fromStdString(SchwerpunktZahl(e.RSP)).trimmed(),
                  QString::fromStdString(Muster(e.StabRSP, "#0.0"))),
         Tr("Werkstatt", "Schwerpunktbereich: %1 bis %2 mm").arg(box["Text_RSP_2"], box["Text_RSP_1"]),
+        //: p/dm²: pond (gram-force) per square decimetre, the models' unit of wing loading; g/dm² in English.
         Tr("Werkstatt", "Flächenbelastung: %1 p/dm²").arg(box["Text_GzuF"]),
     };
     if (NP)

@@ -18,6 +18,7 @@ Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const 
     b.CGP = 100 * (w.xCG - g.TF.xe) / te;
     b.stab = 100 * (e.RNPGes - w.xCG) / te;
     b.zeilen.push_back(
+        //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
         Einsetzen(Ue("Auswiegen", "Schwerpunkt gewogen: %1 mm = %2 % tE"), {zahl(w.xCG, "0"), zahl(b.CGP, "0.0")}));
     b.zeilen.push_back(Einsetzen(b.stab < 0 ? Ue("Auswiegen",
                                                  "Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2 mm): "
@@ -51,6 +52,7 @@ Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const 
     }
     if (!b.grund.empty()) b.zeilen.push_back(b.grund);
     b.GzuF = b.gew / g.TF.F * 10000;
+    //: p/dm²: pond (gram-force) per square decimetre, the models' unit of wing loading; g/dm² in English.
     b.zeilen.push_back(Einsetzen(Ue("Auswiegen", "Gewicht danach: %1 g, Flächenbelastung %2 p/dm²"),
                                  {zahl(b.gew, "0"), zahl(b.GzuF, "0.0")}));
     if (w.empfindlichkeit > EmpfindlichkeitGrenze)

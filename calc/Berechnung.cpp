@@ -90,12 +90,18 @@ Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t f
     Grundriss& TF = g.TF;
     Grundriss& HLW = g.HLW;
     TF.Typ = fluegelTyp;
+    //: TF: Tragflügel, the wing.
     if (auto grund = GrundrissUnmoeglich(TF, Ue("Meldungen", "TF"), Ue("Meldungen", "Flügeltiefe")))
         return abbrechen(lauf, Rechenfehler::Grundriss, *grund);
     if (HLW.B > 0) {
         Grundriss hlw = HLW;
         hlw.Typ = hlwTyp;
-        if (auto grund = GrundrissUnmoeglich(hlw, Ue("Meldungen", "HLW"), Ue("Meldungen", "HLW-Tiefe")))
+        //: HLW: Höhenleitwerk, the horizontal tail.
+        //: HLW: Höhenleitwerk, the horizontal tail.
+        const std::string flaeche = Ue("Meldungen", "HLW");
+        //: HLW: Höhenleitwerk, the horizontal tail.
+        const std::string tiefe = Ue("Meldungen", "HLW-Tiefe");
+        if (auto grund = GrundrissUnmoeglich(hlw, flaeche, tiefe))
             return abbrechen(lauf, Rechenfehler::Grundriss, *grund);
     }
     if (Rechenfehler f = ErsatzRechteck(TF); f != Rechenfehler::Keiner) return abbrechen(lauf, f);

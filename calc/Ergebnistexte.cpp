@@ -44,49 +44,72 @@ const Ergebnisbox Stab2{"Text_Stab_2", [](G, E e) { return e.Stab2; }, "####0", 
 const Ergebnisbox GzuF{"Text_GzuF", [](G, E e) { return double{e.GzuF}; }, "##0", ""};
 
 const Gitterzeile gitter[] = {
+    //: A caption of the result grid, in a box of fixed width (about 30 characters); its
+    //: leading blanks are layout and may go.
     {QT_TRANSLATE_NOOP("Ergebnisse", " Fläche"), {&F1, &F2, &F3}, QT_TRANSLATE_NOOP("Ergebnisse", "dm²"), ""},
+    //: A caption of the result grid, in a box of fixed width (about 30 characters); its
+    //: leading blanks are layout and may go.
     {QT_TRANSLATE_NOOP("Ergebnisse", " Ersatz-Spannweite"),
      {&be1, &be2, nullptr},
      QT_TRANSLATE_NOOP("Ergebnisse", "mm"),
      ""},
+    //: A caption of the result grid, in a box of fixed width (about 30 characters); its
+    //: leading blanks are layout and may go.
     {QT_TRANSLATE_NOOP("Ergebnisse", " Ersatz-Profiltiefe"),
      {&te1, &te2, nullptr},
      QT_TRANSLATE_NOOP("Ergebnisse", "mm"),
      ""},
+    //: A caption of the result grid, in a box of fixed width (about 30 characters); its
+    //: leading blanks are layout and may go.
     {QT_TRANSLATE_NOOP("Ergebnisse", " x-Lage Ersatzflügel"),
      {&xe1, &xe2, nullptr},
      QT_TRANSLATE_NOOP("Ergebnisse", "mm"),
      ""},
+    //: A caption of the result grid, in a box of fixed width (about 30 characters); its
+    //: leading blanks are layout and may go.
     {QT_TRANSLATE_NOOP("Ergebnisse", " Streckung"), {&la1, &la2, nullptr}, QT_TRANSLATE_NOOP("Ergebnisse", "--"), ""},
+    //: A caption of the result grid, in a box of fixed width (about 30 characters); its
+    //: leading blanks are layout and may go.
     {QT_TRANSLATE_NOOP("Ergebnisse", " Auftriebsanstieg"),
      {&ca1, &ca2, &ca3},
      QT_TRANSLATE_NOOP("Ergebnisse", "--"),
      ""},
     // The two neutral-point rows share one caption.
+    //: A caption of the result grid, in a box of fixed width (about 30 characters); its
+    //: leading blanks are layout and may go.
     {QT_TRANSLATE_NOOP("Ergebnisse", "Neutralpunktlage"),
      {&RNP1, &RNP2, &RNP3},
      QT_TRANSLATE_NOOP("Ergebnisse", "mm"),
      ""},
     {"", {&RNPP1, &RNPP2, &RNPP3}, QT_TRANSLATE_NOOP("Ergebnisse", "%"), ""},
+    //: HLW: Höhenleitwerk, the horizontal tail.
     {QT_TRANSLATE_NOOP("Ergebnisse", "  Neutralpunktsabstand F - HLW"),
      {nullptr, nullptr, &R},
      QT_TRANSLATE_NOOP("Ergebnisse", "mm"),
      ""},
+    //: A caption of the result grid, in a box of fixed width (about 30 characters); its
+    //: leading blanks are layout and may go.
     {QT_TRANSLATE_NOOP("Ergebnisse", " Abwindfaktor"),
      {nullptr, nullptr, &deda},
      QT_TRANSLATE_NOOP("Ergebnisse", "--"),
      ""},
     // Forward limit on the left, aft limit on the right.
+    //: A caption of the result grid, in a box of fixed width (about 30 characters); its
+    //: leading blanks are layout and may go.
     {QT_TRANSLATE_NOOP("Ergebnisse", " Mögliche Schwerpunktlage"),
      {&RSP2, nullptr, &RSP1},
      QT_TRANSLATE_NOOP("Ergebnisse", "mm"),
      QT_TRANSLATE_NOOP("Ergebnisse", "bis")},
+    //: A caption of the result grid, in a box of fixed width (about 30 characters); its
+    //: leading blanks are layout and may go.
     {QT_TRANSLATE_NOOP("Ergebnisse", " Stabilitätsmaß  / Ersatzflügeltiefe"),
      {&Stab2, nullptr, &Stab1},
      QT_TRANSLATE_NOOP("Ergebnisse", "%"),
      ""},
+    //: HLW: Höhenleitwerk, the horizontal tail.
     {QT_TRANSLATE_NOOP("Ergebnisse", "Flächenbelastung (ohne HLW)"),
      {&GzuF, nullptr, nullptr},
+     //: p/dm²: pond (gram-force) per square decimetre, the models' unit of wing loading; g/dm² in English.
      QT_TRANSLATE_NOOP("Ergebnisse", "p/dm²"),
      ""},
 };
@@ -107,13 +130,21 @@ Flaechenwoerter FlaechenwoerterFuer(Leitwerksform form) {
     switch (form) {
         case Leitwerksform::V:
             return {QT_TRANSLATE_NOOP("Hauptfenster", "V-Leitwerk abgewickelt (mm)"),
+                    //: V-LW: V-Leitwerk, the V-tail.
                     QT_TRANSLATE_NOOP("Hauptfenster", "V-LW-Tiefe"),
+                    //: TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE). V-LW: V-Leitwerk, the V-tail.
                     QT_TRANSLATE_NOOP("Hauptfenster", " Abstand VK TF / VK V-LW"),
-                    QT_TRANSLATE_NOOP("Ergebnisse", "V-LW"), QT_TRANSLATE_NOOP("Meldungen", "V-LW")};
+                    //: V-LW: V-Leitwerk, the V-tail.
+                    //: V-LW: V-Leitwerk, the V-tail; a column of the result grid, at most 12 characters.
+                    QT_TRANSLATE_NOOP("Ergebnisse", "V-LW"),
+                    //: V-LW: V-Leitwerk, the V-tail.
+                    QT_TRANSLATE_NOOP("Meldungen", "V-LW")};
         case Leitwerksform::Ente:
             return {QT_TRANSLATE_NOOP("Hauptfenster", "Entenflügel (Werte in mm)"),
                     QT_TRANSLATE_NOOP("Hauptfenster", "Enten-Tiefe"),
+                    //: TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).
                     QT_TRANSLATE_NOOP("Hauptfenster", " Abstand VK Ente / VK TF"),
+                    //: HLW: Höhenleitwerk, the horizontal tail.
                     QT_TRANSLATE_NOOP("Ergebnisse", "Ente"), QT_TRANSLATE_NOOP("Meldungen", "Ente")};
         case Leitwerksform::Normal: break;
     }
@@ -123,13 +154,17 @@ Flaechenwoerter FlaechenwoerterFuer(Leitwerksform form) {
 const char* Zeilentitel(const Gitterzeile& zeile, Leitwerksform form) {
     if (form == Leitwerksform::Normal) return zeile.titel;
     const bool ente = form == Leitwerksform::Ente;
-    if (zeile.spalten[2] == &R)
-        return ente ? QT_TRANSLATE_NOOP("Ergebnisse", "  Neutralpunktsabstand F - Ente")
-                    : QT_TRANSLATE_NOOP("Ergebnisse", "  Neutralpunktsabstand F - V-LW");
+    if (zeile.spalten[2] == &R) {
+        if (ente) return QT_TRANSLATE_NOOP("Ergebnisse", "  Neutralpunktsabstand F - Ente");
+        //: V-LW: V-Leitwerk, the V-tail; a caption of the result grid.
+        return QT_TRANSLATE_NOOP("Ergebnisse", "  Neutralpunktsabstand F - V-LW");
+    }
     if (zeile.spalten[2] == &deda && ente) return QT_TRANSLATE_NOOP("Ergebnisse", " Aufwindfaktor");
-    if (zeile.spalten[0] == &GzuF)
-        return ente ? QT_TRANSLATE_NOOP("Ergebnisse", "Flächenbelastung (ohne Ente)")
-                    : QT_TRANSLATE_NOOP("Ergebnisse", "Flächenbelastung (ohne V-LW)");
+    if (zeile.spalten[0] == &GzuF) {
+        if (ente) return QT_TRANSLATE_NOOP("Ergebnisse", "Flächenbelastung (ohne Ente)");
+        //: V-LW: V-Leitwerk, the V-tail; a caption of the result grid.
+        return QT_TRANSLATE_NOOP("Ergebnisse", "Flächenbelastung (ohne V-LW)");
+    }
     return zeile.titel;
 }
 
@@ -162,22 +197,21 @@ std::string Konfigurationszeile(const Leitwerk& lw, const Rechenlauf& lauf, char
             if (c == '.') c = dezimal;
         return text;
     };
-    const std::string hoehe = Einsetzen(Ue("Meldungen", ", Höhe %1 mm"), {kurz(lw.Hoehe, "0")});
+    const std::string hoehe = kurz(lw.Hoehe, "0");
     const Ergebnis& e = lauf.ergebnis;
     switch (lw.Form) {
         case Leitwerksform::V:
-            return Einsetzen(Ue("Meldungen", "V-Leitwerk %1°"), {kurz(lw.Winkel, "0.0")}) + hoehe +
-                   (lauf.ok() ? Einsetzen(Ue("Meldungen", ": wirksame Fläche F·cos²Γ = %1 dm²"),
-                                          {Muster(e.FHwirk / 10000, "0.00", dezimal)})
-                              : std::string());
+            if (!lauf.ok())
+                return Einsetzen(Ue("Meldungen", "V-Leitwerk %1°, Höhe %2 mm"), {kurz(lw.Winkel, "0.0"), hoehe});
+            return Einsetzen(Ue("Meldungen", "V-Leitwerk %1°, Höhe %2 mm: wirksame Fläche F·cos²Γ = %3 dm²"),
+                             {kurz(lw.Winkel, "0.0"), hoehe, Muster(e.FHwirk / 10000, "0.00", dezimal)});
         case Leitwerksform::Ente:
-            return Ue("Meldungen", "Ente") + hoehe +
-                   (lauf.ok() ? Einsetzen(Ue("Meldungen", ": Aufwind an der Ente × %1, Abwind am Flügel × %2"),
-                                          {Muster(e.deda, "0.00", dezimal), Muster(e.dedaTF, "0.00", dezimal)})
-                              : std::string());
+            if (!lauf.ok()) return Einsetzen(Ue("Meldungen", "Ente, Höhe %1 mm"), {hoehe});
+            return Einsetzen(Ue("Meldungen", "Ente, Höhe %1 mm: Aufwind an der Ente × %2, Abwind am Flügel × %3"),
+                             {hoehe, Muster(e.deda, "0.00", dezimal), Muster(e.dedaTF, "0.00", dezimal)});
         case Leitwerksform::Normal: break;
     }
-    return Ue("Meldungen", "Normalleitwerk") + hoehe;
+    return Einsetzen(Ue("Meldungen", "Normalleitwerk, Höhe %1 mm"), {hoehe});
 }
 
 Meldungen MeldungenFuer(const Rechenlauf& lauf, char dezimal) {

@@ -15,6 +15,7 @@ namespace cgplan {
 
 /// Headings of the grid's three columns.
 inline constexpr std::array<const char*, 3> Gitterspalten = {QT_TRANSLATE_NOOP("Ergebnisse", "Tragflügel"),
+                                                             //: HLW: Höhenleitwerk, the horizontal tail.
                                                              QT_TRANSLATE_NOOP("Ergebnisse", "HLW"),
                                                              QT_TRANSLATE_NOOP("Ergebnisse", "Gesamt")};
 
@@ -43,8 +44,10 @@ struct Flaechenwoerter {
     const char* rahmen;   ///< the tail frame's title (translation context "Hauptfenster")
     const char* tiefe;    ///< its chord row ("Hauptfenster")
     const char* abstand;  ///< the distance field's caption ("Hauptfenster")
-    const char* spalte;   ///< the grid's middle column ("Ergebnisse")
-    const char* kurz;     ///< the surface in a message: "HLW", "V-LW", "Ente" ("Meldungen")
+    //: HLW: Höhenleitwerk, the horizontal tail.
+    const char* spalte;  ///< the grid's middle column ("Ergebnisse")
+    //: V-LW: V-Leitwerk, the V-tail.
+    const char* kurz;  ///< the surface in a message: "HLW", "V-LW", "Ente" ("Meldungen")
 };
 Flaechenwoerter FlaechenwoerterFuer(Leitwerksform form);
 

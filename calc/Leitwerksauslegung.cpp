@@ -153,10 +153,13 @@ std::vector<std::string> AuslegungsText(const Geometrie& g, const Leitwerksgroes
                            : Ue("Meldungen", "Leitwerksfläche mal %1: %2 dm², alle Maße mal %3"),
                       {zahl(r.faktor, "0.000"), zahl(r.FHLW, "0.00"), zahl(std::sqrt(r.faktor), "0.000")}));
     else if (ente)
+        //: TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).
         zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK Ente / VK TF: %1 mm"), {zahl(-r.RH, "0.0")}));
     else if (g.LW.Form == Leitwerksform::V)
+        //: TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE). V-LW: V-Leitwerk, the V-tail.
         zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK TF / VK V-LW: %1 mm"), {zahl(r.RH, "0.0")}));
     else
+        //: HLW: Höhenleitwerk, the horizontal tail. TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).
         zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK TF / VK HLW: %1 mm"), {zahl(r.RH, "0.0")}));
     zeilen.push_back(
         Einsetzen(ente ? Ue("Meldungen", "Entenvolumen danach: %1") : Ue("Meldungen", "Leitwerksvolumen danach: %1"),

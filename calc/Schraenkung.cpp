@@ -44,6 +44,7 @@ std::optional<Schraenkung> SchraenkungRechnen(const Grundriss& fluegel, bool mit
         return std::nullopt;
     }
     // A planform the calculation refuses has no twist either.
+    //: TF: Tragflügel, the wing.
     if (auto unmoeglich = GrundrissUnmoeglich(fluegel, Ue("Meldungen", "TF"), Ue("Meldungen", "Flügeltiefe"))) {
         grund = *unmoeglich;
         return std::nullopt;

@@ -424,11 +424,13 @@ std::string Vergleichssatz(const Wirbelgitterergebnis& r, char dezimal) {
     const std::string prozent = Muster(std::fabs(r.dNPP), "0.0", dezimal);
     if (mm == Muster(0, "0.0", dezimal)) return Ue("Meldungen", "Beide Verfahren geben denselben Neutralpunkt.");
     if (r.dNP > 0)
+        //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
         return Einsetzen(Ue("Meldungen",
                             "Das Wirbelgitter legt den Neutralpunkt %1 mm (%2 % tE) weiter hinten als das "
                             "Handbuchverfahren; der Schwerpunkt nach dem Handbuchverfahren liegt auf der sicheren "
                             "Seite."),
                          {mm, prozent});
+    //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
     return Einsetzen(Ue("Meldungen",
                         "Das Wirbelgitter legt den Neutralpunkt %1 mm (%2 % tE) weiter vorn als das "
                         "Handbuchverfahren; sicherer ist hier der Schwerpunkt nach dem Wirbelgitter."),

@@ -85,6 +85,7 @@
     </message>
     <message>
         <source>Schwerpunkt gewogen: %1 mm = %2 % tE</source>
+        <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation>CG weighed: %1 mm = %2 % MAC</translation>
     </message>
     <message>
@@ -105,6 +106,7 @@
     </message>
     <message>
         <source>Gewicht danach: %1 g, Flächenbelastung %2 p/dm²</source>
+        <extracomment>p/dm²: pond (gram-force) per square decimetre, the models&apos; unit of wing loading; g/dm² in English.</extracomment>
         <translation>Weight then: %1 g, wing loading %2 g/dm²</translation>
     </message>
     <message>
@@ -372,36 +374,8 @@
         <translation>--paper knows A4, A3 and Letter, not &quot;%1&quot;</translation>
     </message>
     <message>
-        <source> ist zu groß</source>
-        <translation> is too large</translation>
-    </message>
-    <message>
-        <source> ist keine Zahl</source>
-        <translation> is not a number</translation>
-    </message>
-    <message>
-        <source> braucht vier Zahlen</source>
-        <translation> needs four numbers</translation>
-    </message>
-    <message>
-        <source> ist kein Objekt</source>
-        <translation> is not an object</translation>
-    </message>
-    <message>
-        <source> muss 0 bis %1 sein</source>
-        <translation> must be 0 to %1</translation>
-    </message>
-    <message>
-        <source>unbekanntes Feld </source>
-        <translation>unknown field </translation>
-    </message>
-    <message>
         <source>Leitwerk ist kein Objekt</source>
         <translation>Leitwerk is not an object</translation>
-    </message>
-    <message>
-        <source> muss &quot;Normal&quot;, &quot;V&quot; oder &quot;Ente&quot; sein</source>
-        <translation> must be &quot;Normal&quot;, &quot;V&quot; or &quot;Ente&quot;</translation>
     </message>
     <message>
         <source>ungültiger Inhalt</source>
@@ -485,6 +459,7 @@
     </message>
     <message>
         <source>  Neutralpunkt      %1 mm = %2 % tE   Handbuch %3 mm, Unterschied %4 mm = %5 % tE</source>
+        <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation>  Neutral point     %1 mm = %2 % MAC  handbook %3 mm, difference %4 mm = %5 % MAC</translation>
     </message>
     <message>
@@ -629,6 +604,34 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>%1 braucht eine Datei</source>
         <translation>%1 needs a file</translation>
     </message>
+    <message>
+        <source>%1 ist zu groß</source>
+        <translation>%1 is too large</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Zahl</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 braucht vier Zahlen</source>
+        <translation>%1 needs four numbers</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Objekt</source>
+        <translation>%1 is not an object</translation>
+    </message>
+    <message>
+        <source>%1 muss 0 bis %2 sein</source>
+        <translation>%1 must be 0 to %2</translation>
+    </message>
+    <message>
+        <source>unbekanntes Feld %1</source>
+        <translation>unknown field %1</translation>
+    </message>
+    <message>
+        <source>%1 muss &quot;Normal&quot;, &quot;V&quot; oder &quot;Ente&quot; sein</source>
+        <translation>%1 must be &quot;Normal&quot;, &quot;V&quot; or &quot;Ente&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Dateien</name>
@@ -732,6 +735,7 @@ written or a calculation stopped, 2 wrong call.</translation>
     <name>Ergebnisse</name>
     <message>
         <source> Fläche</source>
+        <extracomment>A caption of the result grid, in a box of fixed width (about 30 characters); its leading blanks are layout and may go.</extracomment>
         <translation> Area</translation>
     </message>
     <message>
@@ -740,6 +744,7 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source> Ersatz-Spannweite</source>
+        <extracomment>A caption of the result grid, in a box of fixed width (about 30 characters); its leading blanks are layout and may go.</extracomment>
         <translation> Equivalent span</translation>
     </message>
     <message>
@@ -748,14 +753,17 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source> Ersatz-Profiltiefe</source>
+        <extracomment>A caption of the result grid, in a box of fixed width (about 30 characters); its leading blanks are layout and may go.</extracomment>
         <translation> Equivalent chord</translation>
     </message>
     <message>
         <source> x-Lage Ersatzflügel</source>
+        <extracomment>A caption of the result grid, in a box of fixed width (about 30 characters); its leading blanks are layout and may go.</extracomment>
         <translation> x of equivalent wing</translation>
     </message>
     <message>
         <source> Streckung</source>
+        <extracomment>A caption of the result grid, in a box of fixed width (about 30 characters); its leading blanks are layout and may go.</extracomment>
         <translation> Aspect ratio</translation>
     </message>
     <message>
@@ -764,10 +772,12 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source> Auftriebsanstieg</source>
+        <extracomment>A caption of the result grid, in a box of fixed width (about 30 characters); its leading blanks are layout and may go.</extracomment>
         <translation> Lift slope</translation>
     </message>
     <message>
         <source>Neutralpunktlage</source>
+        <extracomment>A caption of the result grid, in a box of fixed width (about 30 characters); its leading blanks are layout and may go.</extracomment>
         <translation>Neutral point</translation>
     </message>
     <message>
@@ -776,14 +786,17 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source>  Neutralpunktsabstand F - HLW</source>
+        <extracomment>HLW: Höhenleitwerk, the horizontal tail.</extracomment>
         <translation>  Neutral point distance wing - tail</translation>
     </message>
     <message>
         <source> Abwindfaktor</source>
-        <translation> Downwash</translation>
+        <extracomment>A caption of the result grid, in a box of fixed width (about 30 characters); its leading blanks are layout and may go.</extracomment>
+        <translation>Downwash factor</translation>
     </message>
     <message>
         <source> Mögliche Schwerpunktlage</source>
+        <extracomment>A caption of the result grid, in a box of fixed width (about 30 characters); its leading blanks are layout and may go.</extracomment>
         <translation> Possible CG position</translation>
     </message>
     <message>
@@ -792,14 +805,17 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source> Stabilitätsmaß  / Ersatzflügeltiefe</source>
+        <extracomment>A caption of the result grid, in a box of fixed width (about 30 characters); its leading blanks are layout and may go.</extracomment>
         <translation> Static margin / equivalent chord</translation>
     </message>
     <message>
         <source>Flächenbelastung (ohne HLW)</source>
+        <extracomment>HLW: Höhenleitwerk, the horizontal tail.</extracomment>
         <translation>Wing loading (without tail)</translation>
     </message>
     <message>
         <source>p/dm²</source>
+        <extracomment>p/dm²: pond (gram-force) per square decimetre, the models&apos; unit of wing loading; g/dm² in English.</extracomment>
         <translation>g/dm²</translation>
     </message>
     <message>
@@ -808,6 +824,7 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source>HLW</source>
+        <extracomment>HLW: Höhenleitwerk, the horizontal tail.</extracomment>
         <translation>Tail</translation>
     </message>
     <message>
@@ -816,10 +833,12 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source>V-LW</source>
+        <extracomment>V-LW: V-Leitwerk, the V-tail. V-LW: V-Leitwerk, the V-tail; a column of the result grid, at most 12 characters.</extracomment>
         <translation>V-tail</translation>
     </message>
     <message>
         <source>Ente</source>
+        <extracomment>HLW: Höhenleitwerk, the horizontal tail.</extracomment>
         <translation>Canard</translation>
     </message>
     <message>
@@ -828,11 +847,12 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source>  Neutralpunktsabstand F - V-LW</source>
+        <extracomment>V-LW: V-Leitwerk, the V-tail; a caption of the result grid.</extracomment>
         <translation>  Neutral point distance wing - V-tail</translation>
     </message>
     <message>
         <source> Aufwindfaktor</source>
-        <translation> Upwash</translation>
+        <translation>Upwash factor</translation>
     </message>
     <message>
         <source>Flächenbelastung (ohne Ente)</source>
@@ -840,6 +860,7 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source>Flächenbelastung (ohne V-LW)</source>
+        <extracomment>V-LW: V-Leitwerk, the V-tail; a caption of the result grid.</extracomment>
         <translation>Wing loading (without V-tail)</translation>
     </message>
 </context>
@@ -922,10 +943,6 @@ written or a calculation stopped, 2 wrong call.</translation>
     <message>
         <source>Bauplan 1:1 drucken</source>
         <translation>Print 1:1 plan</translation>
-    </message>
-    <message>
-        <source> – Bauplan 1:1</source>
-        <translation> – 1:1 plan</translation>
     </message>
     <message>
         <source>%1: %2 Blätter</source>
@@ -1023,10 +1040,12 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source>V-LW-Tiefe</source>
+        <extracomment>V-LW: V-Leitwerk, the V-tail.</extracomment>
         <translation>V-tail chord</translation>
     </message>
     <message>
         <source> Abstand VK TF / VK V-LW</source>
+        <extracomment>TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE). V-LW: V-Leitwerk, the V-tail.</extracomment>
         <translation> Distance LE wing / LE V-tail</translation>
     </message>
     <message>
@@ -1039,6 +1058,7 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source> Abstand VK Ente / VK TF</source>
+        <extracomment>TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).</extracomment>
         <translation> Distance LE canard / LE wing</translation>
     </message>
     <message>
@@ -1175,6 +1195,7 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source>HLW-Tiefe</source>
+        <extracomment>HLW: Höhenleitwerk, the horizontal tail.</extracomment>
         <translation>Tail chord</translation>
     </message>
     <message>
@@ -1187,6 +1208,7 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source>Höhenleitwerk HLW-Tiefe</source>
+        <extracomment>HLW: Höhenleitwerk, the horizontal tail.</extracomment>
         <translation>Horizontal tail chord</translation>
     </message>
     <message>
@@ -1199,14 +1221,17 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source> Rumpflänge vor VK TF</source>
+        <extracomment>TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).</extracomment>
         <translation> Fuselage ahead of wing LE</translation>
     </message>
     <message>
         <source> Abstand VK TF / VK HLW</source>
+        <extracomment>HLW: Höhenleitwerk, the horizontal tail. TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).</extracomment>
         <translation> Distance LE wing / LE tail</translation>
     </message>
     <message>
         <source> Stabilitätsmaß (% tE)</source>
+        <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation> Static margin (% MAC)</translation>
     </message>
     <message>
@@ -1227,11 +1252,12 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source>Originalkontur</source>
-        <translation>Outline</translation>
+        <translation>Original outline</translation>
     </message>
     <message>
         <source>Ersatzgeometrie</source>
-        <translation>Equivalent</translation>
+        <extracomment>A check box of fixed width (about 16 characters).</extracomment>
+        <translation>Equiv. geometry</translation>
     </message>
     <message>
         <source>Gesamtansicht</source>
@@ -1239,14 +1265,17 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source>HLW-Spannweite</source>
+        <extracomment>HLW: Höhenleitwerk, the horizontal tail.</extracomment>
         <translation>Tail span</translation>
     </message>
     <message>
         <source>HLW s-Koordinate</source>
+        <extracomment>HLW: Höhenleitwerk, the horizontal tail.</extracomment>
         <translation>Tail s coordinate</translation>
     </message>
     <message>
         <source>HLW-Pfeilung</source>
+        <extracomment>HLW: Höhenleitwerk, the horizontal tail.</extracomment>
         <translation>Tail sweep</translation>
     </message>
     <message>
@@ -1268,22 +1297,6 @@ written or a calculation stopped, 2 wrong call.</translation>
     <message>
         <source>Halbansicht von Tragflügel und Höhenleitwerk</source>
         <translation>Half view of wing and horizontal tail</translation>
-    </message>
-    <message>
-        <source>, mit Ersatzgeometrie</source>
-        <translation>, with the equivalent geometry</translation>
-    </message>
-    <message>
-        <source>, Schwerpunkt %1 mm hinter der Vorderkante der Flügelwurzel</source>
-        <translation>, CG %1 mm behind the leading edge of the wing root</translation>
-    </message>
-    <message>
-        <source>, Schwerpunkt gewogen %1 mm</source>
-        <translation>, CG weighed %1 mm</translation>
-    </message>
-    <message>
-        <source>, Neutralpunkt (Wirbelgitter) %1 mm</source>
-        <translation>, neutral point (vortex lattice) %1 mm</translation>
     </message>
     <message>
         <source>»%1«: Dezimalstellen mit Punkt</source>
@@ -1321,6 +1334,31 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>leer, hier gehört eine Zahl hin</source>
         <translation>empty, a number belongs here</translation>
     </message>
+    <message>
+        <source>%1 – Bauplan 1:1</source>
+        <translation>%1 – plan 1:1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A result box&apos;s spoken name: the row&apos;s caption and what tells the box apart (&quot;Fläche Tragflügel&quot;, &quot;Mögliche Schwerpunktlage von&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>mit Ersatzgeometrie</source>
+        <translation>with the equivalent geometry</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt %1 mm hinter der Vorderkante der Flügelwurzel</source>
+        <translation>CG %1 mm behind the leading edge of the wing root</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt gewogen %1 mm</source>
+        <translation>CG weighed %1 mm</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt (Wirbelgitter) %1 mm</source>
+        <translation>neutral point (vortex lattice) %1 mm</translation>
+    </message>
 </context>
 <context>
     <name>Leitwerksdialog</name>
@@ -1334,14 +1372,17 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source>Hebelarm (Abstand VK TF / VK HLW)</source>
+        <extracomment>HLW: Höhenleitwerk, the horizontal tail. TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).</extracomment>
         <translation>Tail arm (distance LE wing / LE tail)</translation>
     </message>
     <message>
         <source>Schwerpunkt (mm)</source>
+        <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation>CG (mm)</translation>
     </message>
     <message>
         <source>Stabilitätsmaß (% tE)</source>
+        <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation>Static margin (% MAC)</translation>
     </message>
     <message>
@@ -1456,18 +1497,21 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source>TF</source>
+        <extracomment>TF: Tragflügel, the wing.</extracomment>
         <translation>Wing</translation>
     </message>
     <message>
         <source>Flügeltiefe</source>
-        <translation>chord</translation>
+        <translation>wing chord</translation>
     </message>
     <message>
         <source>HLW</source>
+        <extracomment>HLW: Höhenleitwerk, the horizontal tail. HLW: Höhenleitwerk, the horizontal tail.</extracomment>
         <translation>Tail</translation>
     </message>
     <message>
         <source>HLW-Tiefe</source>
+        <extracomment>HLW: Höhenleitwerk, the horizontal tail.</extracomment>
         <translation>tail chord</translation>
     </message>
     <message>
@@ -1487,28 +1531,8 @@ written or a calculation stopped, 2 wrong call.</translation>
         <translation>  CG position (static margin %1 % ) :     %2 mm</translation>
     </message>
     <message>
-        <source>, Höhe %1 mm</source>
-        <translation>, height %1 mm</translation>
-    </message>
-    <message>
-        <source>V-Leitwerk %1°</source>
-        <translation>V-tail %1°</translation>
-    </message>
-    <message>
-        <source>: wirksame Fläche F·cos²Γ = %1 dm²</source>
-        <translation>: effective area S·cos²Γ = %1 dm²</translation>
-    </message>
-    <message>
         <source>Ente</source>
         <translation>Canard</translation>
-    </message>
-    <message>
-        <source>: Aufwind an der Ente × %1, Abwind am Flügel × %2</source>
-        <translation>: upwash at the canard × %1, downwash at the wing × %2</translation>
-    </message>
-    <message>
-        <source>Normalleitwerk</source>
-        <translation>Conventional tail</translation>
     </message>
     <message>
         <source>  Wahrscheinlich ist der Flieger instabil ! </source>
@@ -1728,10 +1752,12 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
     </message>
     <message>
         <source>Das Wirbelgitter legt den Neutralpunkt %1 mm (%2 % tE) weiter hinten als das Handbuchverfahren; der Schwerpunkt nach dem Handbuchverfahren liegt auf der sicheren Seite.</source>
+        <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation>The vortex lattice puts the neutral point %1 mm (%2 % MAC) further aft than the handbook method; the handbook CG is on the safe side.</translation>
     </message>
     <message>
         <source>Das Wirbelgitter legt den Neutralpunkt %1 mm (%2 % tE) weiter vorn als das Handbuchverfahren; sicherer ist hier der Schwerpunkt nach dem Wirbelgitter.</source>
+        <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation>The vortex lattice puts the neutral point %1 mm (%2 % MAC) further forward than the handbook method; the vortex-lattice CG is the safer one here.</translation>
     </message>
     <message>
@@ -1784,6 +1810,7 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
     </message>
     <message>
         <source>V-LW</source>
+        <extracomment>V-LW: V-Leitwerk, the V-tail.</extracomment>
         <translation>V-tail</translation>
     </message>
     <message>
@@ -1804,14 +1831,17 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
     </message>
     <message>
         <source>Abstand VK Ente / VK TF: %1 mm</source>
+        <extracomment>TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).</extracomment>
         <translation>Distance LE canard / LE wing: %1 mm</translation>
     </message>
     <message>
         <source>Abstand VK TF / VK V-LW: %1 mm</source>
+        <extracomment>TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE). V-LW: V-Leitwerk, the V-tail.</extracomment>
         <translation>Distance LE wing / LE V-tail: %1 mm</translation>
     </message>
     <message>
         <source>Abstand VK TF / VK HLW: %1 mm</source>
+        <extracomment>HLW: Höhenleitwerk, the horizontal tail. TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).</extracomment>
         <translation>Distance LE wing / LE tail: %1 mm</translation>
     </message>
     <message>
@@ -1914,6 +1944,26 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <source>Leitwerkshöhe %1 liegt nicht zwischen -%2 und %2 mm</source>
         <translation>Leitwerkshöhe %1 does not lie between -%2 and %2 mm</translation>
     </message>
+    <message>
+        <source>V-Leitwerk %1°, Höhe %2 mm</source>
+        <translation>V-tail %1°, height %2 mm</translation>
+    </message>
+    <message>
+        <source>V-Leitwerk %1°, Höhe %2 mm: wirksame Fläche F·cos²Γ = %3 dm²</source>
+        <translation>V-tail %1°, height %2 mm: effective area S·cos²Γ = %3 dm²</translation>
+    </message>
+    <message>
+        <source>Ente, Höhe %1 mm</source>
+        <translation>Canard, height %1 mm</translation>
+    </message>
+    <message>
+        <source>Ente, Höhe %1 mm: Aufwind an der Ente × %2, Abwind am Flügel × %3</source>
+        <translation>Canard, height %1 mm: upwash at the canard × %2, downwash at the wing × %3</translation>
+    </message>
+    <message>
+        <source>Normalleitwerk, Höhe %1 mm</source>
+        <translation>Conventional tail, height %1 mm</translation>
+    </message>
 </context>
 <context>
     <name>Schraenkungsdialog</name>
@@ -1943,6 +1993,7 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
     </message>
     <message>
         <source>Stabilitätsmaß (% tE)</source>
+        <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation>Static margin (% MAC)</translation>
     </message>
     <message>
@@ -2000,38 +2051,6 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
 <context>
     <name>Texte</name>
     <message>
-        <source>Das Programm ermittelt Neutralpunkt- und Schwerpunktlage für mehrfach-trapezförmige Tragflügel-</source>
-        <translation>The program finds the neutral point and the centre of gravity for wing and tail</translation>
-    </message>
-    <message>
-        <source>und Höhenleitwerksgeometrien. Die Ein- und Ausgabe kann anhand einer Übersichtsgrafik</source>
-        <translation>planforms made of up to three tapered panels. Input and output can be checked against</translation>
-    </message>
-    <message>
-        <source>kontrolliert werden. Dargestellt werden kann auch die Kontur der Rechteck-Ersatzgeometrien,</source>
-        <translation>an overview drawing, which can also show the outline of the equivalent rectangles</translation>
-    </message>
-    <message>
-        <source>welche für die Berechnung verwendet werden.</source>
-        <translation>used for the calculation.</translation>
-    </message>
-    <message>
-        <source>Die Umschaltung der Anzeige erfolgt durch Checkboxen. Der jeweils aktuelle Bildschirminhalt</source>
-        <translation>Check boxes switch the display. What the screen shows</translation>
-    </message>
-    <message>
-        <source>kann ausgedruckt werden. Die eingegebenen Geometriedaten lassen sich editieren und speichern.</source>
-        <translation>can be printed. The geometry entered can be edited and saved.</translation>
-    </message>
-    <message>
-        <source>Um das Programm kennenzulernen, laden Sie bitte eine der Beispiel-Geometriedateien</source>
-        <translation>To get to know the program, please load one of the example geometry files</translation>
-    </message>
-    <message>
-        <source>(Endung .GEO)</source>
-        <translation>(ending .GEO)</translation>
-    </message>
-    <message>
         <source>Das Koordinatensystem für die Eingabe befindet sich jeweils im vordersten Punkt der Tragflügel- bzw. Höhenleitwerks-Geometrie</source>
         <translation>The coordinate system for the input lies at the foremost point of the wing or horizontal tail planform</translation>
     </message>
@@ -2068,20 +2087,43 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <translation>Source code and licence come with the program.</translation>
     </message>
     <message>
-        <source>Fehler und Wünsche bitte über den</source>
-        <translation>Please report faults and wishes through</translation>
+        <source>
+Das Programm ermittelt Neutralpunkt- und Schwerpunktlage für mehrfach-trapezförmige Tragflügel-
+und Höhenleitwerksgeometrien. Die Ein- und Ausgabe kann anhand einer Übersichtsgrafik
+kontrolliert werden. Dargestellt werden kann auch die Kontur der Rechteck-Ersatzgeometrien,
+welche für die Berechnung verwendet werden.
+
+Die Umschaltung der Anzeige erfolgt durch Checkboxen. Der jeweils aktuelle Bildschirminhalt
+kann ausgedruckt werden. Die eingegebenen Geometriedaten lassen sich editieren und speichern.
+
+Um das Programm kennenzulernen, laden Sie bitte eine der Beispiel-Geometriedateien
+(Endung .GEO)
+</source>
+        <extracomment>The start screen, 86 characters a line at most: the lines are laid out for its box.</extracomment>
+        <translation>
+The program finds the neutral point and the centre of gravity for wing and tail
+planforms made of up to three tapered panels. Input and output can be checked against
+an overview drawing, which can also show the outline of the equivalent rectangles
+used for the calculation.
+
+Check boxes switch the display. What the screen shows
+can be printed. The geometry entered can be edited and saved.
+
+To get to know the program, please load one of the example geometry files
+(ending .GEO)
+</translation>
     </message>
     <message>
-        <source>Issue-Tracker des Projekts melden.</source>
-        <translation>the project’s issue tracker.</translation>
+        <source>Fehler und Wünsche bitte über den
+Issue-Tracker des Projekts melden.</source>
+        <translation>Please report faults and wishes through
+the project’s issue tracker.</translation>
     </message>
     <message>
-        <source>Keine Gewähr für die Ergebnisse:</source>
-        <translation>No warranty for the results:</translation>
-    </message>
-    <message>
-        <source>den Schwerpunkt vor dem Erstflug immer nachprüfen.</source>
-        <translation>always check the CG before the first flight.</translation>
+        <source>Keine Gewähr für die Ergebnisse:
+den Schwerpunkt vor dem Erstflug immer nachprüfen.</source>
+        <translation>No warranty for the results:
+always check the CG before the first flight.</translation>
     </message>
 </context>
 <context>
@@ -2115,16 +2157,8 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <translation>(no name)</translation>
     </message>
     <message>
-        <source>Datei: </source>
-        <translation>File: </translation>
-    </message>
-    <message>
         <source>(nicht gespeichert)</source>
         <translation>(not saved)</translation>
-    </message>
-    <message>
-        <source>Datum: </source>
-        <translation>Date: </translation>
     </message>
     <message>
         <source>dd.MM.yyyy</source>
@@ -2132,6 +2166,7 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
     </message>
     <message>
         <source>Neutralpunkt: %1 mm (%2 % tE)</source>
+        <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation>Neutral point: %1 mm (%2 % MAC)</translation>
     </message>
     <message>
@@ -2144,6 +2179,7 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
     </message>
     <message>
         <source>Flächenbelastung: %1 p/dm²</source>
+        <extracomment>p/dm²: pond (gram-force) per square decimetre, the models&apos; unit of wing loading; g/dm² in English.</extracomment>
         <translation>Wing loading: %1 g/dm²</translation>
     </message>
     <message>
@@ -2175,10 +2211,6 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <translation>Sheet %1 of %2, row %3, column %4</translation>
     </message>
     <message>
-        <source>, Maßstab 1:1</source>
-        <translation>, scale 1:1</translation>
-    </message>
-    <message>
         <source>100 mm: bitte nachmessen</source>
         <translation>100 mm: please measure</translation>
     </message>
@@ -2191,16 +2223,29 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <translation>a plan is written as .pdf</translation>
     </message>
     <message>
-        <source> – Bauplan 1:1</source>
-        <translation> – plan 1:1</translation>
-    </message>
-    <message>
         <source>V-Leitwerk, eine Hälfte abgewickelt %1</source>
         <translation>V-tail, one half laid flat %1</translation>
     </message>
     <message>
         <source>Ansicht von vorn %1, V-Winkel %2°</source>
         <translation>Front view %1, V angle %2°</translation>
+    </message>
+    <message>
+        <source>%1, Maßstab 1:1</source>
+        <translation>%1, scale 1:1</translation>
+    </message>
+    <message>
+        <source>%1 – Bauplan 1:1</source>
+        <translation>%1 – plan 1:1</translation>
+    </message>
+    <message>
+        <source>Datei: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <extracomment>The date&apos;s format on the sheet, as QDate::toString takes it.</extracomment>
+        <translation>Date: %1</translation>
     </message>
 </context>
 <context>
@@ -2243,6 +2288,7 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
     </message>
     <message>
         <source>Neutralpunkt (% tE)</source>
+        <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation>Neutral point (% MAC)</translation>
     </message>
     <message>
@@ -2255,6 +2301,7 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
     </message>
     <message>
         <source>Schwerpunkt für %1 % tE (mm)</source>
+        <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation>CG for %1 % MAC (mm)</translation>
     </message>
     <message>

@@ -54,10 +54,13 @@ Leitwerksdialog::Leitwerksdialog(QWidget* eltern) : QDialog(eltern) {
     texte_.binden([=, this] {
         setWindowTitle(Tr("Leitwerksdialog", "Leitwerk auslegen"));
         flaeche_->setText(Tr("Leitwerksdialog", "Leitwerksfläche (alle Maße gleich gestreckt)"));
+        //: HLW: Höhenleitwerk, the horizontal tail. TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).
         arm_->setText(Tr("Leitwerksdialog", "Hebelarm (Abstand VK TF / VK HLW)"));
         schwerpunktName->setText(Tr("Leitwerksdialog", "Schwerpunkt (mm)"));
+        //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
         stabName->setText(Tr("Leitwerksdialog", "Stabilitätsmaß (% tE)"));
         aendernName->setText(Tr("Leitwerksdialog", "Ändern"));
+        //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
         schwerpunkt_->setAccessibleName(Tr("Leitwerksdialog", "Schwerpunkt (mm)"));
         stab_->setAccessibleName(Tr("Leitwerksdialog", "Stabilitätsmaß (% tE)"));
         uebernehmenKnopf_->setText(Tr("Leitwerksdialog", "Übernehmen"));

@@ -43,6 +43,7 @@ Schraenkungsdialog::Schraenkungsdialog(QWidget* eltern) : QDialog(eltern) {
     feld(alpha0Spitze_, "Text_Alpha0_Spitze",
          QT_TRANSLATE_NOOP("Schraenkungsdialog", "Nullauftriebswinkel an der Spitze (Grad)"), "0");
     feld(ca_, "Text_Entwurfs_cA", QT_TRANSLATE_NOOP("Schraenkungsdialog", "Auftriebsbeiwert im Entwurfspunkt"), "0.3");
+    //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
     feld(stab_, "Text_Schraenkung_Stab", QT_TRANSLATE_NOOP("Schraenkungsdialog", "Stabilitätsmaß (% tE)"), "");
     ergebnis_ = new QLabel(this);
     ergebnis_->setObjectName(QStringLiteral("Schraenkungsergebnis"));

@@ -121,11 +121,14 @@ void leitwerk(std::vector<Steuerelement>& t) {
         t.push_back({Art::Bezeichnung, ELEMENT(Bez_sH, i), HLW, i == 0 ? Tr("Hauptfenster", "Innen") : Tr("Hauptfenster", "Außen"), 1440 + 720 * i, 840, 732, 252, gelb});
     t.push_back({Art::Bezeichnung, ELEMENT(Bez_sH, 3), HLW, Tr("Hauptfenster", "s-Koordinate"), 120, 1080, 1332, 312, gelb});
     t.push_back({Art::Bezeichnung, GLIED(Bez_xH), HLW, Tr("Hauptfenster", "Pfeilung"), 120, 1380, 1332, 312, gelb});
+    //: HLW: Höhenleitwerk, the horizontal tail.
     t.push_back({Art::Bezeichnung, GLIED(Bez_tH), HLW, Tr("Hauptfenster", "HLW-Tiefe"), 120, 1680, 1332, 312, gelb});
     for (int i = 0; i < 3; ++i) {
         t.push_back({Art::Feld, ELEMENT(Text_sH, i), HLW, "0", 1440 + 720 * i, 1080, 732, 312, Grau, {}, true, Tr("Hauptfenster", "Höhenleitwerk s-Koordinate")});
         t.push_back({Art::Feld, ELEMENT(Text_xH, i), HLW, "0", 1440 + 720 * i, 1380, 732, 312, i == 0 ? Grau : weiss, {}, true, Tr("Hauptfenster", "Höhenleitwerk Pfeilung")});
-        t.push_back({Art::Feld, ELEMENT(Text_tH, i), HLW, "0", 1440 + 720 * i, 1680, 732, 312, weiss, {}, true, Tr("Hauptfenster", "Höhenleitwerk HLW-Tiefe")});
+        //: HLW: Höhenleitwerk, the horizontal tail.
+        const QString tiefe = Tr("Hauptfenster", "Höhenleitwerk HLW-Tiefe");
+        t.push_back({Art::Feld, ELEMENT(Text_tH, i), HLW, "0", 1440 + 720 * i, 1680, 732, 312, weiss, {}, true, tiefe});
     }
 }
 
@@ -142,8 +145,11 @@ void rumpf(std::vector<Steuerelement>& t) {
     const Zeile zeilen[] = {
         {GLIED(Bez_lR), Tr("Hauptfenster", " Rumpflänge"), GLIED(Text_lR), "0", 300},
         {GLIED(Bez_Dmax), Tr("Hauptfenster", " Max. Rumpfbreite"), GLIED(Text_Dmax), "0", 600},
+        //: TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).
         {GLIED(Bez_NA), Tr("Hauptfenster", " Rumpflänge vor VK TF"), GLIED(Text_NA), "0", 900},
+        //: HLW: Höhenleitwerk, the horizontal tail. TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).
         {ELEMENT(Bez_RH, 0), Tr("Hauptfenster", " Abstand VK TF / VK HLW"), GLIED(Text_RH), "0", 1200},
+        //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
         {GLIED(Bez_Stab), Tr("Hauptfenster", " Stabilitätsmaß (% tE)"), GLIED(Text_Stabopt),
          QString::fromUtf8(StartStabilitaetsmass), 1620},
     };
@@ -206,11 +212,16 @@ QString ergebnisname(std::span<const Gitterzeile> gitter, std::size_t z, std::si
     QString name = Tr("Ergebnisse", benannt.titel).simplified();
     const int boxen = static_cast<int>(
         std::count_if(zeile.spalten.begin(), zeile.spalten.end(), [](const Ergebnisbox* b) { return b != nullptr; }));
+    //: A result box's spoken name: the row's caption and what tells the box apart ("Fläche
+    //: Tragflügel", "Mögliche Schwerpunktlage von").
+    const auto dazu = [](const QString& vorn, const QString& wort) {
+        return Tr("Hauptfenster", "%1 %2").arg(vorn, wort);
+    };
     if (boxen == 2 && !zeile.spalten[1])
-        name += ' ' + (s == 0 ? Tr("Hauptfenster", "von") : Tr("Hauptfenster", "bis"));
+        name = dazu(name, s == 0 ? Tr("Hauptfenster", "von") : Tr("Hauptfenster", "bis"));
     else if (boxen > 1)
-        name += ' ' + Tr("Ergebnisse", Gitterspalten[s]);
-    if (geteilt) name += ' ' + Tr("Ergebnisse", zeile.einheit);
+        name = dazu(name, Tr("Ergebnisse", Gitterspalten[s]));
+    if (geteilt) name = dazu(name, Tr("Ergebnisse", zeile.einheit));
     return name;
 }
 
@@ -248,6 +259,7 @@ void bild(std::vector<Steuerelement>& t) {
     t.push_back(
         {Art::Bezeichnung, GLIED(Bez_OrigKontur), Bild, Tr("Hauptfenster", "Originalkontur"), 3180, 6180, 1332, 252});
     t.push_back({Art::Linie, ELEMENT(Linie_Layout, 0), Bild, "", 4740, 6300, 360, 0, {}, schwarz});
+    //: A check box of fixed width (about 16 characters).
     t.push_back({Art::Kaestchen, GLIED(chkErsatz), Bild, Tr("Hauptfenster", "Ersatzgeometrie"), 2940, 6360, 1692, 312});
     t.push_back({Art::Linie, ELEMENT(Linie_Layout, 1), Bild, "", 4740, 6540, 420, 0, {}, rot, false});
     t.push_back({Art::Kaestchen, GLIED(ChkGesAns), Bild, Tr("Hauptfenster", "Gesamtansicht"), 2940, 6720, 1692, 252});

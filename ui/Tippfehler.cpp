@@ -25,9 +25,13 @@ QString Hauptfenster::tippfehler() const {
     reihe(ui.Text_s, ui.Bez_s, Tr("Hauptfenster", "s-Koordinate"));
     reihe(ui.Text_x, ui.Bez_s, Tr("Hauptfenster", "Pfeilung"));
     reihe(ui.Text_t, ui.Bez_s, Tr("Hauptfenster", "Flügeltiefe"));
+    //: HLW: Höhenleitwerk, the horizontal tail.
     felder.push_back({ui.Text_BH, Tr("Hauptfenster", "HLW-Spannweite")});
+    //: HLW: Höhenleitwerk, the horizontal tail.
     reihe(ui.Text_sH, ui.Bez_sH, Tr("Hauptfenster", "HLW s-Koordinate"));
+    //: HLW: Höhenleitwerk, the horizontal tail.
     reihe(ui.Text_xH, ui.Bez_sH, Tr("Hauptfenster", "HLW-Pfeilung"));
+    //: HLW: Höhenleitwerk, the horizontal tail.
     reihe(ui.Text_tH, ui.Bez_sH, Tr("Hauptfenster", "HLW-Tiefe"));
     for (const auto& [feld, bezeichnung] : {std::pair{ui.Text_lR, ui.Bez_lR}, std::pair{ui.Text_Dmax, ui.Bez_Dmax},
                                             std::pair{ui.Text_NA, ui.Bez_NA}, std::pair{ui.Text_RH, ui.Bez_RH[0]}})

@@ -231,9 +231,11 @@ void Wirbelgitterdialog::zeigen() {
     const bool ente = r.ente;
     const QString zeilen[] = {
         Tr("Wirbelgitterdialog", "Neutralpunkt (mm)"),
+        //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
         Tr("Wirbelgitterdialog", "Neutralpunkt (% tE)"),
         Tr("Wirbelgitterdialog", "Auftriebsanstieg (1/rad)"),
         ente ? Tr("Wirbelgitterdialog", "Aufwindfaktor") : Tr("Wirbelgitterdialog", "Abwindfaktor"),
+        //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
         Tr("Wirbelgitterdialog", "Schwerpunkt für %1 % tE (mm)").arg(Zahltext(stab, "0.0")),
     };
     const QString werte[5][2] = {

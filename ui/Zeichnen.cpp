@@ -68,22 +68,24 @@ void Hauptfenster::ChkGrafik_Click() {
         f.xBallast = waegung_->marken()->xBallast;
     }
     const Fensterbildstand stand = FensterbildZeichnen(Ansichtsmodus_, f, bild_, lage_);
-    bildText_ = Ansichtsmodus_ == 2 ? Tr("Hauptfenster", "Gesamtansicht von Tragflügel und Höhenleitwerk")
-                                    : Tr("Hauptfenster", "Halbansicht von Tragflügel und Höhenleitwerk");
+    // What the picture shows, for a screen reader: the view, then each thing marked in it.
+    QStringList teile{Ansichtsmodus_ == 2 ? Tr("Hauptfenster", "Gesamtansicht von Tragflügel und Höhenleitwerk")
+                                          : Tr("Hauptfenster", "Halbansicht von Tragflügel und Höhenleitwerk")};
     if (!stand.grundriss) ui.picGrafik->hide();
     npLegende_->setVisible(stand.ueberlagerung && f.NPWirbelgitter);
     waegungLegende_->setVisible(stand.ueberlagerung && f.xGewogen);
     const char dezimal = Dezimaltrenner();
-    if (f.ueberlagerung.ersatzAn) bildText_ += Tr("Hauptfenster", ", mit Ersatzgeometrie");
+    if (f.ueberlagerung.ersatzAn) teile << Tr("Hauptfenster", "mit Ersatzgeometrie");
     if (f.ueberlagerung.FTF != 0)
-        bildText_ += Tr("Hauptfenster", ", Schwerpunkt %1 mm hinter der Vorderkante der Flügelwurzel")
-                         .arg(QString::fromStdString(Muster(RSP_, "0", dezimal)));
+        teile << Tr("Hauptfenster", "Schwerpunkt %1 mm hinter der Vorderkante der Flügelwurzel")
+                     .arg(QString::fromStdString(Muster(RSP_, "0", dezimal)));
     if (f.xGewogen)
-        bildText_ += Tr("Hauptfenster", ", Schwerpunkt gewogen %1 mm")
-                         .arg(QString::fromStdString(Muster(*f.xGewogen, "0", dezimal)));
+        teile << Tr("Hauptfenster", "Schwerpunkt gewogen %1 mm")
+                     .arg(QString::fromStdString(Muster(*f.xGewogen, "0", dezimal)));
     if (f.NPWirbelgitter)
-        bildText_ += Tr("Hauptfenster", ", Neutralpunkt (Wirbelgitter) %1 mm")
-                         .arg(QString::fromStdString(Muster(*f.NPWirbelgitter, "0", dezimal)));
+        teile << Tr("Hauptfenster", "Neutralpunkt (Wirbelgitter) %1 mm")
+                     .arg(QString::fromStdString(Muster(*f.NPWirbelgitter, "0", dezimal)));
+    bildText_ = teile.join(QStringLiteral(", "));
     if (stand.grundriss || stand.ueberlagerung) bildZeigen();
 }
 

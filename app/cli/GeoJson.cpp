@@ -29,13 +29,13 @@ public:
     bool einfach(const QJsonValue& wert, const QString& name, float& ziel) {
         double d = 0;
         if (!zahl(wert, name, d)) return false;
-        if (std::fabs(d) > std::numeric_limits<float>::max()) return scheitern(name + Tr("Cli", " ist zu groß"));
+        if (std::fabs(d) > std::numeric_limits<float>::max()) return scheitern(Tr("Cli", "%1 ist zu groß").arg(name));
         ziel = static_cast<float>(d);
         return true;
     }
 
     bool zahl(const QJsonValue& wert, const QString& name, double& ziel) {
-        if (!wert.isDouble()) return scheitern(name + Tr("Cli", " ist keine Zahl"));
+        if (!wert.isDouble()) return scheitern(Tr("Cli", "%1 ist keine Zahl").arg(name));
         ziel = wert.toDouble();
         return true;
     }
@@ -50,7 +50,8 @@ public:
     }
 
     bool feld(const QJsonValue& wert, const QString& name, float (&ziel)[4]) {
-        if (!wert.isArray() || wert.toArray().size() != 4) return scheitern(name + Tr("Cli", " braucht vier Zahlen"));
+        if (!wert.isArray() || wert.toArray().size() != 4)
+            return scheitern(Tr("Cli", "%1 braucht vier Zahlen").arg(name));
         const QJsonArray a = wert.toArray();
         for (int i = 0; i < 4; ++i)
             if (!einfach(a[i], QStringLiteral("%1[%2]").arg(name).arg(i), ziel[i])) return false;
@@ -58,7 +59,7 @@ public:
     }
 
     bool grundriss(const QJsonValue& wert, const QString& name, int hoechsterTyp, Grundriss& f) {
-        if (!wert.isObject()) return scheitern(name + Tr("Cli", " ist kein Objekt"));
+        if (!wert.isObject()) return scheitern(Tr("Cli", "%1 ist kein Objekt").arg(name));
         const QJsonObject o = wert.toObject();
         for (auto it = o.begin(); it != o.end(); ++it) {
             const QString k = it.key();
@@ -90,10 +91,10 @@ public:
                 double typ = 0;
                 gut = zahl(*it, voll, typ);
                 if (gut && (typ != std::floor(typ) || typ < 0 || typ > hoechsterTyp))
-                    gut = scheitern(voll + Tr("Cli", " muss 0 bis %1 sein").arg(hoechsterTyp));
+                    gut = scheitern(Tr("Cli", "%1 muss 0 bis %2 sein").arg(voll).arg(hoechsterTyp));
                 f.Typ = static_cast<std::int16_t>(typ);
             } else {
-                gut = scheitern(Tr("Cli", "unbekanntes Feld ") + voll);
+                gut = scheitern(Tr("Cli", "unbekanntes Feld %1").arg(voll));
             }
             if (!gut) return false;
         }
@@ -110,7 +111,7 @@ public:
             if (k == "Form") {
                 const auto form = LeitwerksformAus(it->toString().toStdString());
                 if (!it->isString() || !form)
-                    gut = scheitern(voll + Tr("Cli", " muss \"Normal\", \"V\" oder \"Ente\" sein"));
+                    gut = scheitern(Tr("Cli", "%1 muss \"Normal\", \"V\" oder \"Ente\" sein").arg(voll));
                 else
                     lw.Form = *form;
             } else if (k == "Winkel")
@@ -118,7 +119,7 @@ public:
             else if (k == "Hoehe")
                 gut = lage(*it, voll, lw.Hoehe);
             else
-                gut = scheitern(Tr("Cli", "unbekanntes Feld ") + voll);
+                gut = scheitern(Tr("Cli", "unbekanntes Feld %1").arg(voll));
             if (!gut) return false;
         }
         return true;
@@ -180,7 +181,7 @@ std::optional<Geometrie> GeometrieAusJson(const QJsonObject& objekt, QString& fe
         else if (k == "Leitwerk")
             gut = leser.leitwerk(*it, g.LW);
         else
-            gut = leser.scheitern(Tr("Cli", "unbekanntes Feld ") + k);
+            gut = leser.scheitern(Tr("Cli", "unbekanntes Feld %1").arg(k));
         if (!gut) return std::nullopt;
     }
     return g;

@@ -51,7 +51,7 @@ std::optional<Geladen> jsonLesen(const QByteArray& bytes, QString& fehler) {
     const QJsonObject o = doc.object();
     for (auto it = o.begin(); it != o.end(); ++it) {
         if (it.key() != "model" && it.key() != "geometry") {
-            fehler = Tr("Cli", "unbekanntes Feld ") + it.key();
+            fehler = Tr("Cli", "unbekanntes Feld %1").arg(it.key());
             return std::nullopt;
         }
     }

@@ -50,6 +50,7 @@ void VergleichDrucken(QTextStream& out, const Vergleich& v) {
                .arg(zahl(r.z, "0.0"))
                .arg(r.panels)
         << '\n'
+        //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
         << Tr("Cli", "  Neutralpunkt      %1 mm = %2 % tE   Handbuch %3 mm, Unterschied %4 mm = %5 % tE")
                .arg(zahl(r.NP, "0.0"), zahl(r.NPP, "0.0"), zahl(r.RNPGes, "0.0"), mitVorzeichen(r.dNP, "0.0"),
                     mitVorzeichen(r.dNPP, "0.0"))

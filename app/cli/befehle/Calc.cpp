@@ -16,16 +16,18 @@ namespace {
 // The grid as the window lays it out: caption, wing, tail and whole-aircraft column, unit; the
 // second surface named as its configuration has it.
 void gitterDrucken(QTextStream& out, const std::map<std::string, std::string>& texte, Leitwerksform form) {
-    QString kopf(38, ' ');
+    // A table: each caption a cell of its width.
+    QStringList kopf;
     for (const char* spalte : {Gitterspalten[0], FlaechenwoerterFuer(form).spalte, Gitterspalten[2]})
-        kopf += Tr("Ergebnisse", spalte).leftJustified(12);
-    out << kopf.trimmed().prepend(QString(38, ' ')) << '\n';
+        kopf << Tr("Ergebnisse", spalte).leftJustified(12);
+    out << QString(38, ' ') << kopf.join(QString()).trimmed() << '\n';
     for (const Gitterzeile& zeile : Ergebnisgitter()) {
         out << Tr("Ergebnisse", Zeilentitel(zeile, form)).leftJustified(38);
         bool erste = true;
         for (const Ergebnisbox* box : zeile.spalten) {
             QString text = box ? utf8(texte.at(box->name)) : QString();
-            if (box && erste && *zeile.zwischen) text += ' ' + Tr("Ergebnisse", zeile.zwischen);
+            if (box && erste && *zeile.zwischen)
+                text = QStringLiteral("%1 %2").arg(text, Tr("Ergebnisse", zeile.zwischen));
             erste = erste && !box;
             out << text.leftJustified(12);
         }
