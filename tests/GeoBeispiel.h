@@ -1,0 +1,68 @@
+#pragma once
+// The model "MÜ 28" of the ".GEO" tests: its record, its file byte for byte, and decoding.
+
+#include "model/GeoDatei.h"
+#include "model/Geometrie.h"
+#include "model/Typen.h"
+
+#include <string>
+#include <string_view>
+
+namespace cgplan::pruefung {
+
+// The model "MÜ 28": Einfachtrapez wing and tail.
+inline Geometrie mue28() {
+    Geometrie g;
+    g.TF.Typ = 1;
+    g.TF.B = 2000;
+    g.TF.t[Innen] = 250;
+    g.TF.t[Aussen] = 180;
+    g.TF.x[Aussen] = 40;
+    g.HLW.Typ = 1;
+    g.HLW.B = 600;
+    g.HLW.t[Innen] = 150;
+    g.HLW.t[Aussen] = 120;
+    g.HLW.x[Aussen] = 20;
+    g.Gew = 1500;
+    g.RH = 650;
+    g.Dmax = 80;
+    g.NA = 250;
+    g.lR = 1100;
+    return g;
+}
+
+inline const std::string mue28Datei =
+    "ModellNr ,\r\n"
+    "ModellName ,M\xDC 28\r\n"
+    "Spannweite , 2000\r\n"
+    "Fl\xFCgelTyp , 1 \r\n"
+    "Fl\xFCgeltiefe innen, 250 \r\n"
+    "Fl\xFCgeltiefe au\xDF"
+    "en, 180 \r\n"
+    "Pfeilung au\xDF"
+    "en, 40 \r\n"
+    "HLW-Spannweite, 600 \r\n"
+    "HLW-Tiefe innen, 150 \r\n"
+    "HLW-Tiefe au\xDF"
+    "en, 120 \r\n"
+    "HLW-Pfeilung au\xDF"
+    "en, 20 \r\n"
+    "Gewicht, 1500 \r\n"
+    "Abstand VKTF-VKHLW, 650 \r\n"
+    "max. Rumpfbreite, 80 \r\n"
+    "Seitenleitwerksfl\xE4"
+    "che,\r\n"
+    "Vordere Rumpfl\xE4"
+    "nge, 250 \r\n"
+    "Rumpfl\xE4"
+    "nge, 1100 \r\n";
+
+inline Geometrie dekodiert(std::string_view bytes, GeoKennung* kennungAus = nullptr) {
+    Geometrie g;
+    GeoKennung k;
+    GeoDekodieren(GeoItemsLesen(bytes), "8", g, k);
+    if (kennungAus) *kennungAus = k;
+    return g;
+}
+
+}  // namespace cgplan::pruefung
