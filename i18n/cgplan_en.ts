@@ -72,10 +72,6 @@
         <translation>Move a mass</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Es ist keine Geometrie auf dem Bildschirm.</source>
         <translation>There is no geometry on the screen.</translation>
     </message>
@@ -1394,10 +1390,6 @@ written or a calculation stopped, 2 wrong call.</translation>
         <translation>Apply</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Es ist keine Geometrie auf dem Bildschirm.</source>
         <translation>There is no geometry on the screen.</translation>
     </message>
@@ -1463,10 +1455,6 @@ written or a calculation stopped, 2 wrong call.</translation>
     <message>
         <source>Übernehmen</source>
         <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Der V-Winkel liegt von 0 bis unter 90°.</source>
@@ -1966,6 +1954,13 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
     </message>
 </context>
 <context>
+    <name>Nebendialog</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Schraenkungsdialog</name>
     <message>
         <source>Schränkung (Nurflügel)</source>
@@ -1995,10 +1990,6 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <source>Stabilitätsmaß (% tE)</source>
         <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation>Static margin (% MAC)</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Es ist keine Geometrie auf dem Bildschirm.</source>
@@ -2273,10 +2264,6 @@ always check the CG before the first flight.</translation>
     <message>
         <source>Höhe des Höhenleitwerks über der Flügelebene (mm)</source>
         <translation>Height of the tail above the wing plane (mm)</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Kein Vergleich: es ist keine Geometrie auf dem Bildschirm.</source>

@@ -30,10 +30,8 @@ QLineEdit* feld(QWidget* eltern, const QString& name) {
 
 }  // namespace
 
-Auswiegedialog::Auswiegedialog(QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("Auswiegedialog"));
+Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLiteral("Auswiegedialog")) {
     texte_.binden([this] { setWindowTitle(Tr("Auswiegen", "Auswiegen und Trimmblei")); });
-    setModal(false);
 
     auto* auflagen = new QGridLayout;
     auto* lageKopf = new QLabel(this);
@@ -96,16 +94,11 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : QDialog(eltern) {
     wahl->addRow(zielWertName, zielWert_);
     wahl->addRow(blei_, station_);
     wahl->addRow(umsetzen_, masse_);
-    auto* knoepfe = new QDialogButtonBox(this);
-    QPushButton* schliessen = knoepfe->addButton(QString(), QDialogButtonBox::RejectRole);
-    schliessen->setObjectName(QStringLiteral("Schliessen"));
-    texte_.binden([schliessen] { schliessen->setText(Tr("Auswiegen", "Schließen")); });
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(auflagen);
     spalte->addLayout(wahl);
     spalte->addWidget(ergebnis_, 1);
-    spalte->addWidget(knoepfe);
+    spalte->addWidget(knoepfe());
 
     const auto neu = [this] {
         rechnen();
@@ -174,13 +167,7 @@ void Auswiegedialog::rechnen() {
     ergebnis_->setText(zeilen.join('\n'));
 }
 
-void Auswiegedialog::changeEvent(QEvent* ereignis) {
-    if (ereignis->type() == QEvent::LanguageChange) {
-        texte_.anwenden();
-        rechnen();
-    }
-    QDialog::changeEvent(ereignis);
-}
+void Auswiegedialog::nachSprachwechsel() { rechnen(); }
 
 void Auswiegedialog::hideEvent(QHideEvent* ereignis) {
     QDialog::hideEvent(ereignis);

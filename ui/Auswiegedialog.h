@@ -3,7 +3,7 @@
 #include "calc/Auswiegen.h"
 #include "model/Geometrie.h"
 #include "ui/Fensterstand.h"
-#include "ui/Sprachbindung.h"
+#include "ui/Nebendialog.h"
 
 #include <QDialog>
 #include <QString>
@@ -23,7 +23,7 @@ namespace cgplan {
 /// "Auswiegen und Trimmblei": the CG the scales find, the static margin it leaves and the
 /// ballast (or the move of a mass already in the model) that brings it to the target. Not
 /// modal; the window hands it the geometry whenever that changes.
-class Auswiegedialog : public QDialog {
+class Auswiegedialog : public Nebendialog {
 public:
     using Stand = Fensterstand;
 
@@ -46,11 +46,10 @@ public:
 
 protected:
     void hideEvent(QHideEvent* ereignis) override;
-    void changeEvent(QEvent* ereignis) override;
+    void nachSprachwechsel() override;
 
 private:
     void rechnen();
-    Sprachbindung texte_;
 
     Stand stand_;
     std::optional<Marken> marken_;

@@ -15,10 +15,7 @@
 
 namespace cgplan {
 
-Leitwerksdialog::Leitwerksdialog(QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("Leitwerksdialog"));
-
-    setModal(false);
+Leitwerksdialog::Leitwerksdialog(QWidget* eltern) : Nebendialog(eltern, QStringLiteral("Leitwerksdialog")) {
     schwerpunkt_ = new QLineEdit(this);
     schwerpunkt_->setObjectName(QStringLiteral("Text_Auslegung_CG"));
     stab_ = new QLineEdit(this);
@@ -46,11 +43,7 @@ Leitwerksdialog::Leitwerksdialog(QWidget* eltern) : QDialog(eltern) {
     eingaben->addRow(stabName, stab_);
     eingaben->addRow(aendernName, flaeche_);
     eingaben->addRow(QString(), arm_);
-    auto* knoepfe = new QDialogButtonBox(this);
-    uebernehmenKnopf_ = knoepfe->addButton(QString(), QDialogButtonBox::ApplyRole);
-    uebernehmenKnopf_->setObjectName(QStringLiteral("Uebernehmen"));
-    QPushButton* schliessen = knoepfe->addButton(QString(), QDialogButtonBox::RejectRole);
-    schliessen->setObjectName(QStringLiteral("Schliessen"));
+    uebernehmenKnopf_ = knopf(QStringLiteral("Uebernehmen"), QDialogButtonBox::ApplyRole);
     texte_.binden([=, this] {
         setWindowTitle(Tr("Leitwerksdialog", "Leitwerk auslegen"));
         flaeche_->setText(Tr("Leitwerksdialog", "Leitwerksfläche (alle Maße gleich gestreckt)"));
@@ -64,9 +57,7 @@ Leitwerksdialog::Leitwerksdialog(QWidget* eltern) : QDialog(eltern) {
         schwerpunkt_->setAccessibleName(Tr("Leitwerksdialog", "Schwerpunkt (mm)"));
         stab_->setAccessibleName(Tr("Leitwerksdialog", "Stabilitätsmaß (% tE)"));
         uebernehmenKnopf_->setText(Tr("Leitwerksdialog", "Übernehmen"));
-        schliessen->setText(Tr("Leitwerksdialog", "Schließen"));
     });
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::close);
     connect(uebernehmenKnopf_, &QPushButton::clicked, this, [this] {
         // A copy: taking it over changes the geometry, and this dialog computes anew meanwhile.
         if (neu_ && uebernehmen) uebernehmen(Geometrie(*neu_));
@@ -74,7 +65,7 @@ Leitwerksdialog::Leitwerksdialog(QWidget* eltern) : QDialog(eltern) {
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(eingaben);
     spalte->addWidget(ergebnis_, 1);
-    spalte->addWidget(knoepfe);
+    spalte->addWidget(knoepfe());
     for (QLineEdit* f : {schwerpunkt_, stab_}) connect(f, &QLineEdit::editingFinished, this, [this] { rechnen(); });
     connect(flaeche_, &QRadioButton::toggled, this, [this] { rechnen(); });
 }
@@ -129,12 +120,6 @@ void Leitwerksdialog::rechnen() {
     ergebnis_->setText(zeilen.join('\n'));
 }
 
-void Leitwerksdialog::changeEvent(QEvent* ereignis) {
-    if (ereignis->type() == QEvent::LanguageChange) {
-        texte_.anwenden();
-        rechnen();
-    }
-    QDialog::changeEvent(ereignis);
-}
+void Leitwerksdialog::nachSprachwechsel() { rechnen(); }
 
 }  // namespace cgplan

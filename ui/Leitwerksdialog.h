@@ -3,7 +3,7 @@
 #include "calc/Leitwerksauslegung.h"
 #include "model/Geometrie.h"
 #include "ui/Fensterstand.h"
-#include "ui/Sprachbindung.h"
+#include "ui/Nebendialog.h"
 
 #include <QDialog>
 #include <QString>
@@ -22,7 +22,7 @@ namespace cgplan {
 /// "Leitwerk auslegen": the tail volume, and the tail area or arm that gives a static margin at
 /// a CG; "Übernehmen" hands the new tail to the window, which puts it into the fields through
 /// their checks. Not modal; the window hands it the geometry whenever that changes.
-class Leitwerksdialog : public QDialog {
+class Leitwerksdialog : public Nebendialog {
 public:
     using Stand = Fensterstand;
 
@@ -34,11 +34,10 @@ public:
     std::function<void(const Geometrie&)> uebernehmen;
 
 protected:
-    void changeEvent(QEvent* ereignis) override;
+    void nachSprachwechsel() override;
 
 private:
     void rechnen();
-    Sprachbindung texte_;
 
     Stand stand_;
     std::optional<Geometrie> neu_;

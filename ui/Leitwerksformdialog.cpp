@@ -71,9 +71,7 @@ private:
     Leitwerk lw_;
 };
 
-Leitwerksformdialog::Leitwerksformdialog(QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("Leitwerksformdialog"));
-    setModal(false);
+Leitwerksformdialog::Leitwerksformdialog(QWidget* eltern) : Nebendialog(eltern, QStringLiteral("Leitwerksformdialog")) {
     auto* spalte = new QVBoxLayout(this);
     for (int i = 0; i < 3; ++i) {
         formen_[i] = new QRadioButton(this);
@@ -108,11 +106,7 @@ Leitwerksformdialog::Leitwerksformdialog(QWidget* eltern) : QDialog(eltern) {
     connect(winkel_, &QLineEdit::textChanged, this, [this] { skizzieren(); });
     connect(hoehe_, &QLineEdit::textChanged, this, [this] { skizzieren(); });
 
-    auto* knoepfe = new QDialogButtonBox(this);
-    ok_ = knoepfe->addButton(QString(), QDialogButtonBox::ApplyRole);
-    ok_->setObjectName(QStringLiteral("Uebernehmen"));
-    QPushButton* schliessen = knoepfe->addButton(QString(), QDialogButtonBox::RejectRole);
-    schliessen->setObjectName(QStringLiteral("Schliessen"));
+    ok_ = knopf(QStringLiteral("Uebernehmen"), QDialogButtonBox::ApplyRole);
     texte_.binden([=, this] {
         setWindowTitle(Tr("Leitwerksformdialog", "Leitwerksform"));
         formen_[0]->setText(Tr("Leitwerksformdialog", "Normal (Höhenleitwerk hinten)"));
@@ -124,15 +118,13 @@ Leitwerksformdialog::Leitwerksformdialog(QWidget* eltern) : QDialog(eltern) {
         hoeheBez->setText(Tr("Leitwerksformdialog", "Höhe der Wurzel über der Flügelebene (mm)"));
         skizze_->setAccessibleName(Tr("Leitwerksformdialog", "Skizze von vorn"));
         ok_->setText(Tr("Leitwerksformdialog", "Übernehmen"));
-        schliessen->setText(Tr("Leitwerksformdialog", "Schließen"));
         skizzieren();
     });
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::close);
     connect(ok_, &QPushButton::clicked, this, [this] {
         QString fehler;
         if (const std::optional<Leitwerk> lw = eingabe(fehler); lw && uebernehmen) uebernehmen(*lw);
     });
-    spalte->addWidget(knoepfe);
+    spalte->addWidget(knoepfe());
     zeigen({});
 }
 
@@ -168,11 +160,6 @@ std::optional<Leitwerk> Leitwerksformdialog::eingabe(QString& fehler) const {
     lw.Winkel = *winkel;
     lw.Hoehe = *hoehe;
     return lw;
-}
-
-void Leitwerksformdialog::changeEvent(QEvent* ereignis) {
-    if (ereignis->type() == QEvent::LanguageChange) texte_.anwenden();
-    QDialog::changeEvent(ereignis);
 }
 
 void Leitwerksformdialog::skizzieren() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Geometrie.h"
-#include "ui/Sprachbindung.h"
+#include "ui/Nebendialog.h"
 
 #include <QDialog>
 
@@ -20,7 +20,7 @@ class Frontansicht;
 /// "Leitwerksform": what the second surface is — the plain tail, a V-tail (with its angle) or a
 /// canard — and how high its root sits above the wing, with a sketch in front view. Not modal;
 /// "Übernehmen" hands the configuration to the window.
-class Leitwerksformdialog : public QDialog {
+class Leitwerksformdialog : public Nebendialog {
 public:
     explicit Leitwerksformdialog(QWidget* eltern);
 
@@ -31,15 +31,11 @@ public:
     std::function<void(const Leitwerk&)> uebernehmen;
 
 protected:
-    void changeEvent(QEvent* ereignis) override;
-
 private:
     /// The configuration the fields give; nothing while a field it needs holds no number or
     /// a value outside its range, which `fehler` then names.
     std::optional<Leitwerk> eingabe(QString& fehler) const;
     void skizzieren();
-
-    Sprachbindung texte_;
 
     QRadioButton* formen_[3];
     QLineEdit* winkel_;

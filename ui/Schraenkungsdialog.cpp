@@ -15,10 +15,8 @@
 
 namespace cgplan {
 
-Schraenkungsdialog::Schraenkungsdialog(QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("Schraenkungsdialog"));
+Schraenkungsdialog::Schraenkungsdialog(QWidget* eltern) : Nebendialog(eltern, QStringLiteral("Schraenkungsdialog")) {
     texte_.binden([this] { setWindowTitle(Tr("Schraenkungsdialog", "Schränkung (Nurflügel)")); });
-    setModal(false);
     auto* eingaben = new QFormLayout;
     // `bez` is marked for translation where it is written.
     const auto feld = [&](QLineEdit*& f, const char* name, const char* bez, const char* start) {
@@ -50,15 +48,10 @@ Schraenkungsdialog::Schraenkungsdialog(QWidget* eltern) : QDialog(eltern) {
     ergebnis_->setTextFormat(Qt::PlainText);
     ergebnis_->setWordWrap(true);
     ergebnis_->setMinimumHeight(4 * ergebnis_->fontMetrics().lineSpacing());
-    auto* knoepfe = new QDialogButtonBox(this);
-    QPushButton* schliessen = knoepfe->addButton(QString(), QDialogButtonBox::RejectRole);
-    schliessen->setObjectName(QStringLiteral("Schliessen"));
-    texte_.binden([schliessen] { schliessen->setText(Tr("Schraenkungsdialog", "Schließen")); });
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(eingaben);
     spalte->addWidget(ergebnis_, 1);
-    spalte->addWidget(knoepfe);
+    spalte->addWidget(knoepfe());
 }
 
 void Schraenkungsdialog::neuRechnen(const Fensterstand& stand) {
@@ -68,13 +61,7 @@ void Schraenkungsdialog::neuRechnen(const Fensterstand& stand) {
     rechnen();
 }
 
-void Schraenkungsdialog::changeEvent(QEvent* ereignis) {
-    if (ereignis->type() == QEvent::LanguageChange) {
-        texte_.anwenden();
-        rechnen();
-    }
-    QDialog::changeEvent(ereignis);
-}
+void Schraenkungsdialog::nachSprachwechsel() { rechnen(); }
 
 void Schraenkungsdialog::rechnen() {
     if (!stand_.geoAktiv) {

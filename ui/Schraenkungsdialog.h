@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/Fensterstand.h"
-#include "ui/Sprachbindung.h"
+#include "ui/Nebendialog.h"
 
 #include <QDialog>
 
@@ -13,19 +13,17 @@ namespace cgplan {
 /// "Schränkung (Nurflügel)": the washout a swept tailless wing needs, by Panknin's formula,
 /// from the airfoils at root and tip, the design lift coefficient and the static margin, for
 /// the wing on screen. Not modal; the window hands it the geometry whenever that changes.
-class Schraenkungsdialog : public QDialog {
+class Schraenkungsdialog : public Nebendialog {
 public:
     explicit Schraenkungsdialog(QWidget* eltern);
 
     void neuRechnen(const Fensterstand& stand);
 
 protected:
-    void changeEvent(QEvent* ereignis) override;
+    void nachSprachwechsel() override;
 
 private:
     void rechnen();
-
-    Sprachbindung texte_;
 
     Fensterstand stand_;
     QLineEdit* cm0Wurzel_;

@@ -93,10 +93,7 @@ private:
     Leitwerksform form_ = Leitwerksform::Normal;
 };
 
-Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("Wirbelgitterdialog"));
-    setModal(false);
-
+Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : Nebendialog(eltern, QStringLiteral("Wirbelgitterdialog")) {
     hoehe_ = new QLineEdit(QStringLiteral("0"), this);
     hoehe_->setObjectName(QStringLiteral("Text_zHLW"));
     Zahlenfeld(hoehe_);
@@ -135,9 +132,6 @@ Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : QDialog(eltern) {
     spalte->addWidget(tabelle_);
     spalte->addWidget(satz_);
     spalte->addWidget(verteilung_, 1);
-    auto* knoepfe = new QDialogButtonBox(this);
-    QPushButton* schliessen = knoepfe->addButton(QString(), QDialogButtonBox::RejectRole);
-    schliessen->setObjectName(QStringLiteral("Schliessen"));
     texte_.binden([=, this] {
         setWindowTitle(Tr("Wirbelgitterdialog", "Wirbelgitter-Vergleich"));
         for (const Netz n : {Netz::Grob, Netz::Normal, Netz::Fein})
@@ -147,11 +141,9 @@ Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : QDialog(eltern) {
         beschriften();
         netzName->setText(Tr("Wirbelgitterdialog", "Wirbelgitter"));
         netz_->setAccessibleName(netzName->text());
-        schliessen->setText(Tr("Wirbelgitterdialog", "Schließen"));
         verteilung_->update();
     });
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::close);
-    spalte->addWidget(knoepfe);
+    spalte->addWidget(knoepfe());
     resize(560, 600);
 
     // The height is read by the number rule when the field is left, as the panel fields are;
@@ -259,13 +251,7 @@ void Wirbelgitterdialog::zeigen() {
 }
 
 // The results keep their numbers; the words and the number format follow the language.
-void Wirbelgitterdialog::changeEvent(QEvent* ereignis) {
-    if (ereignis->type() == QEvent::LanguageChange) {
-        texte_.anwenden();
-        rechnen();
-    }
-    QDialog::changeEvent(ereignis);
-}
+void Wirbelgitterdialog::nachSprachwechsel() { rechnen(); }
 
 void Wirbelgitterdialog::hideEvent(QHideEvent* ereignis) {
     QDialog::hideEvent(ereignis);

@@ -3,7 +3,7 @@
 #include "calc/Wirbelgitter.h"
 #include "model/Geometrie.h"
 #include "ui/Fensterstand.h"
-#include "ui/Sprachbindung.h"
+#include "ui/Nebendialog.h"
 
 #include <QDialog>
 #include <QString>
@@ -24,7 +24,7 @@ class Verteilungsbild;
 /// "Wirbelgitter-Vergleich": the handbook's neutral point beside the vortex-lattice one for the
 /// geometry on screen, with the tail height and the mesh to choose and the spanwise lift
 /// distribution. Not modal; the window hands it the geometry whenever that changes.
-class Wirbelgitterdialog : public QDialog {
+class Wirbelgitterdialog : public Nebendialog {
 public:
     using Stand = Fensterstand;
 
@@ -44,7 +44,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent* ereignis) override;
-    void changeEvent(QEvent* ereignis) override;
+    void nachSprachwechsel() override;
 
 private:
     void rechnen();
@@ -52,7 +52,6 @@ private:
 
     /// The words that name the second surface as the geometry on screen has it.
     void beschriften();
-    Sprachbindung texte_;
 
     Stand stand_;
     std::optional<Wirbelgitterergebnis> ergebnis_;

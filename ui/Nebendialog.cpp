@@ -1,0 +1,33 @@
+#include "ui/Nebendialog.h"
+
+#include "adapter/Sprache.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+namespace cgplan {
+
+Nebendialog::Nebendialog(QWidget* eltern, const QString& objektname) : QDialog(eltern) {
+    setObjectName(objektname);
+    setModal(false);
+    knoepfe_ = new QDialogButtonBox(this);
+    QPushButton* schliessen = knopf(QStringLiteral("Schliessen"), QDialogButtonBox::RejectRole);
+    texte_.binden([schliessen] { schliessen->setText(Tr("Nebendialog", "Schließen")); });
+    connect(knoepfe_, &QDialogButtonBox::rejected, this, &QDialog::close);
+}
+
+QPushButton* Nebendialog::knopf(const QString& objektname, QDialogButtonBox::ButtonRole rolle) {
+    QPushButton* k = knoepfe_->addButton(QString(), rolle);
+    k->setObjectName(objektname);
+    return k;
+}
+
+void Nebendialog::changeEvent(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::LanguageChange) {
+        texte_.anwenden();
+        nachSprachwechsel();
+    }
+    QDialog::changeEvent(ereignis);
+}
+
+}  // namespace cgplan
