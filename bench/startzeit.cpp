@@ -2,8 +2,8 @@
 // platform, again and again, and reports the median time from process start to the main
 // window being exposed, and the resident memory at that moment.
 //   cgplan_startzeit [RUNS]
-#include "ui/Hauptfenster.h"
 #include "ui/Plattform.h"
+#include "ui/hauptfenster/Hauptfenster.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 #include "adapter/Druckbar.h"
 #include "adapter/Einstellungen.h"
 #include "adapter/Sprache.h"
-#include "ui/Hauptfenster.h"
 #include "ui/Plattform.h"
+#include "ui/hauptfenster/Hauptfenster.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -2,7 +2,7 @@
 
 #include "adapter/Einstellungen.h"
 #include "tests/ui/FakePlattform.h"
-#include "ui/Hauptfenster.h"
+#include "ui/hauptfenster/Hauptfenster.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #include "graphics/Bildliste.h"
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
-#include "ui/Auswiegedialog.h"
 #include "ui/Feldwaechter.h"
+#include "ui/extras/Auswiegedialog.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "tests/Dateigrenze.h"
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
-#include "ui/Hauptfenster.h"
+#include "ui/hauptfenster/Hauptfenster.h"
 
 #include <QAction>
 #include <QCheckBox>

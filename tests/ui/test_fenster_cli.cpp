@@ -5,7 +5,7 @@
 #include "app/cli/Vergleich.h"
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
-#include "ui/Hauptfenster.h"
+#include "ui/hauptfenster/Hauptfenster.h"
 
 #include <QDir>
 #include <QJsonDocument>

@@ -2,8 +2,8 @@
 #include "calc/Ergebnistexte.h"
 #include "tests/Beispiele.h"
 #include "tests/ui/Fensterzugriff.h"
-#include "ui/Hauptfenster.h"
-#include "ui/Texte.h"
+#include "ui/hauptfenster/Hauptfenster.h"
+#include "ui/hauptfenster/Texte.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "adapter/Sprache.h"
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
-#include "ui/Hauptfenster.h"
+#include "ui/hauptfenster/Hauptfenster.h"
 
 #include <QAction>
 #include <QDialog>

@@ -6,8 +6,8 @@
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
 #include "ui/Feldwaechter.h"
-#include "ui/Hauptfenster.h"
 #include "ui/Plattform.h"
+#include "ui/hauptfenster/Hauptfenster.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "tests/Beispiele.h"
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
-#include "ui/Wirbelgitterdialog.h"
+#include "ui/extras/Wirbelgitterdialog.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/Wirbelgitterdialog.h"
+#include "ui/extras/Wirbelgitterdialog.h"
 
 #include "adapter/Sprache.h"
 #include "model/Zahl.h"

@@ -4,7 +4,7 @@
 #include "adapter/Einstellungen.h"
 #include "adapter/Sprache.h"
 #include "model/GeoDatei.h"
-#include "ui/Hauptfenster.h"
+#include "ui/hauptfenster/Hauptfenster.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Geometrie.h"
-#include "ui/Nebendialog.h"
+#include "ui/extras/Nebendialog.h"
 
 #include <QDialog>
 
@@ -15,7 +15,7 @@ class QRadioButton;
 
 namespace cgplan {
 
-class Frontansicht;
+class Frontskizze;
 
 /// "Leitwerksform": what the second surface is — the plain tail, a V-tail (with its angle) or a
 /// canard — and how high its root sits above the wing, with a sketch in front view. Not modal;
@@ -30,7 +30,6 @@ public:
     /// Called with the configuration the user takes over.
     std::function<void(const Leitwerk&)> uebernehmen;
 
-protected:
 private:
     /// The configuration the fields give; nothing while a field it needs holds no number or
     /// a value outside its range, which `fehler` then names.
@@ -43,7 +42,7 @@ private:
     QLabel* winkelBez_;
     QLabel* hinweis_;
     QPushButton* ok_;
-    Frontansicht* skizze_;
+    Frontskizze* skizze_;
 };
 
 }  // namespace cgplan

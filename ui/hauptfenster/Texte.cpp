@@ -1,4 +1,4 @@
-#include "ui/Texte.h"
+#include "ui/hauptfenster/Texte.h"
 
 #include "adapter/Sprache.h"
 

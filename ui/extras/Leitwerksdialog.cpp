@@ -1,4 +1,4 @@
-#include "ui/Leitwerksdialog.h"
+#include "ui/extras/Leitwerksdialog.h"
 
 #include "adapter/Sprache.h"
 #include "calc/Berechnung.h"

@@ -1,4 +1,4 @@
-#include "ui/Leitwerksformdialog.h"
+#include "ui/extras/Leitwerksformdialog.h"
 
 #include "adapter/Sprache.h"
 #include "model/Leitwerksform.h"
@@ -21,9 +21,9 @@ namespace cgplan {
 
 // The configuration seen from ahead: the wing as a line through the centre, the second surface
 // at its height, a V-tail's halves rising at their angle.
-class Frontansicht : public QWidget {
+class Frontskizze : public QWidget {
 public:
-    explicit Frontansicht(QWidget* eltern) : QWidget(eltern) {
+    explicit Frontskizze(QWidget* eltern) : QWidget(eltern) {
         setMinimumSize(260, 130);
         setAutoFillBackground(true);
         QPalette p = palette();
@@ -94,7 +94,7 @@ Leitwerksformdialog::Leitwerksformdialog(QWidget* eltern) : Nebendialog(eltern, 
     eingaben->addRow(winkelBez_, winkel_);
     eingaben->addRow(hoeheBez, hoehe_);
     spalte->addLayout(eingaben);
-    skizze_ = new Frontansicht(this);
+    skizze_ = new Frontskizze(this);
     skizze_->setObjectName(QStringLiteral("Frontansicht"));
 
     spalte->addWidget(skizze_, 1);

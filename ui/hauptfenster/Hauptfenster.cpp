@@ -1,14 +1,14 @@
-#include "ui/Hauptfenster.h"
+#include "ui/hauptfenster/Hauptfenster.h"
 
 #include "adapter/Einstellungen.h"
 #include "calc/ErsatzRechteck.h"
 #include "model/Leitwerksform.h"
-#include "ui/Bildflaeche.h"
 #include "ui/Feldtext.h"
 #include "ui/Feldwaechter.h"
-#include "ui/Fokusrahmen.h"
-#include "ui/Steuertabelle.h"
-#include "ui/Texte.h"
+#include "ui/hauptfenster/Bildflaeche.h"
+#include "ui/hauptfenster/Fokusrahmen.h"
+#include "ui/hauptfenster/Steuertabelle.h"
+#include "ui/hauptfenster/Texte.h"
 
 #include <QAction>
 #include <QApplication>

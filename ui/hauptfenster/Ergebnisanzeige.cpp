@@ -1,8 +1,8 @@
 // The calculation button and the result grid of the main window.
 #include "calc/Ergebnistexte.h"
-#include "ui/Bildflaeche.h"
 #include "ui/Feldtext.h"
-#include "ui/Hauptfenster.h"
+#include "ui/hauptfenster/Bildflaeche.h"
+#include "ui/hauptfenster/Hauptfenster.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/Fensterstand.h"
-#include "ui/Nebendialog.h"
+#include "ui/extras/Nebendialog.h"
 
 #include <QDialog>
 

@@ -5,8 +5,8 @@
 #include "calc/Ergebnistexte.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
-#include "ui/Hauptfenster.h"
-#include "ui/Leitwerksformdialog.h"
+#include "ui/extras/Leitwerksformdialog.h"
+#include "ui/hauptfenster/Hauptfenster.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The planform picture: gathering what the drawing reads, and the three display switches.
 #include "adapter/Sprache.h"
 #include "model/Zahl.h"
-#include "ui/Bildflaeche.h"
 #include "ui/Feldtext.h"
-#include "ui/Hauptfenster.h"
-#include "ui/Wirbelgitterdialog.h"
+#include "ui/extras/Wirbelgitterdialog.h"
+#include "ui/hauptfenster/Bildflaeche.h"
+#include "ui/hauptfenster/Hauptfenster.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "ui/Steuertabelle.h"
+#include "ui/hauptfenster/Steuertabelle.h"
 
 #include "adapter/Sprache.h"
 #include "calc/Ergebnistexte.h"
 #include "graphics/GrundrissZeichnen.h"
-#include "ui/Bildflaeche.h"
+#include "ui/hauptfenster/Bildflaeche.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

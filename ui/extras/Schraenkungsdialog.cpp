@@ -1,4 +1,4 @@
-#include "ui/Schraenkungsdialog.h"
+#include "ui/extras/Schraenkungsdialog.h"
 
 #include "adapter/Sprache.h"
 #include "calc/Schraenkung.h"

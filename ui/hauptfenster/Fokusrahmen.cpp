@@ -1,4 +1,4 @@
-#include "ui/Fokusrahmen.h"
+#include "ui/hauptfenster/Fokusrahmen.h"
 
 #include <QEvent>
 #include <QPainter>

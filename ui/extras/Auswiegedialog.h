@@ -3,7 +3,7 @@
 #include "calc/Auswiegen.h"
 #include "model/Geometrie.h"
 #include "ui/Fensterstand.h"
-#include "ui/Nebendialog.h"
+#include "ui/extras/Nebendialog.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,7 +1,7 @@
 // Print, exit, clear screen, instructions and info.
 #include "adapter/Sprache.h"
-#include "ui/Hauptfenster.h"
-#include "ui/Texte.h"
+#include "ui/hauptfenster/Hauptfenster.h"
+#include "ui/hauptfenster/Texte.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>

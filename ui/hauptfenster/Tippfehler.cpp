@@ -2,7 +2,7 @@
 #include "adapter/Sprache.h"
 #include "ui/Feldtext.h"
 #include "ui/Feldwaechter.h"
-#include "ui/Hauptfenster.h"
+#include "ui/hauptfenster/Hauptfenster.h"
 
 #include <QFontMetrics>
 #include <QLabel>

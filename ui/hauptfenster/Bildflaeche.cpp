@@ -1,4 +1,4 @@
-#include "ui/Bildflaeche.h"
+#include "ui/hauptfenster/Bildflaeche.h"
 
 #include "adapter/Abspielen.h"
 

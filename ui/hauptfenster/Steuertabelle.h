@@ -1,7 +1,7 @@
 #pragma once
 
 #include "adapter/Twips.h"
-#include "ui/Steuerelemente.h"
+#include "ui/hauptfenster/Steuerelemente.h"
 
 #include <QColor>
 #include <QString>

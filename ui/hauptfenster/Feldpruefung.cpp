@@ -2,7 +2,7 @@
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
 #include "ui/Feldwaechter.h"
-#include "ui/Hauptfenster.h"
+#include "ui/hauptfenster/Hauptfenster.h"
 
 #include <QApplication>
 #include <QLineEdit>

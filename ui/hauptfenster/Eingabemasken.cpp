@@ -3,8 +3,8 @@
 #include "model/Typen.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
-#include "ui/Hauptfenster.h"
-#include "ui/Steuertabelle.h"
+#include "ui/hauptfenster/Hauptfenster.h"
+#include "ui/hauptfenster/Steuertabelle.h"
 
 #include <QCheckBox>
 #include <QLabel>

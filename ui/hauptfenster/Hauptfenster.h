@@ -7,13 +7,13 @@
 #include "graphics/GrundrissZeichnen.h"
 #include "model/GeoDatei.h"
 #include "model/Geometrie.h"
-#include "ui/Auswiegedialog.h"
-#include "ui/Leitwerksdialog.h"
-#include "ui/Leitwerksformdialog.h"
 #include "ui/Plattform.h"
-#include "ui/Schraenkungsdialog.h"
-#include "ui/Steuerelemente.h"
-#include "ui/Wirbelgitterdialog.h"
+#include "ui/extras/Auswiegedialog.h"
+#include "ui/extras/Leitwerksdialog.h"
+#include "ui/extras/Leitwerksformdialog.h"
+#include "ui/extras/Schraenkungsdialog.h"
+#include "ui/extras/Wirbelgitterdialog.h"
+#include "ui/hauptfenster/Steuerelemente.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -7,12 +7,12 @@
 #include "calc/ErsatzRechteck.h"
 #include "graphics/GrundrissZeichnen.h"
 #include "model/Typen.h"
-#include "ui/Bildflaeche.h"
 #include "ui/Feldtext.h"
 #include "ui/Feldwaechter.h"
-#include "ui/Hauptfenster.h"
-#include "ui/Steuertabelle.h"
-#include "ui/Wirbelgitterdialog.h"
+#include "ui/extras/Wirbelgitterdialog.h"
+#include "ui/hauptfenster/Bildflaeche.h"
+#include "ui/hauptfenster/Hauptfenster.h"
+#include "ui/hauptfenster/Steuertabelle.h"
 
 #include <QCheckBox>
 #include <QDropEvent>

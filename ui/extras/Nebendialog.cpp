@@ -1,4 +1,4 @@
-#include "ui/Nebendialog.h"
+#include "ui/extras/Nebendialog.h"
 
 #include "adapter/Sprache.h"
 

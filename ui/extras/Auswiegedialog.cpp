@@ -1,4 +1,4 @@
-#include "ui/Auswiegedialog.h"
+#include "ui/extras/Auswiegedialog.h"
 
 #include "adapter/Sprache.h"
 #include "calc/Auswiegebericht.h"
