@@ -19,7 +19,7 @@ void BM_Berechnung(benchmark::State& state) {
     Geometrie g = dreifach();
     for (auto _ : state) {
         Geometrie h = g;
-        Rechenlauf lauf = Berechnung(h, "8", typ, typ > 2 ? 2 : typ);
+        Rechenlauf lauf = Berechnung(h, 8, static_cast<Trapeztyp>(typ), static_cast<Trapeztyp>(typ > 2 ? 2 : typ));
         benchmark::DoNotOptimize(lauf);
     }
 }
@@ -65,7 +65,7 @@ void BM_Wirbelgitter(benchmark::State& state) {
     const auto netz = static_cast<Netz>(state.range(0));
     int panels = 0;
     for (auto _ : state) {
-        Wirbelgitterlauf lauf = WirbelgitterRechnen(g, 1, 1, "8", 0, netz);
+        Wirbelgitterlauf lauf = WirbelgitterRechnen(g, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez, 8, 0, netz);
         panels = lauf.ergebnis ? lauf.ergebnis->panels : 0;
         benchmark::DoNotOptimize(lauf);
     }
@@ -86,7 +86,8 @@ void BM_WirbelgitterForm(benchmark::State& state) {
         g.LW = {Leitwerksform::Ente, 0, 0};
     }
     for (auto _ : state) {
-        Wirbelgitterlauf lauf = WirbelgitterRechnen(g, 1, 1, "8", g.LW.Hoehe, Netz::Normal);
+        Wirbelgitterlauf lauf =
+            WirbelgitterRechnen(g, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez, 8, g.LW.Hoehe, Netz::Normal);
         benchmark::DoNotOptimize(lauf);
     }
     state.SetLabel(state.range(0) == 0 ? "V" : "Ente");

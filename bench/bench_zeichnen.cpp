@@ -13,7 +13,7 @@ using namespace cgplan;
 
 namespace {
 
-void zeichnen(Bildliste& bild, std::int16_t modus) {
+void zeichnen(Bildliste& bild, Ansicht modus) {
     Zeichenlage lage;
     GrundrissZeichnen(modus, beispiele::DreifachPlanform(), bild, lage);
     RumpfErsatzZeichnen(modus, beispiele::Ueberlagerung(), bild, lage);
@@ -22,7 +22,7 @@ void zeichnen(Bildliste& bild, std::int16_t modus) {
 void BM_Neuzeichnen(benchmark::State& state) {
     Bildliste bild;
     for (auto _ : state) {
-        zeichnen(bild, static_cast<std::int16_t>(state.range(0)));
+        zeichnen(bild, static_cast<Ansicht>(state.range(0)));
         benchmark::DoNotOptimize(bild.befehle().data());
     }
 }
@@ -30,7 +30,7 @@ BENCHMARK(BM_Neuzeichnen)->Arg(1)->Arg(2);
 
 void BM_Abspielen(benchmark::State& state) {
     Bildliste bild;
-    zeichnen(bild, static_cast<std::int16_t>(state.range(0)));
+    zeichnen(bild, static_cast<Ansicht>(state.range(0)));
     QImage ziel(369, 473, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         ziel.fill(QColor(255, 255, 224));

@@ -82,9 +82,9 @@ std::optional<Abbruch> enteEinrechnen(const Geometrie& g, Ergebnis& e) {
 
 }  // namespace
 
-Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t fluegelTyp, std::int16_t hlwTyp) {
+Rechenlauf Berechnung(Geometrie& g, double stabilitaetsmass, Trapeztyp fluegelTyp, Trapeztyp hlwTyp) {
     Rechenlauf lauf;
-    const double StabM = ZahlAusText(textStabopt) / 100;
+    const double StabM = stabilitaetsmass / 100;
     lauf.instabil = StabM <= 0;
 
     Grundriss& TF = g.TF;

@@ -47,7 +47,7 @@ struct Rechenlauf {
 std::string FehlerText(const Rechenlauf& lauf);
 
 /// Reduces wing and (with BH > 0) tail and computes the neutral point, the CG for the
-/// margin in `textStabopt` (per cent, read by the number rule), the recommended range
+/// static margin `stabilitaetsmass` (per cent of the equivalent chord), the recommended range
 /// and the wing loading. It stops for a planform no surface can have and for a tail that
 /// does not lie behind the wing's root trailing edge or so close behind it that the
 /// downwash factor leaves 0 to 1: the handbook's downwash does not hold there. A V-tail counts
@@ -55,6 +55,6 @@ std::string FehlerText(const Rechenlauf& lauf);
 /// moment balance of both surfaces with the upwash and downwash of EntenWechselwirkungSchaetzen. `fluegelTyp` and
 /// `hlwTyp` are the selected options; they are written into the record first. The record keeps the derived surface
 /// values.
-Rechenlauf Berechnung(Geometrie& g, std::string_view textStabopt, std::int16_t fluegelTyp, std::int16_t hlwTyp);
+Rechenlauf Berechnung(Geometrie& g, double stabilitaetsmass, Trapeztyp fluegelTyp, Trapeztyp hlwTyp);
 
 }  // namespace cgplan

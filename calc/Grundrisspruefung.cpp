@@ -10,10 +10,11 @@ namespace cgplan {
 namespace {
 
 // The input column captions of a surface's stations, root to tip.
-std::vector<std::string> spalten(std::int16_t typ) {
+std::vector<std::string> spalten(Trapeztyp typ) {
     switch (typ) {
-        case 2: return {Ue("Meldungen", "Innen"), Ue("Meldungen", "Knick"), Ue("Meldungen", "Außen")};
-        case 3:
+        case Trapeztyp::Doppeltrapez:
+            return {Ue("Meldungen", "Innen"), Ue("Meldungen", "Knick"), Ue("Meldungen", "Außen")};
+        case Trapeztyp::Dreifachtrapez:
             return {Ue("Meldungen", "Innen"), Ue("Meldungen", "Knick 1"), Ue("Meldungen", "Knick 2"),
                     Ue("Meldungen", "Außen")};
         default: return {Ue("Meldungen", "Innen"), Ue("Meldungen", "Außen")};

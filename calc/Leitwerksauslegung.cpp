@@ -52,8 +52,8 @@ std::optional<double> nullstelle(const std::function<std::optional<double>(doubl
 std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& eingabe, double xCG, double stabilitaetsmass,
                                                  Auslegung art, std::string& fehler, char dezimal) {
     Geometrie g = eingabe;
-    const std::int16_t typTF = g.TF.Typ, typHLW = g.HLW.Typ;
-    const Rechenlauf jetzt = Berechnung(g, "0", typTF, typHLW);
+    const Trapeztyp typTF = g.TF.Typ, typHLW = g.HLW.Typ;
+    const Rechenlauf jetzt = Berechnung(g, 0, typTF, typHLW);
     if (!jetzt.ok()) {
         fehler = FehlerText(jetzt);
         return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& eingabe, doubl
     const auto neutralpunkt = [&](double p) -> std::optional<double> {
         Geometrie v = art == Auslegung::Flaeche ? LeitwerkSkaliert(eingabe, p) : eingabe;
         if (art == Auslegung::Hebelarm) v.RH = p;
-        const Rechenlauf l = Berechnung(v, "0", typTF, typHLW);
+        const Rechenlauf l = Berechnung(v, 0, typTF, typHLW);
         return l.ok() ? std::optional(l.ergebnis.RNPGes) : std::nullopt;
     };
     // The neutral point without a tail is the wing's own: the most forward one any tail gives,
@@ -124,7 +124,7 @@ std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& eingabe, doubl
     r.faktor = art == Auslegung::Flaeche ? *p : 1.0;
     Geometrie neu = art == Auslegung::Flaeche ? LeitwerkSkaliert(eingabe, *p) : eingabe;
     if (art == Auslegung::Hebelarm) neu.RH = *p;
-    const Rechenlauf nachher = Berechnung(neu, "0", typTF, typHLW);
+    const Rechenlauf nachher = Berechnung(neu, 0, typTF, typHLW);
     r.RH = neu.RH;
     r.FHLW = neu.HLW.F / 10000.0;
     r.NP = nachher.ergebnis.RNPGes;

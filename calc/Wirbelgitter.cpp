@@ -321,10 +321,10 @@ std::string schwierigkeiten(const std::vector<Stuetzstelle>& fluegel, const std:
 
 }  // namespace
 
-Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, std::int16_t fluegelTyp, std::int16_t hlwTyp,
-                                     std::string_view textStabopt, double z, Netz netz) {
+Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, Trapeztyp fluegelTyp, Trapeztyp hlwTyp,
+                                     double stabilitaetsmass, double z, Netz netz) {
     Geometrie g = eingabe;
-    const Rechenlauf handbuch = Berechnung(g, textStabopt, fluegelTyp, hlwTyp);
+    const Rechenlauf handbuch = Berechnung(g, stabilitaetsmass, fluegelTyp, hlwTyp);
     if (!handbuch.ok()) {
         std::string grund = FehlerText(handbuch);
         grund = grund.substr(grund.find(':') + 2);
@@ -364,7 +364,7 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, std::int16_t flue
     r.NPWing = an->allein.moment / an->allein.auftrieb;
     r.NPP = 100 * (r.NP - r.xe) / r.te;
     r.deda = mitLeitwerk ? gesamt.auftriebHLW / an->hlw.auftrieb : 0.0;
-    r.RSP = r.NP - r.te * ZahlAusText(textStabopt) / 100;
+    r.RSP = r.NP - r.te * stabilitaetsmass / 100;
     r.RNPGes = e.RNPGes;
     r.caGes = e.caGes;
     r.dedaHandbuch = e.deda;

@@ -58,12 +58,12 @@ struct Wirbelgitterlauf {
 };
 
 /// Analyses wing and tail of `g` with the types of the selected options (the handbook
-/// calculation runs on a copy for the comparison), the static margin in `textStabopt`
-/// (per cent, by the number rule), the tail `z` mm above the wing plane and mesh `netz`.
+/// calculation runs on a copy for the comparison), the static margin `stabilitaetsmass`
+/// (per cent), the tail `z` mm above the wing plane and mesh `netz`.
 /// Flat plates, incompressible flow, small angles; the wake trails straight back along x.
 /// The neutral point is checked against a second mesh (see Unsicherheit).
-Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& g, std::int16_t fluegelTyp, std::int16_t hlwTyp,
-                                     std::string_view textStabopt, double z, Netz netz);
+Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& g, Trapeztyp fluegelTyp, Trapeztyp hlwTyp,
+                                     double stabilitaetsmass, double z, Netz netz);
 
 /// One German sentence on the difference of the two neutral points and which CG is the safe
 /// one (the one from the neutral point further forward).

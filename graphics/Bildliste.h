@@ -18,8 +18,10 @@ inline constexpr Farbe Gelb{255, 255, 0};
 inline constexpr Farbe Grautext{128, 128, 128};
 inline constexpr Farbe Blau{0, 0, 255};
 inline constexpr Farbe Dunkelgruen{0, 128, 0};
-/// The light yellow the picture is drawn on, in the window and in every export.
-inline constexpr Farbe Bildgrund{255, 255, 224};
+/// The pale yellow of the window's option buttons and of the picture's ground.
+inline constexpr Farbe Blassgelb{255, 255, 224};
+/// The ground the picture is drawn on, in the window and in every export.
+inline constexpr Farbe Bildgrund = Blassgelb;
 
 enum class Linienart { Durchgezogen, StrichPunktPunkt };
 enum class Fuellart { Durchsichtig, Voll };

@@ -35,9 +35,11 @@ void umriss(Bildliste& bild, const Kontur& k, double spiegel) {
     bild.linieNach(k.xVorn[0], k.y[0]);
 }
 
-void knicklinien(Bildliste& bild, const Kontur& k, int typ, double spiegel) {
-    if (typ > 2) bild.linie(k.xVorn[2], spiegel * k.y[2], k.xHinten[2], spiegel * k.y[2], Grautext);
-    if (typ > 1) bild.linie(k.xVorn[1], spiegel * k.y[1], k.xHinten[1], spiegel * k.y[1], Grautext);
+void knicklinien(Bildliste& bild, const Kontur& k, Trapeztyp typ, double spiegel) {
+    if (typ == Trapeztyp::Dreifachtrapez)
+        bild.linie(k.xVorn[2], spiegel * k.y[2], k.xHinten[2], spiegel * k.y[2], Grautext);
+    if (typ >= Trapeztyp::Doppeltrapez)
+        bild.linie(k.xVorn[1], spiegel * k.y[1], k.xHinten[1], spiegel * k.y[1], Grautext);
 }
 
 }  // namespace
@@ -85,7 +87,7 @@ UeberlagerungDaten UeberlagerungAus(const Geometrie& g, double RSP, float pi) {
     return u;
 }
 
-bool GrundrissZeichnen(std::int16_t modus, const GrundrissDaten& d, Bildliste& bild, Zeichenlage& lage) {
+bool GrundrissZeichnen(Ansicht modus, const GrundrissDaten& d, Bildliste& bild, Zeichenlage& lage) {
     if (!d.grafikAn) return false;
     bild.setzeFuellart(Fuellart::Voll);
     bild.setzeFuellfarbe(Gelb);
@@ -94,7 +96,7 @@ bool GrundrissZeichnen(std::int16_t modus, const GrundrissDaten& d, Bildliste& b
     lage.X0 = 100;
     // A canard reaching ahead of the fuselage's nose: the nose moves back by as much.
     if (d.ente) lage.X0 = std::max(100.0, 50.0 - (d.NA + d.RH + std::min({0.0f, d.xHLW[1], d.xHLW[2]})));
-    if (modus == 1 || modus == 2) lage.Y0 = modus == 1 ? 50 : 0;
+    if (modus == Ansicht::Halb || modus == Ansicht::Gesamt) lage.Y0 = modus == Ansicht::Halb ? 50 : 0;
     const double X0 = lage.X0, Y0 = lage.Y0;
     const Kontur fluegel = kontur(X0 + d.NA, Y0, d.tTF, d.xTF, d.sTF, 4);
     const Kontur leitwerk = kontur(X0 + d.NA + d.RH, Y0, d.tHLW, d.xHLW, d.sHLW, 3);
@@ -108,7 +110,7 @@ bool GrundrissZeichnen(std::int16_t modus, const GrundrissDaten& d, Bildliste& b
         }
     // A margin of 50 mm, as the axis has ahead of the fuselage's nose.
     constexpr double rand = 50;
-    if (modus == 1) {
+    if (modus == Ansicht::Halb) {
         float W = d.lR + 150;
         float H = r * W;
         if (H < 0.55f * d.B) {
@@ -126,7 +128,7 @@ bool GrundrissZeichnen(std::int16_t modus, const GrundrissDaten& d, Bildliste& b
                 W = H / r;
         }
         bild.setzeMassstab(0, 0, W, H);
-    } else if (modus == 2) {
+    } else if (modus == Ansicht::Gesamt) {
         float H = d.B / 2 * 1.1f;
         if (H < 900 * r) H = 900 * r;
         if (rechts > 2 * H / r || abstand > H)
@@ -142,7 +144,7 @@ bool GrundrissZeichnen(std::int16_t modus, const GrundrissDaten& d, Bildliste& b
     for (const auto& [k, typ] : {std::pair{fluegel, d.typTF}, std::pair{leitwerk, d.typHLW}}) {
         umriss(bild, k, 1);
         knicklinien(bild, k, typ, 1);
-        if (modus == 2) {
+        if (modus == Ansicht::Gesamt) {
             umriss(bild, k, -1);
             knicklinien(bild, k, typ, -1);
         }
@@ -164,7 +166,7 @@ void schwerpunktMarke(const UeberlagerungDaten& d, Bildliste& bild, const Zeiche
 
 }  // namespace
 
-bool RumpfErsatzZeichnen(std::int16_t modus, const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage) {
+bool RumpfErsatzZeichnen(Ansicht modus, const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage) {
     if (!d.grafikAn) return false;
     const double X0 = lage.X0, Y0 = lage.Y0;
     bild.setzeFuellart(Fuellart::Durchsichtig);
@@ -181,7 +183,7 @@ bool RumpfErsatzZeichnen(std::int16_t modus, const UeberlagerungDaten& d, Bildli
             const double x1 = e.wurzel + e.xe;
             const double x2 = x1 + e.te;
             const double y2 = Y0 + e.be / 2.0;
-            const double y1 = modus == 2 ? -y2 : Y0;
+            const double y1 = modus == Ansicht::Gesamt ? -y2 : Y0;
             bild.rechteck(x1, y1, x2, y2, Rot);
         }
     }
@@ -230,7 +232,7 @@ void WaegungMarkenZeichnen(double xCG, std::optional<double> xBallast, const Ueb
     bild.setzeLinienbreite(1);
 }
 
-Fensterbildstand FensterbildZeichnen(std::int16_t modus, const Fensterbild& f, Bildliste& bild, Zeichenlage& lage) {
+Fensterbildstand FensterbildZeichnen(Ansicht modus, const Fensterbild& f, Bildliste& bild, Zeichenlage& lage) {
     Fensterbildstand stand;
     stand.grundriss = GrundrissZeichnen(modus, f.planform, bild, lage);
     stand.ueberlagerung = RumpfErsatzZeichnen(modus, f.ueberlagerung, bild, lage);

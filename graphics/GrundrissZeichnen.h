@@ -19,13 +19,17 @@ struct Zeichenlage {
     double Y0 = 0;
 };
 
+/// The view of the window's picture: one half from the fuselage axis down, or both halves;
+/// "keine" (before anything was shown, and any other code) keeps the previous scale.
+enum class Ansicht : std::int16_t { Keine = 0, Halb = 1, Gesamt = 2 };
+
 /// What the planform drawing reads: the switch, the stored span and fuselage values and
 /// the planform as it stands in the input columns (root, kinks, tip; unused columns repeat
 /// the tip). Column 0 is the root with offset and station 0.
 struct GrundrissDaten {
     bool grafikAn = false;
     float B = 0, lR = 0, NA = 0, RH = 0;
-    std::int16_t typTF = 0, typHLW = 0;
+    Trapeztyp typTF{}, typHLW{};
     float tTF[4] = {}, xTF[4] = {}, sTF[4] = {};
     float tHLW[3] = {}, xHLW[3] = {}, sHLW[3] = {};
     double bildBreite = BildBreiteTwips, bildHoehe = BildHoeheTwips;  ///< outer size of the picture, twips
@@ -38,10 +42,10 @@ struct GrundrissDaten {
 /// switch is left off. A V-tail is drawn as seen from above: its stations times cos Γ.
 GrundrissDaten GrundrissAusSpalten(const Geometrie& g, const Spaltentexte& tf, const Spaltentexte& hlw);
 
-/// Draws axis and outlines in half view (mode 1) or overall view (mode 2); any other
-/// mode keeps the previous scale and Y0. Returns false when the graphics switch is off:
+/// Draws axis and outlines in half view or overall view; any other
+/// view keeps the previous scale and Y0. Returns false when the graphics switch is off:
 /// then nothing is drawn and the picture is to be hidden.
-bool GrundrissZeichnen(std::int16_t modus, const GrundrissDaten& d, Bildliste& bild, Zeichenlage& lage);
+bool GrundrissZeichnen(Ansicht modus, const GrundrissDaten& d, Bildliste& bild, Zeichenlage& lage);
 
 /// What the overlay reads besides the drawing's origin.
 struct UeberlagerungDaten {
@@ -59,9 +63,9 @@ struct UeberlagerungDaten {
 UeberlagerungDaten UeberlagerungAus(const Geometrie& g, double RSP, float pi);
 
 /// Equivalent rectangles (with the switch), CG marker (after a calculation), nose arc and
-/// fuselage sides on top of the planform; mode 2 draws the rectangles over both halves.
+/// fuselage sides on top of the planform; the overall view draws the rectangles over both halves.
 /// Returns false when the graphics switch is off and nothing was drawn.
-bool RumpfErsatzZeichnen(std::int16_t modus, const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage);
+bool RumpfErsatzZeichnen(Ansicht modus, const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage);
 
 /// The CG the scales found, `xCG` (mm behind the wing's root leading edge), as a dark green
 /// diamond on the fuselage axis of the overlay `d`, and the trim ballast's station, where one
@@ -92,9 +96,9 @@ struct Fensterbildstand {
     bool ueberlagerung = false;  ///< the overlay, and with it the marks
 };
 
-/// The window's picture in view `modus` (1 half, 2 overall): GrundrissZeichnen, then
+/// The window's picture in view `modus`: GrundrissZeichnen, then
 /// RumpfErsatzZeichnen and the marks on top. The window and cgplan-cli's picture "as the
 /// window" both draw through it.
-Fensterbildstand FensterbildZeichnen(std::int16_t modus, const Fensterbild& f, Bildliste& bild, Zeichenlage& lage);
+Fensterbildstand FensterbildZeichnen(Ansicht modus, const Fensterbild& f, Bildliste& bild, Zeichenlage& lage);
 
 }  // namespace cgplan

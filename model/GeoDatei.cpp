@@ -224,8 +224,9 @@ void GeoDekodieren(const Werte& werte, std::string_view textStabopt, Geometrie& 
     }
     g.LW = zusatzLesen(werte, 2 * zeilen.size()).lw;
     g.Stabopt = ZahlAusText(textStabopt);
-    static constexpr std::int16_t ladeTF[] = {1, 2, 3, 2, 3};
-    static constexpr std::int16_t ladeHLW[] = {1, 1, 1, 2, 2};
+    using enum Trapeztyp;
+    static constexpr Trapeztyp ladeTF[] = {Einfachtrapez, Doppeltrapez, Dreifachtrapez, Doppeltrapez, Dreifachtrapez};
+    static constexpr Trapeztyp ladeHLW[] = {Einfachtrapez, Einfachtrapez, Einfachtrapez, Doppeltrapez, Doppeltrapez};
     kennung.LadeTypTF = ladeTF[kennung.DateiTyp - 1];
     kennung.LadeTypHLW = ladeHLW[kennung.DateiTyp - 1];
 }

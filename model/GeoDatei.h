@@ -37,10 +37,10 @@ Werte GeoItemsLesen(std::string_view bytes);
 
 /// What decoding hands on besides the record.
 struct GeoKennung {
-    std::string Modell;           ///< text for the model-name field
-    int DateiTyp = 0;             ///< combined type code of the file, 1..5 when valid
-    std::int16_t LadeTypTF = 0;   ///< wing option to select (kept when the code is invalid)
-    std::int16_t LadeTypHLW = 0;  ///< tail option to select (kept when the code is invalid)
+    std::string Modell;      ///< text for the model-name field
+    int DateiTyp = 0;        ///< combined type code of the file, 1..5 when valid
+    Trapeztyp LadeTypTF{};   ///< wing option to select (kept when the code is invalid)
+    Trapeztyp LadeTypHLW{};  ///< tail option to select (kept when the code is invalid)
 };
 
 /// Decodes items into `g` by the type code in item 8. With a code other than 1..5 only

@@ -27,8 +27,8 @@ bool brauchtAnfuehrung(std::string_view name) {
 }  // namespace
 
 int DateiTypFuer(const Geometrie& g) {
-    const bool doppelLeitwerk = g.HLW.Typ == 2;
-    int fluegel = std::clamp<int>(g.TF.Typ, 1, 3);
+    const bool doppelLeitwerk = g.HLW.Typ == Trapeztyp::Doppeltrapez;
+    int fluegel = std::clamp(Trapeze(g.TF.Typ), 1, 3);
     // There is no code for a one-trapezoid wing with a double-trapezoid tail; such a
     // wing is stored as a double trapezoid whose kink lies on the tip.
     if (doppelLeitwerk && fluegel == 1) fluegel = 2;
@@ -68,7 +68,7 @@ GeoText geoBytes(const Geometrie& eingabe, std::string_view modell) {
     RechteckAlsTrapez(g.TF);
     RechteckAlsTrapez(g.HLW);
     ergebnis.DateiTyp = DateiTypFuer(g);
-    if (g.TF.Typ < 2 && ergebnis.DateiTyp >= 4) {
+    if (g.TF.Typ < Trapeztyp::Doppeltrapez && ergebnis.DateiTyp >= 4) {
         g.TF.s[Knick1] = g.TF.B / 2;
         g.TF.t[Knick1] = g.TF.t[Aussen];
         g.TF.x[Knick1] = g.TF.x[Aussen];

@@ -4,6 +4,14 @@
 
 namespace cgplan {
 
+/// The planform of a surface; its value is the record's 16-bit code and the index of the
+/// surface's option button.
+enum class Trapeztyp : std::int16_t { Rechteck, Einfachtrapez, Doppeltrapez, Dreifachtrapez };
+
+/// How many straight-tapered panels a half of the surface has, 0 for the rectangle: kink k
+/// (0 or 1) is in use from k + 2 panels on, and the tip is the input column of that number.
+constexpr int Trapeze(Trapeztyp typ) { return static_cast<int>(typ); }
+
 /// One lifting surface (wing or horizontal tail), half span described from the root.
 /// Station index of t, x, s: 0 root, 1 tip, 2 first kink, 3 second kink.
 /// Lengths in mm, area in mm²; the field widths are those the calculation rounds to.
@@ -19,7 +27,7 @@ struct Grundriss {
     float RNP = 0;              ///< own neutral point behind the root leading edge, mm (derived)
     float la = 0;               ///< aspect ratio (derived)
     float ca = 0;               ///< lift slope, 1/rad (derived)
-    std::int16_t Typ = 0;       ///< 0 Rechteck, 1 Einfach-, 2 Doppel-, 3 Dreifachtrapez
+    Trapeztyp Typ = Trapeztyp::Rechteck;
 };
 
 enum Station : int { Innen = 0, Aussen = 1, Knick1 = 2, Knick2 = 3 };

@@ -4,18 +4,18 @@
 
 namespace cgplan {
 
-void MaskeDatenAnpassen(Grundriss& f, std::int16_t typ, int knicke) {
+void MaskeDatenAnpassen(Grundriss& f, Trapeztyp typ, int knicke) {
     f.Typ = typ;
     const float halbeSpannweite = f.B / 2;
     for (int k = 0; k < knicke; ++k)
         if (f.s[Knick1 + k] == 0) f.s[Knick1 + k] = halbeSpannweite;
-    if (typ == 0) f.x[Innen] = 0;
+    if (typ == Trapeztyp::Rechteck) f.x[Innen] = 0;
 }
 
-void KnickeAufSpitze(Grundriss& f, std::int16_t typ, int knicke) {
+void KnickeAufSpitze(Grundriss& f, Trapeztyp typ, int knicke) {
     // Outer kink first: with one trapezoid both kinks end up on the tip.
     for (int k = knicke - 1; k >= 0; --k) {
-        if (typ < 2 + k) {
+        if (Trapeze(typ) < 2 + k) {
             f.t[Knick1 + k] = f.t[Aussen];
             f.x[Knick1 + k] = f.x[Aussen];
             f.s[Knick1 + k] = f.B / 2;
@@ -23,19 +23,19 @@ void KnickeAufSpitze(Grundriss& f, std::int16_t typ, int knicke) {
     }
 }
 
-int StationDerSpalte(std::int16_t typ, int spalte) {
+int StationDerSpalte(Trapeztyp typ, int spalte) {
     if (spalte == 0) return Innen;
-    if (spalte < typ) return Knick1 + spalte - 1;
+    if (spalte < Trapeze(typ)) return Knick1 + spalte - 1;
     return Aussen;
 }
 
-Spaltentexte SpaltenTexte(const Grundriss& f, std::int16_t typ, int spalten, std::string_view wurzel) {
+Spaltentexte SpaltenTexte(const Grundriss& f, Trapeztyp typ, int spalten, std::string_view wurzel) {
     const auto laenge = [](double wert) { return Muster(wert, "###0.0"); };
     Spaltentexte texte;
     texte.s[0] = texte.x[0] = wurzel;
     texte.t[0] = laenge(f.t[Innen]);
     for (int k = 1; k < spalten; ++k) {
-        const int station = typ == 0 ? Innen : StationDerSpalte(typ, k);
+        const int station = typ == Trapeztyp::Rechteck ? Innen : StationDerSpalte(typ, k);
         texte.s[k] = laenge(station == Knick1 || station == Knick2 ? f.s[station] : f.B / 2);
         texte.x[k] = laenge(f.x[station]);
         texte.t[k] = laenge(f.t[station]);
@@ -44,22 +44,22 @@ Spaltentexte SpaltenTexte(const Grundriss& f, std::int16_t typ, int spalten, std
 }
 
 void RechteckAlsTrapez(Grundriss& f) {
-    if (f.Typ == 0) {
+    if (f.Typ == Trapeztyp::Rechteck) {
         f.t[Aussen] = f.t[Innen];
         f.x[Aussen] = 0;
     }
 }
 
 std::vector<Stuetzstelle> Stuetzstellen(Grundriss f) {
-    if (f.Typ < 0 || f.Typ > 3) return {};
+    if (Trapeze(f.Typ) < 0 || Trapeze(f.Typ) > 3) return {};
     RechteckAlsTrapez(f);
     std::vector<Stuetzstelle> st{{0.0, 0.0, f.t[Innen]}};
-    for (int k = 0; k + 1 < f.Typ; ++k) st.push_back({f.s[Knick1 + k], f.x[Knick1 + k], f.t[Knick1 + k]});
+    for (int k = 0; k + 1 < Trapeze(f.Typ); ++k) st.push_back({f.s[Knick1 + k], f.x[Knick1 + k], f.t[Knick1 + k]});
     st.push_back({f.B / 2.0, f.x[Aussen], f.t[Aussen]});
     return st;
 }
 
-void TypenAnwenden(Geometrie& g, std::int16_t ladeTypTF, std::int16_t ladeTypHLW) {
+void TypenAnwenden(Geometrie& g, Trapeztyp ladeTypTF, Trapeztyp ladeTypHLW) {
     g.TF.F = 0;
     MaskeDatenAnpassen(g.TF, ladeTypTF, 2);
     MaskeDatenAnpassen(g.HLW, ladeTypHLW, 1);

@@ -13,14 +13,14 @@ namespace cgplan {
 /// What laying out a panel for type `typ` does to the surface record: the type is set,
 /// a kink station of 0 moves to the tip (half the span) and a rectangle's root offset
 /// is set to 0. `knicke` is 2 for the wing (Knick 1 and 2) and 1 for the tail.
-void MaskeDatenAnpassen(Grundriss& f, std::int16_t typ, int knicke);
+void MaskeDatenAnpassen(Grundriss& f, Trapeztyp typ, int knicke);
 
 /// Puts the stations a surface of `typ` does not use onto its tip.
-void KnickeAufSpitze(Grundriss& f, std::int16_t typ, int knicke);
+void KnickeAufSpitze(Grundriss& f, Trapeztyp typ, int knicke);
 
 /// Which record station an input column shows for a surface of `typ`: column 0 the root,
 /// columns 1 .. typ-1 the kinks in order, the tip column and every column beyond it the tip.
-int StationDerSpalte(std::int16_t typ, int spalte);
+int StationDerSpalte(Trapeztyp typ, int spalte);
 
 /// What the input columns of one surface show (s, x and t rows; column 0 the root).
 struct Spaltentexte {
@@ -31,7 +31,7 @@ struct Spaltentexte {
 /// root with `wurzel` as its s and x text, the kinks the type uses, the tip with half the span
 /// as its s, and the tip again in every column beyond it; a rectangle repeats the root chord
 /// with no sweep. Lengths are written "###0.0", so that they read back unchanged.
-Spaltentexte SpaltenTexte(const Grundriss& f, std::int16_t typ, int spalten, std::string_view wurzel);
+Spaltentexte SpaltenTexte(const Grundriss& f, Trapeztyp typ, int spalten, std::string_view wurzel);
 
 /// The columns as a freshly loaded or newly entered geometry shows them: its own type, "0"
 /// at the root.
@@ -52,6 +52,6 @@ void RechteckAlsTrapez(Grundriss& f);
 
 /// The record side of putting a decoded geometry on screen: no calculation yet
 /// (wing area 0), both panels laid out for the types to select, unused kinks on the tip.
-void TypenAnwenden(Geometrie& g, std::int16_t ladeTypTF, std::int16_t ladeTypHLW);
+void TypenAnwenden(Geometrie& g, Trapeztyp ladeTypTF, Trapeztyp ladeTypHLW);
 
 }  // namespace cgplan

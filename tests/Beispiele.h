@@ -10,7 +10,7 @@ namespace cgplan::beispiele {
 /// behind the root) and tail (BH 600, chords 150 / 100, tip offset 50), RH 800, 2000 p.
 inline Geometrie Rechenbeispiel() {
     Geometrie g;
-    g.TF.Typ = g.HLW.Typ = 1;
+    g.TF.Typ = g.HLW.Typ = Trapeztyp::Einfachtrapez;
     g.TF.B = 2000;
     g.TF.t[Innen] = 250;
     g.TF.t[Aussen] = 150;
@@ -28,8 +28,9 @@ inline Geometrie Rechenbeispiel() {
 /// 200), RH 1000, fuselage 1400 long with 300 ahead of the wing, 2200 p.
 inline Geometrie Dreifach() {
     Geometrie g;
-    g.TF = {3000, 0, {280, 120, 260, 220}, 0, 0, 0, {0, 200, 30, 90}, {0, 0, 500, 1000}, 0, 0, 0, 3};
-    g.HLW = {700, 0, {140, 80, 130, 0}, 0, 0, 0, {0, 50, 10, 0}, {0, 0, 200, 0}, 0, 0, 0, 2};
+    g.TF = {3000, 0, {280, 120, 260, 220},     0, 0, 0, {0, 200, 30, 90}, {0, 0, 500, 1000}, 0,
+            0,    0, Trapeztyp::Dreifachtrapez};
+    g.HLW = {700, 0, {140, 80, 130, 0}, 0, 0, 0, {0, 50, 10, 0}, {0, 0, 200, 0}, 0, 0, 0, Trapeztyp::Doppeltrapez};
     g.RH = 1000;
     g.Gew = 2200;
     g.Dmax = 55;

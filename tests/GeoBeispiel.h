@@ -13,12 +13,12 @@ namespace cgplan::pruefung {
 // The model "MÜ 28": Einfachtrapez wing and tail.
 inline Geometrie mue28() {
     Geometrie g;
-    g.TF.Typ = 1;
+    g.TF.Typ = Trapeztyp::Einfachtrapez;
     g.TF.B = 2000;
     g.TF.t[Innen] = 250;
     g.TF.t[Aussen] = 180;
     g.TF.x[Aussen] = 40;
-    g.HLW.Typ = 1;
+    g.HLW.Typ = Trapeztyp::Einfachtrapez;
     g.HLW.B = 600;
     g.HLW.t[Innen] = 150;
     g.HLW.t[Aussen] = 120;

@@ -23,7 +23,7 @@ std::map<std::string, std::string> gitter(const Geometrie& g, const Ergebnis& e,
 
 TEST(Ergebnistexte, Rechenbeispiel) {
     Geometrie g = beispiel();
-    const Rechenlauf lauf = Berechnung(g, "10", 1, 1);
+    const Rechenlauf lauf = Berechnung(g, 10, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
     ASSERT_TRUE(lauf.ok());
     const std::map<std::string, std::string> soll = {
         {"Text_F_1", "40.00"},     {"Text_F_2", "7.50"},     {"Text_F_3", "47.50"},    {"Text_be_1", "   1959"},
@@ -57,7 +57,7 @@ TEST(Ergebnistexte, Rechenbeispiel) {
 TEST(Ergebnistexte, WithoutTail) {
     Geometrie g = beispiel();
     g.HLW.B = 0;
-    const Rechenlauf lauf = Berechnung(g, "10", 1, 1);
+    const Rechenlauf lauf = Berechnung(g, 10, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
     ASSERT_TRUE(lauf.ok());
     const auto m = gitter(g, lauf.ergebnis);
     EXPECT_EQ(m.at("Text_F_2"), "0.00");
@@ -114,7 +114,7 @@ TEST(Ergebnistexte, MessagesAndBeeps) {
 // the values where its language wants them; a value is inserted as it stands.
 TEST(Ergebnistexte, MessagesThroughTheTranslation) {
     Geometrie g = beispiele::Rechenbeispiel();
-    const Rechenlauf lauf = Berechnung(g, "8", g.TF.Typ, g.HLW.Typ);
+    const Rechenlauf lauf = Berechnung(g, 8, g.TF.Typ, g.HLW.Typ);
     ASSERT_TRUE(lauf.ok());
     UebersetzerSetzen([](const char*, const char* text) {
         const std::string t = text;

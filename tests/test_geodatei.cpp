@@ -38,8 +38,8 @@ TEST(GeoDatei, Mue28Decodes) {
     GeoDekodieren(werte, "10", g, k);
     EXPECT_EQ(k.Modell, "MÜ 28");
     EXPECT_EQ(k.DateiTyp, 1);
-    EXPECT_EQ(k.LadeTypTF, 1);
-    EXPECT_EQ(k.LadeTypHLW, 1);
+    EXPECT_EQ(k.LadeTypTF, Trapeztyp::Einfachtrapez);
+    EXPECT_EQ(k.LadeTypHLW, Trapeztyp::Einfachtrapez);
     const Geometrie soll = mue28();
     EXPECT_EQ(g.TF.B, soll.TF.B);
     EXPECT_EQ(g.TF.t[Innen], 250);
@@ -119,8 +119,8 @@ TEST(GeoDatei, ItemPositionsOfEveryCode) {
     for (int code = 1; code <= 5; ++code) {
         SCOPED_TRACE(code);
         Geometrie h = g;
-        h.TF.Typ = typen[code - 1][0];
-        h.HLW.Typ = typen[code - 1][1];
+        h.TF.Typ = static_cast<Trapeztyp>(typen[code - 1][0]);
+        h.HLW.Typ = static_cast<Trapeztyp>(typen[code - 1][1]);
         const GeoText text = GeoSchreiben(h, "Probe");
         ASSERT_EQ(text.DateiTyp, code);
         const Werte werte = GeoItemsLesen(text.bytes);
@@ -134,8 +134,8 @@ TEST(GeoDatei, ItemPositionsOfEveryCode) {
             hoechstes = std::max(hoechstes, item);
             double soll = wert[p.feld];
             // A rectangle tail is stored with its root chord and no sweep.
-            if (h.HLW.Typ == 0 && std::string(p.feld) == "tH1") soll = 150;
-            if (h.HLW.Typ == 0 && std::string(p.feld) == "xH1") soll = 0;
+            if (h.HLW.Typ == Trapeztyp::Rechteck && std::string(p.feld) == "tH1") soll = 150;
+            if (h.HLW.Typ == Trapeztyp::Rechteck && std::string(p.feld) == "xH1") soll = 0;
             EXPECT_EQ(ZahlAusText(werte[item - 1]), soll) << p.feld;
         }
         EXPECT_EQ(werte[hoechstes - 6], "Seitenleitwerksfläche");
@@ -147,8 +147,8 @@ TEST(GeoDatei, ItemPositionsOfEveryCode) {
         GeoDekodieren(werte, "8", zurueck, k);
         static constexpr std::int16_t ladeTF[] = {1, 2, 3, 2, 3};
         static constexpr std::int16_t ladeHLW[] = {1, 1, 1, 2, 2};
-        EXPECT_EQ(k.LadeTypTF, ladeTF[code - 1]);
-        EXPECT_EQ(k.LadeTypHLW, ladeHLW[code - 1]);
+        EXPECT_EQ(Trapeze(k.LadeTypTF), ladeTF[code - 1]);
+        EXPECT_EQ(Trapeze(k.LadeTypHLW), ladeHLW[code - 1]);
         EXPECT_EQ(zurueck.TF.t[Innen], 250);
         EXPECT_EQ(zurueck.TF.x[Aussen], 33);
         EXPECT_EQ(zurueck.Gew, 1234.5);
@@ -228,8 +228,8 @@ TEST(GeoDatei, InvalidCodeChangesOnlyNameSpanAndCode) {
     Geometrie g = mue28();
     g.Stabopt = 8;
     GeoKennung k;
-    k.LadeTypTF = 3;
-    k.LadeTypHLW = 2;
+    k.LadeTypTF = Trapeztyp::Dreifachtrapez;
+    k.LadeTypHLW = Trapeztyp::Doppeltrapez;
     GeoDekodieren(GeoItemsLesen("ModellNr ,\r\nModellName ,Fremd\r\nSpannweite , 1234\r\nFlügelTyp , 7 \r\n"
                                 "Flügeltiefe innen, 999 \r\n"),
                   "12", g, k);
@@ -238,21 +238,21 @@ TEST(GeoDatei, InvalidCodeChangesOnlyNameSpanAndCode) {
     EXPECT_EQ(k.DateiTyp, 7);
     EXPECT_EQ(g.TF.t[Innen], 250);
     EXPECT_EQ(g.Stabopt, 8);
-    EXPECT_EQ(k.LadeTypTF, 3);
-    EXPECT_EQ(k.LadeTypHLW, 2);
+    EXPECT_EQ(k.LadeTypTF, Trapeztyp::Dreifachtrapez);
+    EXPECT_EQ(k.LadeTypHLW, Trapeztyp::Doppeltrapez);
 
     GeoDekodieren(GeoItemsLesen(""), "12", g, k);  // an empty file
     EXPECT_EQ(k.Modell, "");
     EXPECT_EQ(g.TF.B, 0);
     EXPECT_EQ(k.DateiTyp, 0);
-    EXPECT_EQ(k.LadeTypTF, 3);
+    EXPECT_EQ(k.LadeTypTF, Trapeztyp::Dreifachtrapez);
 }
 
 TEST(GeoDatei, RectangleIsStoredAsTheRectangleOnScreen) {
     // A wing switched to "Rechteck" may still carry the tip of its earlier type.
     Geometrie g = mue28();
-    g.TF.Typ = 0;
-    g.HLW.Typ = 0;
+    g.TF.Typ = Trapeztyp::Rechteck;
+    g.HLW.Typ = Trapeztyp::Rechteck;
     const Werte w = GeoItemsLesen(GeoSchreiben(g, "R").bytes);
     EXPECT_EQ(ZahlAusText(w[7]), 1);
     EXPECT_EQ(ZahlAusText(w[11]), 250);  // t(1) = t(0)
@@ -262,13 +262,13 @@ TEST(GeoDatei, RectangleIsStoredAsTheRectangleOnScreen) {
 }
 
 TEST(GeoDatei, OneTrapezoidWingWithDoubleTrapezoidTailReadsBackAsTheSameWing) {
-    for (const std::int16_t fluegelTyp : {std::int16_t{0}, std::int16_t{1}}) {
-        SCOPED_TRACE(fluegelTyp);
+    for (const Trapeztyp fluegelTyp : {Trapeztyp::Rechteck, Trapeztyp::Einfachtrapez}) {
+        SCOPED_TRACE(Trapeze(fluegelTyp));
         Geometrie g = mue28();
         g.TF.Typ = fluegelTyp;
         g.TF.t[Knick1] = 77;  // stale kink values must not reach the file
         g.TF.s[Knick1] = 123;
-        g.HLW.Typ = 2;
+        g.HLW.Typ = Trapeztyp::Doppeltrapez;
         g.HLW.s[Knick1] = 200;
         g.HLW.t[Knick1] = 140;
         g.HLW.x[Knick1] = 5;
@@ -278,7 +278,7 @@ TEST(GeoDatei, OneTrapezoidWingWithDoubleTrapezoidTailReadsBackAsTheSameWing) {
         GeoKennung k;
         Geometrie zurueck = dekodiert(text.bytes, &k);
         TypenAnwenden(zurueck, k.LadeTypTF, k.LadeTypHLW);
-        EXPECT_EQ(k.LadeTypHLW, 2);
+        EXPECT_EQ(k.LadeTypHLW, Trapeztyp::Doppeltrapez);
         EXPECT_EQ(zurueck.HLW.s[Knick1], 200);
 
         Grundriss original = g.TF;

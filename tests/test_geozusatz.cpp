@@ -75,8 +75,8 @@ TEST(GeoDatei, SecondSurfaceConfigurationRoundTripsBehindTheFixedItems) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(LeitwerksformName(f.lw.Form));
         Geometrie g = mue28();
-        g.TF.Typ = f.typTF;
-        g.HLW.Typ = f.typHLW;
+        g.TF.Typ = static_cast<Trapeztyp>(f.typTF);
+        g.HLW.Typ = static_cast<Trapeztyp>(f.typHLW);
         g.TF.s[Knick1] = g.TF.s[Knick2] = 1000;
         g.HLW.s[Knick1] = 300;
         if (f.lw.Form == Leitwerksform::Ente) g.RH = -700;

@@ -9,11 +9,11 @@ using namespace cgplan;
 // 204.17 mm.
 TEST(Leitwerksauslegung, TailVolumeOfTheRechenbeispiel) {
     Geometrie g = beispiele::Rechenbeispiel();
-    const Rechenlauf lauf = Berechnung(g, "8", 1, 1);
+    const Rechenlauf lauf = Berechnung(g, 8, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
     ASSERT_TRUE(lauf.ok());
     EXPECT_NEAR(Leitwerksvolumen(g, lauf.ergebnis), 75000.0 * 758.125 / (400000.0 * 204.16667), 1e-5);
     g.HLW.B = 0;
-    EXPECT_EQ(Leitwerksvolumen(g, Berechnung(g, "8", 1, 1).ergebnis), 0);
+    EXPECT_EQ(Leitwerksvolumen(g, Berechnung(g, 8, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez).ergebnis), 0);
 }
 
 // Sized by area or by arm: applying what the sizing gives and calculating again gives the
@@ -42,7 +42,7 @@ TEST(Leitwerksauslegung, AppliedSizingGivesTheMargin) {
                 ASSERT_TRUE(r) << fehler;
                 Geometrie neu = art == Auslegung::Flaeche ? LeitwerkSkaliert(f.g, r->faktor) : f.g;
                 neu.RH = r->RH;
-                const Rechenlauf lauf = Berechnung(neu, "0", 1, 1);
+                const Rechenlauf lauf = Berechnung(neu, 0, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
                 ASSERT_TRUE(lauf.ok());
                 EXPECT_NEAR(100 * (lauf.ergebnis.RNPGes - f.xCG) / neu.TF.te, stab, 0.01);
                 EXPECT_NEAR(r->stab, stab, 0.01);
@@ -60,9 +60,11 @@ TEST(Leitwerksauslegung, AppliedSizingGivesTheMargin) {
 // A V-tail's volume counts its area in pitch, F·cos²Γ.
 TEST(Leitwerksauslegung, VTailVolumeCountsTheEffectiveArea) {
     Geometrie g = beispiele::Rechenbeispiel();
-    const double flach = Leitwerksvolumen(g, Berechnung(g, "8", 1, 1).ergebnis);
+    const double flach =
+        Leitwerksvolumen(g, Berechnung(g, 8, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez).ergebnis);
     g.LW = {Leitwerksform::V, 45, 0};
-    EXPECT_NEAR(Leitwerksvolumen(g, Berechnung(g, "8", 1, 1).ergebnis), flach / 2, 1e-6);
+    EXPECT_NEAR(Leitwerksvolumen(g, Berechnung(g, 8, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez).ergebnis),
+                flach / 2, 1e-6);
 }
 
 // Where no tail reaches the margin, the reason and the limit are said.

@@ -14,7 +14,7 @@ using namespace cgplan;
 
 namespace {
 
-Rechenlauf rechnen(Geometrie g, const char* stab = "8") { return Berechnung(g, stab, g.TF.Typ, g.HLW.Typ); }
+Rechenlauf rechnen(Geometrie g, double stab = 8) { return Berechnung(g, stab, g.TF.Typ, g.HLW.Typ); }
 
 Geometrie vLeitwerk(double winkel) {
     Geometrie g = beispiele::Rechenbeispiel();
@@ -64,7 +64,7 @@ TEST(VLeitwerk, NeutralPointMovesForwardAsTheAngleGrows) {
     }
     // The wing's own neutral point is the limit of a tail that no longer acts in pitch.
     Geometrie g = vLeitwerk(89.9);
-    const Rechenlauf steil = Berechnung(g, "8", 1, 1);
+    const Rechenlauf steil = Berechnung(g, 8, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
     EXPECT_NEAR(steil.ergebnis.RNPGes, g.TF.RNP, 0.5);
 }
 
@@ -82,7 +82,7 @@ TEST(Ente, NeutralPointBetweenCanardAndWing) {
     for (double hoehe : {0.0, 100.0}) {
         SCOPED_TRACE(hoehe);
         Geometrie g = ente(hoehe);
-        const Rechenlauf lauf = Berechnung(g, "8", 1, 1);
+        const Rechenlauf lauf = Berechnung(g, 8, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
         ASSERT_TRUE(lauf.ok()) << FehlerText(lauf);
         const Ergebnis& e = lauf.ergebnis;
         EXPECT_LT(e.RNPGes, g.TF.RNP);
@@ -98,7 +98,7 @@ TEST(Ente, NeutralPointBetweenCanardAndWing) {
 // the canard's wake is its inner area.
 TEST(Ente, UpwashAndWakeShare) {
     Geometrie g = ente();
-    ASSERT_TRUE(Berechnung(g, "8", 1, 1).ok());
+    ASSERT_TRUE(Berechnung(g, 8, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez).ok());
     const double nah = EntenWechselwirkungSchaetzen(g.TF, g.HLW, 400, 0).aufwind;
     const double fern = EntenWechselwirkungSchaetzen(g.TF, g.HLW, 1200, 0).aufwind;
     const double hoch = EntenWechselwirkungSchaetzen(g.TF, g.HLW, 400, 300).aufwind;
@@ -113,12 +113,12 @@ TEST(Ente, UpwashAndWakeShare) {
 TEST(Ente, OverlapStopsAndALateStallIsWarned) {
     Geometrie g = ente();
     g.RH = -100;  // the canard's trailing edge would reach over the wing
-    Rechenlauf lauf = Berechnung(g, "8", 1, 1);
+    Rechenlauf lauf = Berechnung(g, 8, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
     EXPECT_EQ(lauf.fehler, Rechenfehler::LeitwerkLage);
     EXPECT_EQ(FehlerText(lauf), "  FEHLER : Ente überlappt den Flügel ! ");
     // Typed as a tail's distance, the canard would lie behind the wing: said as such.
     g.RH = 900;
-    lauf = Berechnung(g, "8", 1, 1);
+    lauf = Berechnung(g, 8, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
     EXPECT_EQ(FehlerText(lauf), "  FEHLER : Ente hinter der Flügelvorderkante: eine Ente liegt vor dem Flügel ! ");
 
     // The small canard carries more per area than the wing at its CG: no warning.
@@ -137,7 +137,7 @@ TEST(Ente, OverlapStopsAndALateStallIsWarned) {
     g.HLW.t[Aussen] = 130;
     g.HLW.x[Aussen] = 10;
     g.RH = -900;
-    lauf = rechnen(g, "8");
+    lauf = rechnen(g, 8);
     ASSERT_TRUE(lauf.ok());
     EXPECT_LT(*lauf.enteZuFlugel, 1);
     const Meldungen m = MeldungenFuer(lauf, ',');

@@ -39,14 +39,16 @@ std::vector<T> alle(const Bildliste& b) {
 
 TEST(Grundriss, ScaleOfHalfAndOverallView) {
     struct Fall {
-        std::int16_t modus;
+        Ansicht modus;
         float lR, B;
         Massstab soll;
     };
     const Fall faelle[] = {
-        {1, 1000, 2000, {0, 0, 1150, 1474.3}},       {1, 800, 3000, {0, 0, 1287.1, 1650}},
-        {2, 1000, 2000, {0, -1153.8, 1800, 1153.8}}, {2, 1000, 4000, {0, -2200, 3432.1, 2200}},
-        {1, 1000, 0, {0, 0, 1150, 1474.3}},
+        {Ansicht::Halb, 1000, 2000, {0, 0, 1150, 1474.3}},
+        {Ansicht::Halb, 800, 3000, {0, 0, 1287.1, 1650}},
+        {Ansicht::Gesamt, 1000, 2000, {0, -1153.8, 1800, 1153.8}},
+        {Ansicht::Gesamt, 1000, 4000, {0, -2200, 3432.1, 2200}},
+        {Ansicht::Halb, 1000, 0, {0, 0, 1150, 1474.3}},
     };
     for (const Fall& f : faelle) {
         GrundrissDaten d;
@@ -62,7 +64,7 @@ TEST(Grundriss, ScaleOfHalfAndOverallView) {
         EXPECT_NEAR(m.rechts, f.soll.rechts, 0.05);
         EXPECT_NEAR(m.unten, f.soll.unten, 0.05);
         EXPECT_EQ(lage.X0, 100);
-        EXPECT_EQ(lage.Y0, f.modus == 1 ? 50 : 0);
+        EXPECT_EQ(lage.Y0, f.modus == Ansicht::Halb ? 50 : 0);
         // The axis first: red, dash-dot-dot, from the nose along the fuselage.
         const Linie achse = std::get<Linie>(bild.befehle().front());
         EXPECT_EQ(achse, (Linie{100, lage.Y0, 100 + f.lR, lage.Y0, {Rot, 1, Linienart::StrichPunktPunkt}}));
@@ -73,8 +75,8 @@ TEST(Grundriss, ScaleOfHalfAndOverallView) {
 // off: the scale then takes the whole aircraft, in both views, keeping the picture's proportions.
 // Where nothing is cut off, the scale stays as specified (above).
 TEST(Grundriss, WholeAircraftWhereTheWidthRuleWouldCutItOff) {
-    for (const std::int16_t modus : {std::int16_t{1}, std::int16_t{2}}) {
-        SCOPED_TRACE(modus);
+    for (const Ansicht modus : {Ansicht::Halb, Ansicht::Gesamt}) {
+        SCOPED_TRACE(static_cast<int>(modus));
         GrundrissDaten d = beispiele::DreifachPlanform();
         d.lR = 0;
         d.RH = 2500;
@@ -98,7 +100,7 @@ TEST(Grundriss, WholeAircraftWhereTheWidthRuleWouldCutItOff) {
 TEST(Grundriss, OutlineOrderWithDegenerateTailCorner) {
     Bildliste bild;
     Zeichenlage lage;
-    ASSERT_TRUE(GrundrissZeichnen(1, dreifach(), bild, lage));
+    ASSERT_TRUE(GrundrissZeichnen(Ansicht::Halb, dreifach(), bild, lage));
     const std::vector<Linie> schwarz = linien(bild, Schwarz);
     ASSERT_EQ(schwarz.size(), 16u);  // two closed outlines of eight segments
     // Wing: LE0 -> LE1 -> LE2 -> LE3 -> TE3 -> TE2 -> TE1 -> TE0 -> LE0, root LE at X0 + NA.
@@ -122,11 +124,11 @@ TEST(Grundriss, OutlineOrderWithDegenerateTailCorner) {
 }
 
 TEST(Grundriss, KinkChordLinesByType) {
-    for (const std::int16_t modus : {std::int16_t{1}, std::int16_t{2}}) {
+    for (const Ansicht modus : {Ansicht::Halb, Ansicht::Gesamt}) {
         for (std::int16_t typ = 0; typ <= 3; ++typ) {
             GrundrissDaten d = dreifach();
-            d.typTF = typ;
-            d.typHLW = typ > 2 ? 2 : typ;
+            d.typTF = static_cast<Trapeztyp>(typ);
+            d.typHLW = static_cast<Trapeztyp>(typ > 2 ? 2 : typ);
             Bildliste bild;
             Zeichenlage lage;
             ASSERT_TRUE(GrundrissZeichnen(modus, d, bild, lage));
@@ -134,14 +136,14 @@ TEST(Grundriss, KinkChordLinesByType) {
             // Kink lines per half: wing 0, 0, 1, 2 by type, tail 0, 0, 1, 1 (the tail has no third type).
             const std::size_t jeHaelfte[] = {0, 0, 2, 3};
             EXPECT_EQ(grau.size(), jeHaelfte[typ] * static_cast<std::size_t>(modus))
-                << "Typ " << typ << " Modus " << modus;
+                << "Typ " << typ << " Modus " << static_cast<int>(modus);
             EXPECT_EQ(linien(bild, Schwarz).size(), 16u * static_cast<std::size_t>(modus));
             if (typ == 3) {
                 EXPECT_EQ(grau[0].y1, lage.Y0 + 1000);  // column 2 first, then column 1
                 EXPECT_EQ(grau[1].y1, lage.Y0 + 500);
                 EXPECT_EQ(grau[0].x2 - grau[0].x1, 220);
             }
-            if (modus == 2 && typ == 3) {
+            if (modus == Ansicht::Gesamt && typ == 3) {
                 EXPECT_EQ(grau[2].y1, -1000);  // mirrored
             }
         }
@@ -151,7 +153,7 @@ TEST(Grundriss, KinkChordLinesByType) {
 TEST(Grundriss, ModeZeroKeepsScaleAndOrigin) {
     Bildliste bild;
     Zeichenlage lage;
-    ASSERT_TRUE(GrundrissZeichnen(0, dreifach(), bild, lage));
+    ASSERT_TRUE(GrundrissZeichnen(Ansicht::Keine, dreifach(), bild, lage));
     EXPECT_EQ(bild.massstab(), Massstab{});
     EXPECT_EQ(lage.Y0, 0);
     EXPECT_EQ(lage.X0, 100);
@@ -161,7 +163,7 @@ TEST(Grundriss, ModeZeroKeepsScaleAndOrigin) {
     const std::string vorher = bild.alsText();
     GrundrissDaten aus = dreifach();
     aus.grafikAn = false;
-    EXPECT_FALSE(GrundrissZeichnen(1, aus, bild, lage));
+    EXPECT_FALSE(GrundrissZeichnen(Ansicht::Halb, aus, bild, lage));
     EXPECT_EQ(bild.alsText(), vorher);
     EXPECT_EQ(lage.Y0, 0);
 }
@@ -173,9 +175,9 @@ UeberlagerungDaten ueberlagerung() { return beispiele::Ueberlagerung(); }
 }  // namespace
 
 TEST(Ueberlagerung, RectanglesInHalfAndOverallView) {
-    for (const std::int16_t modus : {std::int16_t{1}, std::int16_t{2}}) {
+    for (const Ansicht modus : {Ansicht::Halb, Ansicht::Gesamt}) {
         Bildliste bild;
-        const Zeichenlage lage{100, modus == 2 ? 0.0 : 50.0};
+        const Zeichenlage lage{100, modus == Ansicht::Gesamt ? 0.0 : 50.0};
         ASSERT_TRUE(RumpfErsatzZeichnen(modus, ueberlagerung(), bild, lage));
         const auto rechtecke = alle<Rechteck>(bild);
         ASSERT_EQ(rechtecke.size(), 2u);
@@ -183,7 +185,7 @@ TEST(Ueberlagerung, RectanglesInHalfAndOverallView) {
         EXPECT_NEAR(w.x1, 100 + 200 + 61.67, 1e-4);
         EXPECT_NEAR(w.x2 - w.x1, 235.88, 1e-4);
         EXPECT_NEAR(w.y2, lage.Y0 + 2882.793 / 2, 1e-3);
-        EXPECT_EQ(w.y1, modus == 2 ? -w.y2 : lage.Y0);
+        EXPECT_EQ(w.y1, modus == Ansicht::Gesamt ? -w.y2 : lage.Y0);
         EXPECT_FALSE(w.gefuellt);
         EXPECT_EQ(w.stift, (Stift{Rot, 1, Linienart::StrichPunktPunkt}));
         EXPECT_NEAR(rechtecke[1].x1, 100 + 200 + 1000 + 14, 1e-4);
@@ -191,14 +193,14 @@ TEST(Ueberlagerung, RectanglesInHalfAndOverallView) {
     UeberlagerungDaten ohne = ueberlagerung();
     ohne.ersatzAn = false;
     Bildliste bild;
-    ASSERT_TRUE(RumpfErsatzZeichnen(1, ohne, bild, Zeichenlage{100, 50}));
+    ASSERT_TRUE(RumpfErsatzZeichnen(Ansicht::Halb, ohne, bild, Zeichenlage{100, 50}));
     EXPECT_TRUE(alle<Rechteck>(bild).empty());
     EXPECT_EQ(alle<Kreis>(bild).size(), 1u);
 }
 
 TEST(Ueberlagerung, FuselageAndCgMarker) {
     Bildliste bild;
-    ASSERT_TRUE(RumpfErsatzZeichnen(1, ueberlagerung(), bild, Zeichenlage{100, 50}));
+    ASSERT_TRUE(RumpfErsatzZeichnen(Ansicht::Halb, ueberlagerung(), bild, Zeichenlage{100, 50}));
     const auto kreise = alle<Kreis>(bild);
     ASSERT_EQ(kreise.size(), 1u);
     EXPECT_EQ(kreise[0], (Kreis{380, 50, 12, {Schwarz, 2, Linienart::Durchgezogen}, true, Rot}));
@@ -215,7 +217,7 @@ TEST(Ueberlagerung, FuselageAndCgMarker) {
     vorher.RSP = 0;
     vorher.ersatzAn = false;
     Bildliste b2;
-    ASSERT_TRUE(RumpfErsatzZeichnen(1, vorher, b2, Zeichenlage{100, 50}));
+    ASSERT_TRUE(RumpfErsatzZeichnen(Ansicht::Halb, vorher, b2, Zeichenlage{100, 50}));
     EXPECT_TRUE(alle<Kreis>(b2).empty());
     EXPECT_EQ(linien(b2, Schwarz)[0].x2, 300);
 }
@@ -228,8 +230,8 @@ TEST(Grundriss, AbsurdValuesGiveFiniteCoordinates) {
                             1e308,     -1e308,     std::numeric_limits<double>::quiet_NaN(),
                             1e-300};
     for (double w : werte) {
-        for (const std::int16_t modus : {std::int16_t{1}, std::int16_t{2}}) {
-            SCOPED_TRACE(std::to_string(w) + " mode " + std::to_string(modus));
+        for (const Ansicht modus : {Ansicht::Halb, Ansicht::Gesamt}) {
+            SCOPED_TRACE(std::to_string(w) + " mode " + std::to_string(static_cast<int>(modus)));
             GrundrissDaten d = dreifach();
             d.lR = d.NA = d.RH = d.B = Einfach(w);
             d.tTF[1] = d.xHLW[2] = d.sTF[3] = Einfach(w);
@@ -258,7 +260,7 @@ TEST(Ueberlagerung, NoseArcBranches) {
         u.Dmax = f.Dmax;
         u.Pi = 3.1415927f;
         Bildliste bild;
-        ASSERT_TRUE(RumpfErsatzZeichnen(1, u, bild, Zeichenlage{100, 50}));
+        ASSERT_TRUE(RumpfErsatzZeichnen(Ansicht::Halb, u, bild, Zeichenlage{100, 50}));
         const auto boegen = alle<Bogen>(bild);
         ASSERT_EQ(boegen.size(), 1u);
         EXPECT_DOUBLE_EQ(boegen[0].x, 100 + f.NA);
@@ -270,14 +272,14 @@ TEST(Ueberlagerung, NoseArcBranches) {
     UeberlagerungDaten ohneNase = ueberlagerung();
     ohneNase.NA = 0;
     Bildliste bild;
-    ASSERT_TRUE(RumpfErsatzZeichnen(1, ohneNase, bild, Zeichenlage{100, 50}));
+    ASSERT_TRUE(RumpfErsatzZeichnen(Ansicht::Halb, ohneNase, bild, Zeichenlage{100, 50}));
     EXPECT_TRUE(alle<Bogen>(bild).empty());
     EXPECT_EQ(linien(bild, Schwarz)[0].x1, 100);
 
     UeberlagerungDaten aus = ueberlagerung();
     aus.grafikAn = false;
     Bildliste leer;
-    EXPECT_FALSE(RumpfErsatzZeichnen(1, aus, leer, Zeichenlage{}));
+    EXPECT_FALSE(RumpfErsatzZeichnen(Ansicht::Halb, aus, leer, Zeichenlage{}));
     EXPECT_TRUE(leer.befehle().empty());
 }
 
@@ -287,8 +289,8 @@ TEST(Ueberlagerung, NoseArcBranches) {
 TEST(Grundriss, GoldenOverallViewWithOverlay) {
     Bildliste bild;
     Zeichenlage lage;
-    ASSERT_TRUE(GrundrissZeichnen(2, dreifach(), bild, lage));
-    ASSERT_TRUE(RumpfErsatzZeichnen(2, ueberlagerung(), bild, lage));
+    ASSERT_TRUE(GrundrissZeichnen(Ansicht::Gesamt, dreifach(), bild, lage));
+    ASSERT_TRUE(RumpfErsatzZeichnen(Ansicht::Gesamt, ueberlagerung(), bild, lage));
     std::ifstream datei(CGPLAN_TESTDATA "/dreifach_gesamtansicht.txt");
     ASSERT_TRUE(datei) << "golden file missing";
     std::stringstream soll;
@@ -298,7 +300,7 @@ TEST(Grundriss, GoldenOverallViewWithOverlay) {
 
 TEST(Grundriss, AsShownAfterLoading) {
     Geometrie g;
-    g.TF.Typ = 2;
+    g.TF.Typ = Trapeztyp::Doppeltrapez;
     g.TF.B = 2400;
     g.TF.t[Innen] = 260.04f;
     g.TF.t[Aussen] = 140;
@@ -306,7 +308,7 @@ TEST(Grundriss, AsShownAfterLoading) {
     g.TF.x[Aussen] = 120;
     g.TF.x[Knick1] = 40;
     g.TF.s[Knick1] = 500;
-    g.HLW.Typ = 1;
+    g.HLW.Typ = Trapeztyp::Einfachtrapez;
     g.HLW.B = 600;
     g.HLW.t[Innen] = 150;
     g.HLW.t[Aussen] = 100;
@@ -332,7 +334,7 @@ TEST(Grundriss, AsShownAfterLoading) {
 TEST(Werkstatt, VTailFromAboveLaidFlatAndFromAhead) {
     Geometrie g = beispiele::Rechenbeispiel();
     g.LW = {Leitwerksform::V, 40, 20};
-    ASSERT_TRUE(Berechnung(g, "8", 1, 1).ok());
+    ASSERT_TRUE(Berechnung(g, 8, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez).ok());
     const Werkstattzeichnung z = WerkstattZeichnen(g, {}, false);
     ASSERT_EQ(z.kontur.size(), 3u);
     const auto spanne = [](const std::vector<Punkt2>& k) {

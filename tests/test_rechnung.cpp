@@ -1,6 +1,7 @@
 #include "calc/Berechnung.h"
 #include "calc/Ergebnistexte.h"
 #include "calc/ErsatzRechteck.h"
+#include "model/Zahl.h"
 #include "tests/Beispiele.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace {
 Grundriss flaeche(std::int16_t typ, float B, std::initializer_list<float> t, std::initializer_list<float> x,
                   std::initializer_list<float> s) {
     Grundriss f;
-    f.Typ = typ;
+    f.Typ = static_cast<Trapeztyp>(typ);
     f.B = B;
     int i = 0;
     for (float v : t) f.t[i++] = v;
@@ -128,7 +129,7 @@ TEST(ErsatzRechteck, AgreesWithStripIntegration) {
     for (int fall = 0; fall < 60; ++fall) {
         const std::int16_t typ = static_cast<std::int16_t>(fall % 4);
         Grundriss f;
-        f.Typ = typ;
+        f.Typ = static_cast<Trapeztyp>(typ);
         f.B = 600 + 40 * static_cast<float>(fall);
         for (float& t : f.t) t = tiefe(zufall);
         for (int i = 1; i < 4; ++i) f.x[i] = pfeil(zufall);
@@ -167,7 +168,7 @@ TEST(ErsatzRechteck, AgreesWithStripIntegration) {
 
 TEST(Berechnung, RechenbeispielWithTail) {
     Geometrie g = beispiel();
-    const Rechenlauf lauf = Berechnung(g, "10", 1, 1);
+    const Rechenlauf lauf = Berechnung(g, 10, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
     ASSERT_TRUE(lauf.ok());
     const Ergebnis& e = lauf.ergebnis;
     EXPECT_NEAR(g.HLW.F / g.TF.F, 0.1875, 1e-7);
@@ -194,7 +195,7 @@ TEST(Berechnung, RechenbeispielWithoutTail) {
         g.HLW.be = 5;  // from an earlier calculation with tail
         g.HLW.xe = 6;
         g.HLW.RNP = 7;
-        const Rechenlauf lauf = Berechnung(g, "10", 1, 1);
+        const Rechenlauf lauf = Berechnung(g, 10, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
         ASSERT_TRUE(lauf.ok());
         const Ergebnis& e = lauf.ergebnis;
         EXPECT_NEAR(e.RNPGes, 96.875, 5e-4);
@@ -217,7 +218,7 @@ TEST(Berechnung, RechenbeispielWithoutTail) {
 TEST(Berechnung, MarginZeroOrEmptyWarnsAndGoesOn) {
     for (const char* text : {"0", "", "-5", "abc"}) {
         Geometrie g = beispiel();
-        const Rechenlauf lauf = Berechnung(g, text, 1, 1);
+        const Rechenlauf lauf = Berechnung(g, ZahlAusText(text), Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
         ASSERT_TRUE(lauf.ok()) << text;
         EXPECT_TRUE(lauf.instabil) << text;
         if (std::string(text) != "-5") {
@@ -229,10 +230,10 @@ TEST(Berechnung, MarginZeroOrEmptyWarnsAndGoesOn) {
 
 TEST(Berechnung, TypesComeFromTheSelectedOptions) {
     Geometrie g = beispiel();
-    g.TF.Typ = 3;  // stale; the option says Rechteck
-    const Rechenlauf lauf = Berechnung(g, "8", 0, 1);
+    g.TF.Typ = Trapeztyp::Dreifachtrapez;  // stale; the option says Rechteck
+    const Rechenlauf lauf = Berechnung(g, 8, Trapeztyp::Rechteck, Trapeztyp::Einfachtrapez);
     ASSERT_TRUE(lauf.ok());
-    EXPECT_EQ(g.TF.Typ, 0);
+    EXPECT_EQ(g.TF.Typ, Trapeztyp::Rechteck);
     EXPECT_EQ(g.TF.te, 250);
 }
 
@@ -240,13 +241,13 @@ TEST(Berechnung, StopsAndWhereItStops) {
     {  // all wing chords 0
         Geometrie g = beispiel();
         g.TF.t[0] = g.TF.t[1] = 0;
-        const Rechenlauf lauf = Berechnung(g, "8", 1, 1);
+        const Rechenlauf lauf = Berechnung(g, 8, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
         EXPECT_EQ(lauf.fehler, Rechenfehler::FlaecheNull);
     }
     {  // tail present, its chords 0: the wing is already reduced
         Geometrie g = beispiel();
         g.HLW.t[0] = g.HLW.t[1] = 0;
-        const Rechenlauf lauf = Berechnung(g, "8", 1, 1);
+        const Rechenlauf lauf = Berechnung(g, 8, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
         EXPECT_EQ(lauf.fehler, Rechenfehler::FlaecheNull);
         EXPECT_NEAR(g.TF.RNP, 96.875, 1e-4);
     }
@@ -255,13 +256,13 @@ TEST(Berechnung, StopsAndWhereItStops) {
         Geometrie g = beispiel();
         g.HLW = flaeche(1, 600, {160, 160}, {0, -486.25f}, {});
         g.RH = 300;
-        const Rechenlauf lauf = Berechnung(g, "8", 1, 1);
+        const Rechenlauf lauf = Berechnung(g, 8, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
         EXPECT_EQ(lauf.fehler, Rechenfehler::AbstandNull);
     }
     {  // a double trapezoid with no span: its kink panel lies beyond the tip, no area of nothing
         Geometrie g = beispiel();
         g.TF = flaeche(2, 0, {250, 150, 200}, {0, 0, 0}, {0, 0, 500});
-        const Rechenlauf lauf = Berechnung(g, "8", 2, 1);
+        const Rechenlauf lauf = Berechnung(g, 8, Trapeztyp::Doppeltrapez, Trapeztyp::Einfachtrapez);
         EXPECT_EQ(lauf.fehler, Rechenfehler::Grundriss);
     }
 }
@@ -348,7 +349,7 @@ TEST(Berechnung, EveryStopWithItsMessage) {
         SCOPED_TRACE(f.name);
         Geometrie g = beispiel();
         f.aendern(g);
-        const Rechenlauf lauf = Berechnung(g, f.stabilitaetsmass, g.TF.Typ, g.HLW.Typ);
+        const Rechenlauf lauf = Berechnung(g, ZahlAusText(f.stabilitaetsmass), g.TF.Typ, g.HLW.Typ);
         EXPECT_EQ(lauf.fehler, f.fehler);
         const Meldungen m = MeldungenFuer(lauf, '.');
         EXPECT_EQ(m.Text1, f.Text1);
@@ -360,7 +361,7 @@ TEST(Berechnung, LowAspectRatioWarnsEvenWithAGoodTail) {
     Geometrie g = beispiel();
     g.TF = flaeche(1, 500, {250, 250}, {0, 0}, {});  // la = 2
     g.HLW = flaeche(1, 600, {150, 50}, {0, 0}, {});
-    const Rechenlauf lauf = Berechnung(g, "8", 1, 1);
+    const Rechenlauf lauf = Berechnung(g, 8, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
     ASSERT_TRUE(lauf.ok());
     EXPECT_TRUE(lauf.streckungZuKlein);
 }

@@ -15,7 +15,7 @@ namespace {
 // formula unrounded gives 8.77° and 3.39°.
 Grundriss beispielfluegel() {
     Grundriss f;
-    f.Typ = 1;
+    f.Typ = Trapeztyp::Einfachtrapez;
     f.B = 3048;
     f.t[Innen] = 330.2f;
     f.t[Aussen] = 279.4f;
@@ -44,7 +44,7 @@ TEST(Schraenkung, PublishedExample) {
 TEST(Schraenkung, PanelsOnStraightEdgesAreTheSameWing) {
     const Grundriss einfach = beispielfluegel();
     Grundriss dreifach = einfach;
-    dreifach.Typ = 3;
+    dreifach.Typ = Trapeztyp::Dreifachtrapez;
     for (auto [station, anteil] : {std::pair{Knick1, 0.3}, std::pair{Knick2, 0.7}}) {
         dreifach.s[station] = static_cast<float>(1524 * anteil);
         dreifach.t[station] = static_cast<float>(330.2 + (279.4 - 330.2) * anteil);
@@ -107,7 +107,7 @@ TEST(Schraenkung, OutsideItsRangeTheFormulaSaysSo) {
         EXPECT_EQ(grund, f.meldung);
     }
     Grundriss verdreht = beispielfluegel();
-    verdreht.Typ = 3;
+    verdreht.Typ = Trapeztyp::Dreifachtrapez;
     verdreht.s[Knick1] = 1000;
     verdreht.s[Knick2] = 500;
     EXPECT_FALSE(SchraenkungRechnen(verdreht, false, beispiel, grund));

@@ -16,14 +16,14 @@ using namespace cgplan;
 namespace {
 
 Wirbelgitterergebnis rechnen(const Geometrie& g, double z = 0, Netz netz = Netz::Normal) {
-    const Wirbelgitterlauf lauf = WirbelgitterRechnen(g, g.TF.Typ, g.HLW.Typ, "8", z, netz);
+    const Wirbelgitterlauf lauf = WirbelgitterRechnen(g, g.TF.Typ, g.HLW.Typ, 8, z, netz);
     EXPECT_TRUE(lauf.ergebnis) << lauf.meldung;
     return lauf.ergebnis.value_or(Wirbelgitterergebnis{});
 }
 
 Geometrie rechteck(double spannweite, double tiefe) {
     Geometrie g;
-    g.TF.Typ = 1;
+    g.TF.Typ = Trapeztyp::Einfachtrapez;
     g.TF.B = static_cast<float>(spannweite);
     g.TF.t[Innen] = g.TF.t[Aussen] = static_cast<float>(tiefe);
     return g;
@@ -141,7 +141,7 @@ TEST(Wirbelgitter, ClassicalLimits) {
     const double c0 = 300, halb = 1000;
     const auto tiefe = [&](double eta) { return c0 * std::sqrt(1 - eta * eta); };
     Geometrie g;
-    g.TF.Typ = 3;
+    g.TF.Typ = Trapeztyp::Dreifachtrapez;
     g.TF.B = static_cast<float>(2 * halb);
     const double eta[] = {0, 0.995, 0.55, 0.85};  // root, tip, kink 1, kink 2
     for (int i = 0; i < 4; ++i) {
@@ -183,7 +183,8 @@ TEST(Wirbelgitter, NoComparisonWithoutSoundGeometry) {
         SCOPED_TRACE(f.name);
         Geometrie g = beispiele::Rechenbeispiel();
         f.aendern(g);
-        const Wirbelgitterlauf lauf = WirbelgitterRechnen(g, 1, 1, "8", 0, Netz::Normal);
+        const Wirbelgitterlauf lauf =
+            WirbelgitterRechnen(g, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez, 8, 0, Netz::Normal);
         EXPECT_FALSE(lauf.ergebnis);
         EXPECT_EQ(lauf.meldung, f.meldung);
     }
@@ -191,9 +192,13 @@ TEST(Wirbelgitter, NoComparisonWithoutSoundGeometry) {
     // wing, the same tail is compared.
     Geometrie g = beispiele::Rechenbeispiel();
     pfeilUeberLeitwerk(g);
-    EXPECT_FALSE(WirbelgitterRechnen(g, 1, 1, "8", 5, Netz::Normal).ergebnis);
-    EXPECT_TRUE(WirbelgitterRechnen(g, 1, 1, "8", 300, Netz::Normal).ergebnis);
-    EXPECT_FALSE(WirbelgitterRechnen(g, 1, 1, "8", std::nan(""), Netz::Normal).ergebnis);
+    EXPECT_FALSE(
+        WirbelgitterRechnen(g, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez, 8, 5, Netz::Normal).ergebnis);
+    EXPECT_TRUE(
+        WirbelgitterRechnen(g, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez, 8, 300, Netz::Normal).ergebnis);
+    EXPECT_FALSE(
+        WirbelgitterRechnen(g, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez, 8, std::nan(""), Netz::Normal)
+            .ergebnis);
 }
 
 // Warren-12 (aspect ratio 2√2, chords 1.5 and 0.5 over a half span of √2, leading edge swept
@@ -201,7 +206,7 @@ TEST(Wirbelgitter, NoComparisonWithoutSoundGeometry) {
 // Applied Computational Aerodynamics, ch. 6.9, "Program VLMpc and the Warren 12 Test Case").
 TEST(Wirbelgitter, Warren12LiftSlope) {
     Geometrie g;
-    g.TF.Typ = 1;
+    g.TF.Typ = Trapeztyp::Einfachtrapez;
     g.TF.B = static_cast<float>(2000 * std::numbers::sqrt2);
     g.TF.t[Innen] = 1500;
     g.TF.t[Aussen] = 500;

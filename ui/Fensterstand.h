@@ -12,9 +12,9 @@ namespace cgplan {
 struct Fensterstand {
     bool geoAktiv = false;
     Geometrie g;
-    std::int16_t typTF = 0, typHLW = 0;  ///< the selected options
-    QString stabilitaetsmass;            ///< text of the static margin field
-    QString tippfehler;                  ///< the stop while a field on screen holds no number
+    Trapeztyp typTF{}, typHLW{};  ///< the selected options
+    QString stabilitaetsmass;     ///< text of the static margin field
+    QString tippfehler;           ///< the stop while a field on screen holds no number
 };
 
 }  // namespace cgplan

@@ -106,7 +106,7 @@ std::optional<double> zahlOption(const QCommandLineParser& parser, const QComman
 
 Rechnung rechnen(Geladen& l, const QString& textStabopt) {
     Rechnung r;
-    r.lauf = Berechnung(l.g, textStabopt.toStdString(), l.kennung.LadeTypTF, l.kennung.LadeTypHLW);
+    r.lauf = Berechnung(l.g, ZahlAusText(textStabopt.toStdString()), l.kennung.LadeTypTF, l.kennung.LadeTypHLW);
     r.meldungen = MeldungenFuer(r.lauf, '.');
     for (const Ergebnisbox* box : Ergebnisboxen()) r.gitter[box->name] = "";
     if (r.lauf.ok())

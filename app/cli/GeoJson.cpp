@@ -18,7 +18,7 @@ QJsonObject grundrissAlsJson(const Grundriss& f) {
     return QJsonObject{
         {"B", f.B},     {"F", f.F},   {"t", stationen(f.t)}, {"be", f.be},
         {"te", f.te},   {"xe", f.xe}, {"x", stationen(f.x)}, {"s", stationen(f.s)},
-        {"RNP", f.RNP}, {"la", f.la}, {"ca", f.ca},          {"Typ", f.Typ},
+        {"RNP", f.RNP}, {"la", f.la}, {"ca", f.ca},          {"Typ", Trapeze(f.Typ)},
     };
 }
 
@@ -92,7 +92,7 @@ public:
                 gut = zahl(*it, voll, typ);
                 if (gut && (typ != std::floor(typ) || typ < 0 || typ > hoechsterTyp))
                     gut = scheitern(Tr("Cli", "%1 muss 0 bis %2 sein").arg(voll).arg(hoechsterTyp));
-                f.Typ = static_cast<std::int16_t>(typ);
+                f.Typ = static_cast<Trapeztyp>(typ);
             } else {
                 gut = scheitern(Tr("Cli", "unbekanntes Feld %1").arg(voll));
             }
@@ -188,8 +188,9 @@ std::optional<Geometrie> GeometrieAusJson(const QJsonObject& objekt, QString& fe
 }
 
 QJsonObject FlaecheAlsJson(const Grundriss& f) {
-    return QJsonObject{{"Typ", f.Typ}, {"F", f.F},   {"be", f.be}, {"te", f.te},
-                       {"xe", f.xe},   {"la", f.la}, {"ca", f.ca}, {"RNP", f.RNP}};
+    return QJsonObject{
+        {"Typ", Trapeze(f.Typ)}, {"F", f.F}, {"be", f.be}, {"te", f.te}, {"xe", f.xe}, {"la", f.la}, {"ca", f.ca},
+        {"RNP", f.RNP}};
 }
 
 }  // namespace cgplan

@@ -15,12 +15,12 @@ QString mitVorzeichen(double wert, const char* muster) { return (wert >= 0 ? "+"
 
 }  // namespace
 
-Vergleich VergleichRechnen(const Geometrie& g, std::int16_t fluegelTyp, std::int16_t hlwTyp, const QString& textStabopt,
+Vergleich VergleichRechnen(const Geometrie& g, Trapeztyp fluegelTyp, Trapeztyp hlwTyp, const QString& textStabopt,
                            const Vergleichswahl& wahl) {
     const auto anfang = std::chrono::steady_clock::now();
     Vergleich v;
-    v.lauf =
-        WirbelgitterRechnen(g, fluegelTyp, hlwTyp, textStabopt.toStdString(), wahl.z.value_or(g.LW.Hoehe), wahl.netz);
+    v.lauf = WirbelgitterRechnen(g, fluegelTyp, hlwTyp, ZahlAusText(textStabopt.toStdString()),
+                                 wahl.z.value_or(g.LW.Hoehe), wahl.netz);
     v.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count();
     return v;
 }

@@ -22,7 +22,7 @@ struct Vergleich {
     double ms = 0;
 };
 
-Vergleich VergleichRechnen(const Geometrie& g, std::int16_t fluegelTyp, std::int16_t hlwTyp, const QString& textStabopt,
+Vergleich VergleichRechnen(const Geometrie& g, Trapeztyp fluegelTyp, Trapeztyp hlwTyp, const QString& textStabopt,
                            const Vergleichswahl& wahl);
 
 /// The `vlm` object of `calc --json`: the results, or `ok: false` and the message.

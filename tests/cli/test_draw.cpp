@@ -107,7 +107,7 @@ TEST(Cli, WorkshopDrawings) {
         GeoDekodieren(GeoItemsLesen(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))), "8",
                       g, k);
         TypenAnwenden(g, k.LadeTypTF, k.LadeTypHLW);
-        const Rechenlauf lauf = Berechnung(g, "8", k.LadeTypTF, k.LadeTypHLW);
+        const Rechenlauf lauf = Berechnung(g, 8, k.LadeTypTF, k.LadeTypHLW);
         ASSERT_TRUE(lauf.ok());
         const Werkstattzeichnung z = WerkstattZeichnen(g, Marken{lauf.ergebnis.RSP, lauf.ergebnis.RNPGes, {}}, true);
         const Blattlage lage = BlattEinpassen(z, Zeichenbereich);

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     GeoKennung k;
     GeoDekodieren(werte, "8", g, k);
     TypenAnwenden(g, k.LadeTypTF, k.LadeTypHLW);
-    const Rechenlauf lauf = Berechnung(g, "8", k.LadeTypTF, k.LadeTypHLW);
+    const Rechenlauf lauf = Berechnung(g, 8, k.LadeTypTF, k.LadeTypHLW);
     if (!lauf.ok()) return 0;
     const QString name = QString::fromStdString(k.Modell);
     const Werkstattdaten d = WerkstattDaten(g, lauf, name, name, std::nullopt);

@@ -58,7 +58,7 @@ void liestZurueck(double wert, const std::string& text, int stellen, const char*
 void feldZurueck(double wert, const char* was) { liestZurueck(wert, Muster(wert, "###0.0"), 1, was); }
 
 void zeichnen(const Geometrie& g, double RSP, bool ersatz) {
-    for (std::int16_t modus : {1, 2}) {
+    for (const Ansicht modus : {Ansicht::Halb, Ansicht::Gesamt}) {
         Bildliste bild;
         Zeichenlage lage;
         GrundrissDaten planform = GrundrissAusSpalten(g, SpaltenNachLaden(g.TF, 4), SpaltenNachLaden(g.HLW, 3));

@@ -143,7 +143,7 @@ private slots:
 
         person->klicken(w("ChkGrafik"));
         person->klicken(w("ChkGesAns"));
-        QCOMPARE(int{fenster->ansichtsmodus()}, 2);
+        QCOMPARE(fenster->ansichtsmodus(), Ansicht::Gesamt);
         auto rechtecke = [this] {
             int n = 0;
             for (const Befehl& b : fenster->bild().befehle()) n += std::holds_alternative<Rechteck>(b);
@@ -221,7 +221,7 @@ private slots:
         // The arrow keys move the choice within the group and lay the panel out.
         person->taste(Qt::Key_Down);
         QVERIFY(option("Trap_3")->isChecked());
-        QCOMPARE(int{g().TF.Typ}, 3);
+        QCOMPARE(g().TF.Typ, Trapeztyp::Dreifachtrapez);
         QVERIFY(feld("Text_s_3")->isVisible());
     }
 

@@ -106,7 +106,7 @@ private slots:
         QVERIFY(kaestchen("ChkGrafik")->isChecked());
         QVERIFY(!kaestchen("ChkGesAns")->isChecked());
         QVERIFY(!kaestchen("chkErsatz")->isChecked() && !kaestchen("chkErsatz")->isEnabled());
-        QCOMPARE(int{fenster->ansichtsmodus()}, 1);
+        QCOMPARE(fenster->ansichtsmodus(), Ansicht::Halb);
         QVERIFY(fenster->geoAktiv());
         QCOMPARE(fenster->zeichenlage().Y0, 50.0);
     }
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(option("Trap_3")->isChecked());
         // Dreifachtrapez to Einfachtrapez: column 1 becomes the tip.
         QTest::mouseClick(option("Trap_1"), Qt::LeftButton);
-        QCOMPARE(int{g().TF.Typ}, 1);
+        QCOMPARE(g().TF.Typ, Trapeztyp::Einfachtrapez);
         QVERIFY(!sichtbar("Text_s_2") && !sichtbar("Text_s_3"));
         QCOMPARE(qobject_cast<QLabel*>(w("Bez_s_1"))->text(), QStringLiteral("Außen"));
         QCOMPARE(feld("Text_s_1")->text(), QStringLiteral("1500.0"));
@@ -191,12 +191,12 @@ private slots:
 
         // Overall view selected, a field edited: the half view is drawn, the switch stays.
         kaestchen("ChkGesAns")->setChecked(true);
-        QCOMPARE(int{fenster->ansichtsmodus()}, 2);
+        QCOMPARE(fenster->ansichtsmodus(), Ansicht::Gesamt);
         QCOMPARE(fenster->zeichenlage().Y0, 0.0);
         eingeben("Text_NA", "300");
         QCOMPARE(g().NA, 300.0);
         QCOMPARE(fenster->zeichenlage().Y0, 50.0);
-        QCOMPARE(int{fenster->ansichtsmodus()}, 2);
+        QCOMPARE(fenster->ansichtsmodus(), Ansicht::Gesamt);
         QVERIFY(kaestchen("ChkGesAns")->isChecked());
 
         // The weight is stored without a redraw.
@@ -437,11 +437,11 @@ private slots:
         QVERIFY2(achse.red() > 200 && achse.green() < 120, qPrintable(achse.name()));
 
         kaestchen("ChkGesAns")->setChecked(true);
-        QCOMPARE(int{fenster->ansichtsmodus()}, 2);
+        QCOMPARE(fenster->ansichtsmodus(), Ansicht::Gesamt);
         QCOMPARE(fenster->bild().massstab().links, 0.0);
         QVERIFY(fenster->bild().massstab().oben < 0);
         kaestchen("ChkGesAns")->setChecked(false);
-        QCOMPARE(int{fenster->ansichtsmodus()}, 1);
+        QCOMPARE(fenster->ansichtsmodus(), Ansicht::Halb);
 
         // A new load clears the results: no marker, but the fuselage still narrows at the old CG.
         const double alterSchwerpunkt = fenster->rsp();

@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(feld("Text_Stabopt")->text(), QStringLiteral("8"));
         QCOMPARE(feld("Text_Modell")->text(), QStringLiteral("MÜ 28"));
         QVERIFY(!kaestchen("chkErsatz")->isEnabled());
-        QCOMPARE(fenster->geometrie().TF.Typ, 0);
+        QCOMPARE(fenster->geometrie().TF.Typ, Trapeztyp::Rechteck);
     }
 
     void okHidesOnlyTheButton() {
@@ -196,7 +196,7 @@ private slots:
         // Every box shows the calculation's text for it (the texts themselves are checked
         // against the Rechenbeispiel in the core tests).
         Geometrie g = beispiele::Rechenbeispiel();
-        const Rechenlauf lauf = Berechnung(g, "10", 1, 1);
+        const Rechenlauf lauf = Berechnung(g, 10, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez);
         QVERIFY(lauf.ok());
         const std::vector<ErgebnisFeld> texte = ErgebnisTexte(g, lauf.ergebnis, '.');
         QCOMPARE(texte.size(), std::size_t{27});

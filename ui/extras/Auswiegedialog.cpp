@@ -3,6 +3,7 @@
 #include "adapter/Sprache.h"
 #include "calc/Auswiegebericht.h"
 #include "calc/Berechnung.h"
+#include "model/Zahl.h"
 #include "ui/Feldtext.h"
 
 #include <QComboBox>
@@ -130,7 +131,8 @@ void Auswiegedialog::rechnen() {
         return;
     }
     Geometrie g = stand_.g;
-    const Rechenlauf lauf = Berechnung(g, stand_.stabilitaetsmass.toStdString(), stand_.typTF, stand_.typHLW);
+    const Rechenlauf lauf =
+        Berechnung(g, ZahlAusText(stand_.stabilitaetsmass.toStdString()), stand_.typTF, stand_.typHLW);
     if (!lauf.ok()) {
         ergebnis_->setText(
             Tr("Auswiegen", "Keine Rechnung: %1").arg(QString::fromStdString(FehlerText(lauf)).trimmed()));

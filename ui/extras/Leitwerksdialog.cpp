@@ -76,7 +76,8 @@ void Leitwerksdialog::neuRechnen(const Stand& stand) {
     if (erstesMal || schwerpunkt_->text().isEmpty()) {
         // At first the CG for the margin of the window: sized for it, the tail stays as it is.
         Geometrie g = stand.g;
-        const Rechenlauf lauf = Berechnung(g, stand.stabilitaetsmass.toStdString(), stand.typTF, stand.typHLW);
+        const Rechenlauf lauf =
+            Berechnung(g, ZahlAusText(stand.stabilitaetsmass.toStdString()), stand.typTF, stand.typHLW);
         if (lauf.ok()) schwerpunkt_->setText(Zahltext(lauf.ergebnis.RSP, "0"));
         stab_->setText(QString(stand.stabilitaetsmass).replace('.', Dezimaltrenner()));
     }

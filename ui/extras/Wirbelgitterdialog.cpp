@@ -198,9 +198,9 @@ void Wirbelgitterdialog::rechnen() {
     } else if (!lies.gut()) {
         meldung_ = lies.fehler();
     } else {
-        const Wirbelgitterlauf lauf =
-            WirbelgitterRechnen(stand_.g, stand_.typTF, stand_.typHLW, stand_.stabilitaetsmass.toStdString(), *hoehe,
-                                static_cast<Netz>(netz_->currentIndex()));
+        const Wirbelgitterlauf lauf = WirbelgitterRechnen(stand_.g, stand_.typTF, stand_.typHLW,
+                                                          ZahlAusText(stand_.stabilitaetsmass.toStdString()), *hoehe,
+                                                          static_cast<Netz>(netz_->currentIndex()));
         ergebnis_ = lauf.ergebnis;
         meldung_ = QString::fromStdString(lauf.meldung);
     }

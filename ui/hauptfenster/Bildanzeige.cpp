@@ -45,9 +45,9 @@ void Hauptfenster::bildZeigen() {
     ui.picGrafik->setAccessibleDescription(bildText_);
 }
 
-void Hauptfenster::GrundrissZeigen(std::int16_t modus) {
-    bildText_ = modus == 2 ? Tr("Hauptfenster", "Gesamtansicht von Tragflügel und Höhenleitwerk")
-                           : Tr("Hauptfenster", "Halbansicht von Tragflügel und Höhenleitwerk");
+void Hauptfenster::GrundrissZeigen(Ansicht modus) {
+    bildText_ = modus == Ansicht::Gesamt ? Tr("Hauptfenster", "Gesamtansicht von Tragflügel und Höhenleitwerk")
+                                         : Tr("Hauptfenster", "Halbansicht von Tragflügel und Höhenleitwerk");
     if (GrundrissZeichnen(modus, grundrissDaten(), bild_, lage_))
         bildZeigen();
     else
@@ -69,8 +69,9 @@ void Hauptfenster::ChkGrafik_Click() {
     }
     const Fensterbildstand stand = FensterbildZeichnen(Ansichtsmodus_, f, bild_, lage_);
     // What the picture shows, for a screen reader: the view, then each thing marked in it.
-    QStringList teile{Ansichtsmodus_ == 2 ? Tr("Hauptfenster", "Gesamtansicht von Tragflügel und Höhenleitwerk")
-                                          : Tr("Hauptfenster", "Halbansicht von Tragflügel und Höhenleitwerk")};
+    QStringList teile{Ansichtsmodus_ == Ansicht::Gesamt
+                          ? Tr("Hauptfenster", "Gesamtansicht von Tragflügel und Höhenleitwerk")
+                          : Tr("Hauptfenster", "Halbansicht von Tragflügel und Höhenleitwerk")};
     if (!stand.grundriss) ui.picGrafik->hide();
     npLegende_->setVisible(stand.ueberlagerung && f.NPWirbelgitter);
     waegungLegende_->setVisible(stand.ueberlagerung && f.xGewogen);
@@ -92,7 +93,7 @@ void Hauptfenster::ChkGrafik_Click() {
 void Hauptfenster::chkErsatz_Click() { ChkGrafik_Click(); }
 
 void Hauptfenster::ChkGesAns_Click() {
-    Ansichtsmodus_ = ui.ChkGesAns->isChecked() ? 2 : 1;
+    Ansichtsmodus_ = ui.ChkGesAns->isChecked() ? Ansicht::Gesamt : Ansicht::Halb;
     ChkGrafik_Click();
 }
 

@@ -88,7 +88,7 @@ void Hauptfenster::GeometrieLaden(const QString& pfad) {
     geoAktivSetzen(true);
     Sanduhr sanduhr;
     werte_ = werte;
-    std::int16_t alle = 63;
+    std::int16_t alle = Bereich::Alle;
     BereicheEinblenden(alle);
     GeoDekodieren(werte_, ui.Text_Stabopt->text().toStdString(), geo_, kennung_);
     ui.Text_Modell->setText(QString::fromStdString(kennung_.Modell));
@@ -152,7 +152,7 @@ void Hauptfenster::MGeoEditor_Click() {
         GeoInFelder();
         ErgebnisLoeschen();
     }
-    std::int16_t alle = 63;
+    std::int16_t alle = Bereich::Alle;
     BereicheEinblenden(alle);
     ui.Bef_Berechnung->show();
     ui.fra_Ergebnis->hide();

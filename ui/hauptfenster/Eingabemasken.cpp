@@ -58,9 +58,10 @@ std::size_t u(int k) { return static_cast<std::size_t>(k); }
 
 }  // namespace
 
-// Visibility, captions and s-field looks of the columns for type n (1 or more): column 0 the
-// root, 1 .. n-1 the kinks, n the tip, the rest hidden.
-void Hauptfenster::spaltenBeschriften(const Panel& p, std::int16_t n) {
+// Visibility, captions and s-field looks of the columns for a trapezoid type of n panels: column 0
+// the root, 1 .. n-1 the kinks, n the tip, the rest hidden.
+void Hauptfenster::spaltenBeschriften(const Panel& p, Trapeztyp typ) {
+    const int n = Trapeze(typ);
     for (int k = 1; k < p.spalten(); ++k) {
         const bool sichtbar = k <= n;
         for (QWidget* w : {static_cast<QWidget*>(p.spalte[u(k)]), static_cast<QWidget*>(p.s[u(k)]),
@@ -87,8 +88,8 @@ void Hauptfenster::zellenBenennen(const Panel& p) {
 // The column heads and the cells' names of both panels as their types lay them out now.
 void Hauptfenster::panelsBeschriften() {
     for (const Panel& p : {tragfluegelPanel(), leitwerkPanel()}) {
-        const std::int16_t typ = gewaehlt(p.option);
-        if (typ > 0) spaltenBeschriften(p, typ);
+        const Trapeztyp typ = gewaehlt(p.option);
+        if (typ != Trapeztyp::Rechteck) spaltenBeschriften(p, typ);
         zellenBenennen(p);
     }
 }
@@ -102,12 +103,12 @@ void Hauptfenster::spaltenFuellen(const Panel& p, const Spaltentexte& texte, int
     }
 }
 
-void Hauptfenster::maskeEinrichten(const Panel& p, std::int16_t n) {
+void Hauptfenster::maskeEinrichten(const Panel& p, Trapeztyp n) {
     // The record changes first: type, kinks at 0 onto the tip, a rectangle's root offset.
     MaskeDatenAnpassen(p.f, n, p.knicke);
     p.spannweite->setText(Laengentext(p.f.B));
     spaltenFuellen(p, SpaltenTexte(p.f, n, p.spalten(), "0.0"), 0);
-    const bool rechteck = n == 0;
+    const bool rechteck = n == Trapeztyp::Rechteck;
     for (QWidget* w : {static_cast<QWidget*>(p.t[0]), static_cast<QWidget*>(p.tTitel)})
         w->move(w->x(), Pixel(rechteck ? p.tObenRechteck : p.tOben));
     for (QWidget* w : {static_cast<QWidget*>(p.s[0]), static_cast<QWidget*>(p.x[0]), static_cast<QWidget*>(p.spalte[0]),
@@ -125,18 +126,18 @@ void Hauptfenster::maskeEinrichten(const Panel& p, std::int16_t n) {
     nurLesenEinrichten();
 }
 
-void Hauptfenster::TFMaskeEinrichten(std::int16_t typ) { maskeEinrichten(tragfluegelPanel(), typ); }
+void Hauptfenster::TFMaskeEinrichten(Trapeztyp typ) { maskeEinrichten(tragfluegelPanel(), typ); }
 
-void Hauptfenster::HLWMaskeEinrichten(std::int16_t typ) { maskeEinrichten(leitwerkPanel(), typ); }
+void Hauptfenster::HLWMaskeEinrichten(Trapeztyp typ) { maskeEinrichten(leitwerkPanel(), typ); }
 
 void Hauptfenster::Trap_Click(int index) {
-    TFMaskeEinrichten(static_cast<std::int16_t>(index));
+    TFMaskeEinrichten(static_cast<Trapeztyp>(index));
     GrundrissZeigen(Ansichtsmodus_);
     dialogeAuffrischen();
 }
 
 void Hauptfenster::HTrap_Click(int index) {
-    HLWMaskeEinrichten(static_cast<std::int16_t>(index));
+    HLWMaskeEinrichten(static_cast<Trapeztyp>(index));
     GrundrissZeigen(Ansichtsmodus_);
     dialogeAuffrischen();
 }
@@ -146,16 +147,16 @@ void Hauptfenster::HTrap_Click(int index) {
 // completing it after the layout.
 void Hauptfenster::TypenEinstellen() {
     TypenAnwenden(geo_, kennung_.LadeTypTF, kennung_.LadeTypHLW);
-    ui.Trap[u(kennung_.LadeTypTF)]->setChecked(true);
-    ui.HTrap[u(kennung_.LadeTypHLW)]->setChecked(true);
+    ui.Trap[u(Trapeze(kennung_.LadeTypTF))]->setChecked(true);
+    ui.HTrap[u(Trapeze(kennung_.LadeTypHLW))]->setChecked(true);
     TFMaskeEinrichten(kennung_.LadeTypTF);
     HLWMaskeEinrichten(kennung_.LadeTypHLW);
     ui.ChkGrafik->setChecked(true);
     ui.ChkGesAns->setChecked(false);
     ui.chkErsatz->setChecked(false);
     ui.chkErsatz->setEnabled(false);
-    Ansichtsmodus_ = 1;
-    GrundrissZeigen(1);
+    Ansichtsmodus_ = Ansicht::Halb;
+    GrundrissZeigen(Ansicht::Halb);
 }
 
 void Hauptfenster::GeoInFelder() {
@@ -168,7 +169,7 @@ void Hauptfenster::GeoInFelder() {
     for (const Panel& p : {tragfluegelPanel(), leitwerkPanel()}) {
         p.spannweite->setText(Laengentext(p.f.B));
         spaltenFuellen(p, SpaltenNachLaden(p.f, p.spalten()), 0);
-        if (p.f.Typ > 0) spaltenBeschriften(p, p.f.Typ);
+        if (p.f.Typ != Trapeztyp::Rechteck) spaltenBeschriften(p, p.f.Typ);
     }
     leitwerksformZeigen();
 }

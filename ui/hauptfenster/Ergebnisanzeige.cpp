@@ -1,5 +1,6 @@
 // The calculation button and the result grid of the main window.
 #include "calc/Ergebnistexte.h"
+#include "model/Zahl.h"
 #include "ui/Feldtext.h"
 #include "ui/hauptfenster/Bildflaeche.h"
 #include "ui/hauptfenster/Hauptfenster.h"
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 
 namespace cgplan {
+
+double Hauptfenster::stabilitaetsmass() const { return ZahlAusText(ui.Text_Stabopt->text().toStdString()); }
 
 void Hauptfenster::Bef_Berechnung_Click() {
     ui.ChkGrafik->setChecked(false);
@@ -31,8 +34,7 @@ void Hauptfenster::Bef_Berechnung_Click() {
         dialogeAuffrischen();
         return;
     }
-    const Rechenlauf lauf =
-        Berechnung(geo_, ui.Text_Stabopt->text().toStdString(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
+    const Rechenlauf lauf = Berechnung(geo_, stabilitaetsmass(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
     const Meldungen meldungen = MeldungenFuer(lauf, Dezimaltrenner());
     for (int i = 0; i < meldungen.pieptoene; ++i) plattform_.piepen();
     if (lauf.ok()) {

@@ -212,10 +212,10 @@ void Hauptfenster::dialogeAuffrischen() {
     if (schraenkung_ && schraenkung_->isVisible()) schraenkung_->neuRechnen(stand);
 }
 
-std::int16_t Hauptfenster::gewaehlt(std::span<QRadioButton* const> optionen) {
+Trapeztyp Hauptfenster::gewaehlt(std::span<QRadioButton* const> optionen) {
     for (std::size_t i = 0; i < optionen.size(); ++i)
-        if (optionen[i]->isChecked()) return static_cast<std::int16_t>(i);
-    return 0;
+        if (optionen[i]->isChecked()) return static_cast<Trapeztyp>(i);
+    return Trapeztyp::Rechteck;
 }
 
 bool Hauptfenster::vergleichZeigen() const { return vergleich_ && vergleich_->isVisible() && vergleich_->ergebnis(); }
@@ -226,7 +226,7 @@ bool Hauptfenster::vergleichZeigen() const { return vergleich_ && vergleich_->is
 std::optional<Werkstattdaten> Hauptfenster::werkstattDaten(const QString& titel) {
     eingabeUebernehmen();
     Geometrie g = geo_;
-    const Rechenlauf lauf = Berechnung(g, ui.Text_Stabopt->text().toStdString(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
+    const Rechenlauf lauf = Berechnung(g, stabilitaetsmass(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
     const QString tippfehlerGrund = tippfehler();
     if (!GeoAktiv_ || !lauf.ok() || !tippfehlerGrund.isEmpty()) {
         const QString grund = !tippfehlerGrund.isEmpty() ? tippfehlerGrund : QString::fromStdString(FehlerText(lauf));

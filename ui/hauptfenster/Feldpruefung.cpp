@@ -15,7 +15,7 @@ float einfach(const QLineEdit* feld) { return EinfachAusText(feld->text().toStdS
 double zahl(const QLineEdit* feld) { return ZahlAusText(feld->text().toStdString()); }
 
 // The root's s and x and the tip's s are computed, never typed.
-bool sGesperrt(const Grundriss& f, int k) { return k == 0 || k == f.Typ; }
+bool sGesperrt(const Grundriss& f, int k) { return k == 0 || k == Trapeze(f.Typ); }
 bool xGesperrt(int k) { return k == 0; }
 
 }  // namespace
@@ -75,11 +75,11 @@ void Hauptfenster::spannweiteVerlassen(QLineEdit* spannweite, std::span<QLineEdi
     f.B = einfach(spannweite);
     const float halb = f.B / 2;
     const int spalten = static_cast<int>(sReihe.size());
-    for (int k = spalten - 1; k >= f.Typ; --k) sReihe[static_cast<std::size_t>(k)]->setText(Laengentext(halb));
-    for (int k = 1; k <= f.Typ; ++k)
+    for (int k = spalten - 1; k >= Trapeze(f.Typ); --k) sReihe[static_cast<std::size_t>(k)]->setText(Laengentext(halb));
+    for (int k = 1; k <= Trapeze(f.Typ); ++k)
         if (halb < einfach(sReihe[static_cast<std::size_t>(k)]))
             sReihe[static_cast<std::size_t>(k)]->setText(Laengentext(halb));
-    GrundrissZeigen(1);
+    GrundrissZeigen(Ansicht::Halb);
 }
 
 void Hauptfenster::Text_B_LostFocus() { spannweiteVerlassen(ui.Text_B, ui.Text_s, geo_.TF); }
@@ -87,8 +87,8 @@ void Hauptfenster::Text_B_LostFocus() { spannweiteVerlassen(ui.Text_B, ui.Text_s
 void Hauptfenster::Text_BH_LostFocus() { spannweiteVerlassen(ui.Text_BH, ui.Text_sH, geo_.HLW); }
 
 // Walking inwards from the tip, a station beyond its outer neighbour takes that neighbour's text.
-void Hauptfenster::stationenOrdnen(std::span<QLineEdit* const> sReihe, int typ) {
-    for (std::size_t j = static_cast<std::size_t>(typ); j >= 1; --j) {
+void Hauptfenster::stationenOrdnen(std::span<QLineEdit* const> sReihe, Trapeztyp typ) {
+    for (std::size_t j = static_cast<std::size_t>(Trapeze(typ)); j >= 1; --j) {
         QLineEdit* innen = sReihe[j - 1];
         const QLineEdit* aussen = sReihe[j];
         if (zahl(innen) > zahl(aussen)) innen->setText(aussen->text());
@@ -100,28 +100,30 @@ void Hauptfenster::stationenOrdnen(std::span<QLineEdit* const> sReihe, int typ) 
 void Hauptfenster::Text_s_LostFocus(int k) {
     if (k == 1) geo_.TF.s[Knick1] = einfach(ui.Text_s[1]);
     if (k == 2) geo_.TF.s[Knick2] = einfach(ui.Text_s[2]);
-    GrundrissZeigen(1);
+    GrundrissZeigen(Ansicht::Halb);
     stationenOrdnen(ui.Text_s, geo_.TF.Typ);
 }
 
 void Hauptfenster::Text_sH_LostFocus(int k) {
     if (k == 1) geo_.HLW.s[Knick1] = einfach(ui.Text_sH[1]);
     stationenOrdnen(ui.Text_sH, geo_.HLW.Typ);
-    GrundrissZeigen(1);
+    GrundrissZeigen(Ansicht::Halb);
 }
 
 // A chord or offset row: the left column goes to its own slot (column 0 only for the chords),
 // the tip column is copied into the hidden columns above it, and the tip, and on the wing the
 // second kink, are read back from their columns. Kinks a type does not use so stay on the tip.
-void Hauptfenster::reiheVerlassen(std::span<QLineEdit* const> reihe, float* werte, int k, int typ, bool mitWurzel) {
+void Hauptfenster::reiheVerlassen(std::span<QLineEdit* const> reihe, float* werte, int k, Trapeztyp typ,
+                                  bool mitWurzel) {
     const int spalten = static_cast<int>(reihe.size());
     const auto spalte = [&](int i) { return reihe[static_cast<std::size_t>(i)]; };
     if (k == 0 && mitWurzel) werte[Innen] = einfach(spalte(0));
     if (k >= 1 && k <= spalten - 2) werte[Knick1 + k - 1] = einfach(spalte(k));
-    for (int j = spalten - 1; j >= typ; --j) spalte(j)->setText(spalte(typ)->text());
+    const int spitze = Trapeze(typ);
+    for (int j = spalten - 1; j >= spitze; --j) spalte(j)->setText(spalte(spitze)->text());
     werte[Aussen] = einfach(spalte(spalten - 1));
     if (spalten == 4) werte[Knick2] = einfach(spalte(2));
-    GrundrissZeigen(1);
+    GrundrissZeigen(Ansicht::Halb);
 }
 
 void Hauptfenster::Text_t_LostFocus(int k) { reiheVerlassen(ui.Text_t, geo_.TF.t, k, geo_.TF.Typ, true); }
@@ -134,7 +136,7 @@ void Hauptfenster::Text_xH_LostFocus(int k) { reiheVerlassen(ui.Text_xH, geo_.HL
 
 void Hauptfenster::rumpfmassUebernehmen(const QLineEdit* feld, double& ziel) {
     ziel = zahl(feld);
-    GrundrissZeigen(1);
+    GrundrissZeigen(Ansicht::Halb);
 }
 
 void Hauptfenster::Text_lR_LostFocus() { rumpfmassUebernehmen(ui.Text_lR, geo_.lR); }
@@ -142,12 +144,12 @@ void Hauptfenster::Text_Dmax_LostFocus() { rumpfmassUebernehmen(ui.Text_Dmax, ge
 void Hauptfenster::Text_NA_LostFocus() { rumpfmassUebernehmen(ui.Text_NA, geo_.NA); }
 void Hauptfenster::Text_RH_LostFocus() {
     geo_.RH = abstandAusFeld();
-    GrundrissZeigen(1);
+    GrundrissZeigen(Ansicht::Halb);
 }
 void Hauptfenster::Text_Gew_LostFocus() { geo_.Gew = zahl(ui.Text_Gew); }
 
 void Hauptfenster::Text_Stabopt_GotFocus() { geo_.Stabopt = zahl(ui.Text_Stabopt); }
 
-void Hauptfenster::Text_R_LostFocus() { GrundrissZeigen(1); }
+void Hauptfenster::Text_R_LostFocus() { GrundrissZeigen(Ansicht::Halb); }
 
 }  // namespace cgplan

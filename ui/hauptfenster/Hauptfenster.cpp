@@ -420,28 +420,29 @@ void Hauptfenster::BildschirmReset() {
 }
 
 void Hauptfenster::BereicheEinblenden(std::int16_t& m) {
-    if (m >= 32) {
+    // Largest bit first, as each is taken out of the mask.
+    if (m >= Bereich::Name) {
         for (QWidget* w : std::initializer_list<QWidget*>{ui.Text_Modell, ui.SHP_Modell, ui.Bez_Gewicht, ui.Text_Gew})
             w->show();
-        m -= 32;
+        m -= Bereich::Name;
     }
-    if (m >= 16) {
+    if (m >= Bereich::Tragfluegel) {
         ui.fra_TF->show();
-        m -= 16;
+        m -= Bereich::Tragfluegel;
     }
-    if (m >= 8) {
+    if (m >= Bereich::Hoehenleitwerk) {
         ui.fra_HLW->show();
-        m -= 8;
+        m -= Bereich::Hoehenleitwerk;
     }
-    if (m >= 4) {
+    if (m >= Bereich::Rumpf) {
         ui.fra_Rumpf->show();
-        m -= 4;
+        m -= Bereich::Rumpf;
     }
-    if (m >= 2) {
+    if (m >= Bereich::Ergebnistitel) {
         ui.Bez_Ergebnis->show();
-        m -= 2;
+        m -= Bereich::Ergebnistitel;
     }
-    if (m == 1) ui.ChkGrafik->show();
+    if (m == Bereich::Grafikschalter) ui.ChkGrafik->show();
 }
 
 }  // namespace cgplan

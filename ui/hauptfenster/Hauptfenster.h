@@ -31,6 +31,17 @@ class QLineEdit;
 
 namespace cgplan {
 
+/// The panel groups BereicheEinblenden shows, one bit each.
+namespace Bereich {
+inline constexpr std::int16_t Name = 32;  ///< model name and weight
+inline constexpr std::int16_t Tragfluegel = 16;
+inline constexpr std::int16_t Hoehenleitwerk = 8;
+inline constexpr std::int16_t Rumpf = 4;
+inline constexpr std::int16_t Ergebnistitel = 2;
+inline constexpr std::int16_t Grafikschalter = 1;
+inline constexpr std::int16_t Alle = 63;
+}  // namespace Bereich
+
 /// The one window of the program. It owns the geometry, the results and the display
 /// state for the whole run and hands them explicitly to the core and the drawing.
 class Hauptfenster : public QMainWindow {
@@ -42,14 +53,14 @@ public:
 
     /// Hides everything the user works with; changes no data.
     void BildschirmReset();
-    /// Shows the panel groups whose bits are set in `maske` (32 name and weight, 16 wing,
-    /// 8 tail, 4 fuselage, 2 results caption, 1 graphics switch); leaves only bit 1 in it.
+    /// Shows the panel groups whose bits (Bereich) are set in `maske`; leaves only the graphics
+    /// switch's bit in it.
     void BereicheEinblenden(std::int16_t& maske);
 
     Geometrie& geometrie() { return geo_; }
     const Bildliste& bild() const { return bild_; }
     const Zeichenlage& zeichenlage() const { return lage_; }
-    std::int16_t ansichtsmodus() const { return Ansichtsmodus_; }
+    Ansicht ansichtsmodus() const { return Ansichtsmodus_; }
     bool geoAktiv() const { return GeoAktiv_; }
     double rsp() const { return RSP_; }
     const Steuerelemente& steuerelemente() const { return ui; }
@@ -83,6 +94,8 @@ private:
     // Calculation and results
     void Bef_Berechnung_Click();
     void ErgebnisAnzeigen(const Ergebnis& e);
+    /// The static margin the field holds, per cent, by the number rule.
+    double stabilitaetsmass() const;
     void ErgebnisLoeschen();
     /// "  FEHLER : Flügeltiefe außen »abc« ist keine Zahl ! " for the first number field on show
     /// that holds no number; empty when every one does.
@@ -90,7 +103,7 @@ private:
 
     // Drawing and display switches; the drawing itself is GrundrissZeichnen and
     // RumpfErsatzZeichnen of the graphics core.
-    void GrundrissZeigen(std::int16_t modus);
+    void GrundrissZeigen(Ansicht modus);
     void ChkGrafik_Click();
     void chkErsatz_Click();
     void ChkGesAns_Click();
@@ -101,13 +114,13 @@ private:
     struct Panel;
     Panel tragfluegelPanel();
     Panel leitwerkPanel();
-    void maskeEinrichten(const Panel& p, std::int16_t n);
-    void spaltenBeschriften(const Panel& p, std::int16_t n);
+    void maskeEinrichten(const Panel& p, Trapeztyp n);
+    void spaltenBeschriften(const Panel& p, Trapeztyp n);
     void zellenBenennen(const Panel& p);
     void panelsBeschriften();
     void spaltenFuellen(const Panel& p, const Spaltentexte& texte, int ab);
-    void TFMaskeEinrichten(std::int16_t typ);
-    void HLWMaskeEinrichten(std::int16_t typ);
+    void TFMaskeEinrichten(Trapeztyp typ);
+    void HLWMaskeEinrichten(Trapeztyp typ);
     void Trap_Click(int index);
     void HTrap_Click(int index);
     void TypenEinstellen();
@@ -133,8 +146,8 @@ private:
     // Field checks and key filters
     void nurLesenEinrichten();
     void spannweiteVerlassen(QLineEdit* spannweite, std::span<QLineEdit* const> sReihe, Grundriss& f);
-    void stationenOrdnen(std::span<QLineEdit* const> sReihe, int typ);
-    void reiheVerlassen(std::span<QLineEdit* const> reihe, float* werte, int k, int typ, bool mitWurzel);
+    void stationenOrdnen(std::span<QLineEdit* const> sReihe, Trapeztyp typ);
+    void reiheVerlassen(std::span<QLineEdit* const> reihe, float* werte, int k, Trapeztyp typ, bool mitWurzel);
     void eingabeUebernehmen();
     void Text_B_LostFocus();
     void Text_BH_LostFocus();
@@ -183,7 +196,7 @@ private:
     void bildAuffrischen();
     bool vergleichZeigen() const;
     /// The selected option of a group (the trapezoid type).
-    static std::int16_t gewaehlt(std::span<QRadioButton* const> optionen);
+    static Trapeztyp gewaehlt(std::span<QRadioButton* const> optionen);
 
     // Menu commands
     void MDruck_Click();
@@ -225,7 +238,7 @@ private:
     Werte werte_;
     double RSP_ = 0;
     float GzuF_ = 0;
-    std::int16_t Ansichtsmodus_ = 0;
+    Ansicht Ansichtsmodus_ = Ansicht::Keine;
     bool GeoAktiv_ = false;
     /// Sets GeoAktiv_; saving is offered only while a geometry is on screen (on the start
     /// screen it would write a file of zeros).

@@ -25,7 +25,7 @@ namespace {
 
 const QColor gelb(255, 255, 0);
 const QColor hellgruen(128, 255, 128);
-const QColor blassgelb(255, 255, 224);
+const QColor blassgelb(Blassgelb.r, Blassgelb.g, Blassgelb.b);
 const QColor hellcyan(192, 255, 255);
 const QColor cyan(0, 255, 255);
 const QColor weiss(255, 255, 255);

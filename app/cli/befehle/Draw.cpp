@@ -35,7 +35,7 @@ std::optional<Zeichnung> ZeichnungWieImFenster(const QString& pfad, const QStrin
             z.vergleichsmeldung = cli::utf8(v.lauf.meldung);
     }
     Zeichenlage lage;
-    FensterbildZeichnen(gesamt ? 2 : 1, f, z.bild, lage);
+    FensterbildZeichnen(gesamt ? Ansicht::Gesamt : Ansicht::Halb, f, z.bild, lage);
     return z;
 }
 
