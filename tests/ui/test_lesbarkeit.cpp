@@ -2,6 +2,7 @@
 // program before its first window, every text stands out from its own background by at least
 // 3 : 1 (WCAG 2.1 contrast ratio), as under a light one, and the picture is pixel for pixel
 // the same under both.
+#include "tests/ui/Dunkel.h"
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
 
@@ -29,25 +30,6 @@ using namespace cgplan;
 namespace {
 
 const QString trapez = QStringLiteral(CGPLAN_EXAMPLES "/Beispiel-Trapez.GEO");
-
-// What a dark theme (KDE's Breeze Dark, GNOME's dark style) gives a Qt program.
-QPalette dunkel() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(42, 46, 50));
-    p.setColor(QPalette::WindowText, QColor(252, 252, 252));
-    p.setColor(QPalette::Base, QColor(27, 30, 32));
-    p.setColor(QPalette::AlternateBase, QColor(35, 38, 41));
-    p.setColor(QPalette::Text, QColor(252, 252, 252));
-    p.setColor(QPalette::Button, QColor(49, 54, 59));
-    p.setColor(QPalette::ButtonText, QColor(252, 252, 252));
-    p.setColor(QPalette::Highlight, QColor(61, 174, 233));
-    p.setColor(QPalette::HighlightedText, QColor(252, 252, 252));
-    p.setColor(QPalette::ToolTipBase, QColor(49, 54, 59));
-    p.setColor(QPalette::ToolTipText, QColor(252, 252, 252));
-    for (const QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, rolle, QColor(110, 113, 115));
-    return p;
-}
 
 double leuchtdichte(const QColor& c) {
     const auto kanal = [](double v) {
