@@ -72,10 +72,6 @@
         <translation>Move a mass</translation>
     </message>
     <message>
-        <source>Es ist keine Geometrie auf dem Bildschirm.</source>
-        <translation>There is no geometry on the screen.</translation>
-    </message>
-    <message>
         <source>Keine Rechnung: %1</source>
         <translation>No calculation: %1</translation>
     </message>
@@ -1389,14 +1385,6 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>Übernehmen</source>
         <translation>Apply</translation>
     </message>
-    <message>
-        <source>Es ist keine Geometrie auf dem Bildschirm.</source>
-        <translation>There is no geometry on the screen.</translation>
-    </message>
-    <message>
-        <source>Keine Rechnung: %1</source>
-        <translation>No calculation: %1</translation>
-    </message>
 </context>
 <context>
     <name>Leitwerksformdialog</name>
@@ -1959,6 +1947,14 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Es ist keine Geometrie auf dem Bildschirm.</source>
+        <translation>There is no geometry on the screen.</translation>
+    </message>
+    <message>
+        <source>Keine Rechnung: %1</source>
+        <translation>No calculation: %1</translation>
+    </message>
 </context>
 <context>
     <name>Schraenkungsdialog</name>
@@ -1990,14 +1986,6 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <source>Stabilitätsmaß (% tE)</source>
         <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation>Static margin (% MAC)</translation>
-    </message>
-    <message>
-        <source>Es ist keine Geometrie auf dem Bildschirm.</source>
-        <translation>There is no geometry on the screen.</translation>
-    </message>
-    <message>
-        <source>Keine Rechnung: %1</source>
-        <translation>No calculation: %1</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,16 @@ protected:
     QRadioButton* option(const QString& name) const { return qobject_cast<QRadioButton*>(w(name)); }
     cgplan::Geometrie& g() const { return fenster->geometrie(); }
     void menue(const char* name) const { fenster->findChild<QAction*>(QString::fromLatin1(name))->trigger(); }
+    /// Types into a field as a user does and leaves it with Tab.
+    void eingeben(const QString& name, const QString& text) const {
+        QLineEdit* f = feld(name);
+        f->setFocus(Qt::MouseFocusReason);
+        QVERIFY(f->hasFocus());
+        f->selectAll();
+        QTest::keyClicks(f, text);
+        QTest::keyClick(f, Qt::Key_Tab);
+        QVERIFY(!f->hasFocus());
+    }
     void laden(const QString& pfad) const {
         plattform->antwortOeffnen = pfad;
         menue("MDateiLaden");

@@ -35,17 +35,6 @@ class EingabeTest : public QObject, public Fensterzugriff {
 
     QTemporaryDir dir;
 
-    // Types into a field as a user does and leaves it with Tab.
-    void eingeben(const QString& name, const QString& text) {
-        QLineEdit* f = feld(name);
-        f->setFocus(Qt::MouseFocusReason);
-        QVERIFY(f->hasFocus());
-        f->selectAll();
-        QTest::keyClicks(f, text);
-        QTest::keyClick(f, Qt::Key_Tab);
-        QVERIFY(!f->hasFocus());
-    }
-
     bool sichtbar(const QString& name) { return w(name)->isVisibleTo(w(name)->parentWidget()); }
 
     // Leading-edge corners of the wing outline in the last drawing (the root and columns 1..3).

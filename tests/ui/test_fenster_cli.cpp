@@ -23,17 +23,6 @@ class FensterCliTest : public QObject, public Fensterzugriff {
 
     QTemporaryDir dir;
 
-    // Types into a field as a user does and leaves it with Tab.
-    void eingeben(const QString& name, const QString& text) {
-        QLineEdit* f = feld(name);
-        f->setFocus(Qt::MouseFocusReason);
-        QVERIFY(f->hasFocus());
-        f->selectAll();
-        QTest::keyClicks(f, text);
-        QTest::keyClick(f, Qt::Key_Tab);
-        QVERIFY(!f->hasFocus());
-    }
-
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void init() { QVERIFY(fensterAufbauen()); }

@@ -122,12 +122,8 @@ void Auswiegedialog::neuRechnen(const Stand& stand) {
 
 void Auswiegedialog::rechnen() {
     marken_.reset();
-    if (!stand_.geoAktiv) {
-        ergebnis_->setText(Tr("Auswiegen", "Es ist keine Geometrie auf dem Bildschirm."));
-        return;
-    }
-    if (!stand_.tippfehler.isEmpty()) {
-        ergebnis_->setText(Tr("Auswiegen", "Keine Rechnung: %1").arg(stand_.tippfehler.trimmed()));
+    if (const std::optional<QString> grund = keineRechnung(stand_)) {
+        ergebnis_->setText(*grund);
         return;
     }
     Geometrie g = stand_.g;

@@ -87,12 +87,8 @@ void Leitwerksdialog::neuRechnen(const Stand& stand) {
 void Leitwerksdialog::rechnen() {
     neu_.reset();
     uebernehmenKnopf_->setEnabled(false);
-    if (!stand_.geoAktiv) {
-        ergebnis_->setText(Tr("Leitwerksdialog", "Es ist keine Geometrie auf dem Bildschirm."));
-        return;
-    }
-    if (!stand_.tippfehler.isEmpty()) {
-        ergebnis_->setText(Tr("Leitwerksdialog", "Keine Rechnung: %1").arg(stand_.tippfehler.trimmed()));
+    if (const std::optional<QString> grund = keineRechnung(stand_)) {
+        ergebnis_->setText(*grund);
         return;
     }
     Feldleser lies;

@@ -22,6 +22,12 @@ QPushButton* Nebendialog::knopf(const QString& objektname, QDialogButtonBox::But
     return k;
 }
 
+std::optional<QString> Nebendialog::keineRechnung(const Fensterstand& stand) {
+    if (!stand.geoAktiv) return Tr("Nebendialog", "Es ist keine Geometrie auf dem Bildschirm.");
+    if (!stand.tippfehler.isEmpty()) return Tr("Nebendialog", "Keine Rechnung: %1").arg(stand.tippfehler.trimmed());
+    return std::nullopt;
+}
+
 void Nebendialog::changeEvent(QEvent* ereignis) {
     if (ereignis->type() == QEvent::LanguageChange) {
         texte_.anwenden();

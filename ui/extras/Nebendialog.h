@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/Fensterstand.h"
 #include "ui/Sprachbindung.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
+
+#include <optional>
 
 class QPushButton;
 
@@ -21,6 +24,9 @@ protected:
     QDialogButtonBox* knoepfe() const { return knoepfe_; }
     /// One more button of the row (its text is the dialog's to bind).
     QPushButton* knopf(const QString& objektname, QDialogButtonBox::ButtonRole rolle);
+    /// Why the window's state gives the dialog nothing to calculate: no geometry on screen, or a
+    /// field of the window that holds no number; nothing when it can calculate.
+    static std::optional<QString> keineRechnung(const Fensterstand& stand);
     /// What the dialog shows anew after a change of language, besides its bound texts.
     virtual void nachSprachwechsel() {}
     void changeEvent(QEvent* ereignis) override;

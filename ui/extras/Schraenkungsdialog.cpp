@@ -64,12 +64,8 @@ void Schraenkungsdialog::neuRechnen(const Fensterstand& stand) {
 void Schraenkungsdialog::nachSprachwechsel() { rechnen(); }
 
 void Schraenkungsdialog::rechnen() {
-    if (!stand_.geoAktiv) {
-        ergebnis_->setText(Tr("Schraenkungsdialog", "Es ist keine Geometrie auf dem Bildschirm."));
-        return;
-    }
-    if (!stand_.tippfehler.isEmpty()) {
-        ergebnis_->setText(Tr("Schraenkungsdialog", "Keine Rechnung: %1").arg(stand_.tippfehler.trimmed()));
+    if (const std::optional<QString> grund = keineRechnung(stand_)) {
+        ergebnis_->setText(*grund);
         return;
     }
     Grundriss fluegel = stand_.g.TF;
