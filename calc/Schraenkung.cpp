@@ -1,7 +1,7 @@
 #include "calc/Schraenkung.h"
 
 #include "calc/Grundrisspruefung.h"
-#include "model/Typen.h"
+#include "calc/Trapezkennwerte.h"
 #include "model/Uebersetzung.h"
 #include "model/Zahl.h"
 
@@ -49,19 +49,15 @@ std::optional<Schraenkung> SchraenkungRechnen(const Grundriss& fluegel, bool mit
         grund = *unmoeglich;
         return std::nullopt;
     }
-    const std::vector<Stuetzstelle> st = Stuetzstellen(fluegel);
-    double flaeche = 0;
-    for (std::size_t k = 0; k + 1 < st.size(); ++k) flaeche += (st[k + 1].s - st[k].s) * (st[k].t + st[k + 1].t);
-    const Stuetzstelle& wurzel = st.empty() ? Stuetzstelle{} : st.front();
-    const Stuetzstelle& spitze = st.empty() ? Stuetzstelle{} : st.back();
-    if (!(flaeche > 0) || !(wurzel.t > 0) || !(spitze.s > 0)) {
+    const std::optional<Trapezkennwerte> k = TrapezkennwerteVon(fluegel);
+    if (!k) {
         grund = Ue("Meldungen", "Der Flügel hat keine Fläche.");
         return std::nullopt;
     }
     Schraenkung s;
-    s.streckung = 4 * spitze.s * spitze.s / flaeche;
-    s.zuspitzung = spitze.t / wurzel.t;
-    s.pfeilung = std::atan((spitze.x + spitze.t / 4 - wurzel.t / 4) / spitze.s) * 180 / std::numbers::pi;
+    s.streckung = 4 * k->halbspannweite * k->halbspannweite / k->flaeche;
+    s.zuspitzung = k->zuspitzung;
+    s.pfeilung = std::atan(k->tanPfeilung) * 180 / std::numbers::pi;
     // The formula divides by the sweep: an almost straight wing would get tens of degrees. Such
     // a wing is trimmed by a reflexed airfoil, not by washout.
     if (!(s.pfeilung >= PfeilungMindestens)) {

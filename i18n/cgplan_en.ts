@@ -1940,6 +1940,22 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <source>Normalleitwerk, Höhe %1 mm</source>
         <translation>Conventional tail, height %1 mm</translation>
     </message>
+    <message>
+        <source>Rumpf: Breite %1 mm über einem Drittel der Spannweite</source>
+        <translation>Fuselage: width %1 mm over a third of the span</translation>
+    </message>
+    <message>
+        <source>Rumpf: Länge %1 mm kürzer als die Nase %2 mm</source>
+        <translation>Fuselage: length %1 mm shorter than the nose %2 mm</translation>
+    </message>
+    <message>
+        <source>Rumpf: Höhe negativ</source>
+        <translation>Fuselage: height negative</translation>
+    </message>
+    <message>
+        <source>Rumpf: kein Zahlenwert</source>
+        <translation>Fuselage: no numerical value</translation>
+    </message>
 </context>
 <context>
     <name>Nebendialog</name>

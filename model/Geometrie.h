@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace cgplan {
 
@@ -57,6 +58,10 @@ struct Geometrie {
     double RH = 0;       ///< wing root leading edge to tail root leading edge, mm
     double Stabopt = 0;  ///< desired static margin, per cent of the equivalent wing chord
     Leitwerk LW;         ///< what the HLW fields describe and where that surface sits
+    /// Fuselage height, mm, where it was given; without, the width Dmax stands for it.
+    std::optional<double> Rumpfhoehe;
+
+    double RumpfhoeheOderBreite() const { return Rumpfhoehe.value_or(Dmax); }
 };
 
 /// What the static margin field holds when the window opens; cgplan-cli calculates with it too.

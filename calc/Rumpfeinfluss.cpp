@@ -1,0 +1,71 @@
+#include "calc/Rumpfeinfluss.h"
+
+#include "calc/Trapezkennwerte.h"
+#include "model/Uebersetzung.h"
+#include "model/Zahl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace cgplan {
+
+namespace {
+
+// Raymer's fig. 16.14 as a parabola: the fuselage's pitching-moment factor per degree over
+// where the wing's quarter chord sits along the fuselage.
+double gilruthWhiteFaktor(double x) {
+    x = std::clamp(x, 0.1, 0.6);
+    return 0.01 - 0.063 * x + 0.211 * x * x;
+}
+
+}  // namespace
+
+std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Ergebnis& e, std::string& grund) {
+    const Grundriss& TF = g.TF;
+    Rumpfeinfluss r;
+    r.hoehe = g.RumpfhoeheOderBreite();
+    r.anteil = e.caGes != 0 ? TF.ca * e.dedaTF / e.caGes : 1.0;
+    r.NP = e.RNPGes;
+    r.RSP = e.RSP;
+    const double bf = g.Dmax, hf = r.hoehe, lfn = g.NA, Lf = g.lR;
+    const double b = TF.B, S = TF.F, c = TF.te;
+    if (bf == 0 || lfn == 0) return r;
+    // Both estimates are fitted to fuselages much narrower than the span, and to a nose that
+    // belongs to the fuselage.
+    if (!(bf > 0 && 3 * bf <= b)) {
+        grund = Einsetzen(Ue("Meldungen", "Rumpf: Breite %1 mm über einem Drittel der Spannweite"), {Muster(bf, "0")});
+        return std::nullopt;
+    }
+    if (!(lfn > 0 && Lf >= lfn)) {
+        grund = Einsetzen(Ue("Meldungen", "Rumpf: Länge %1 mm kürzer als die Nase %2 mm"),
+                          {Muster(Lf, "0"), Muster(lfn, "0")});
+        return std::nullopt;
+    }
+    if (!(hf >= 0)) {
+        grund = Ue("Meldungen", "Rumpf: Höhe negativ");
+        return std::nullopt;
+    }
+    const std::optional<Trapezkennwerte> k = TrapezkennwerteVon(TF);
+    if (!k || !(S > 0) || !(c > 0) || e.caGes == 0) {
+        grund = Ue("Meldungen", "Der Flügel hat keine Fläche.");
+        return std::nullopt;
+    }
+    const double wurzel = k->wurzeltiefe;
+    const double caWB = TF.ca * (1 + 2.15 * bf / b) * (S - bf * wurzel) / S + std::numbers::pi / 2 * bf * bf / S;
+    const double cg = S / b;
+    r.dxFluegel = -(1.8 / caWB) * bf * hf * lfn / S +
+                  0.273 / (1 + k->zuspitzung) * bf * cg * (b - bf) / (c * (b + 2.15 * bf)) * k->tanPfeilung;
+    r.dNP = r.dxFluegel * r.anteil;
+    const double cmAlpha = gilruthWhiteFaktor((lfn + wurzel / 4) / Lf) * bf * bf * Lf / (c * S);
+    r.dNPGW = -(180 / std::numbers::pi) * cmAlpha * c / e.caGes;
+    r.NP = e.RNPGes + r.dNP;
+    r.RSP = r.NP - c * e.StabRSP / 100;
+    if (!std::isfinite(r.dNP) || !std::isfinite(r.dNPGW) || !std::isfinite(r.RSP)) {
+        grund = Ue("Meldungen", "Rumpf: kein Zahlenwert");
+        return std::nullopt;
+    }
+    return r;
+}
+
+}  // namespace cgplan
