@@ -724,6 +724,30 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
 </context>
 <context>
+    <name>Empfehlung</name>
+    <message>
+        <source>Empfohlener Schwerpunkt %1 mm (Stabilitätsmaß %2 %, Neutralpunkt nach Handbuch mit Rumpf %3 mm; Wirbelgitter mit Rumpf %4 mm)</source>
+        <translation>Recommended CG %1 mm (static margin %2 %, neutral point by the handbook method with fuselage %3 mm; vortex lattice with fuselage %4 mm)</translation>
+    </message>
+    <message>
+        <source>Empfohlener Schwerpunkt %1 mm (Stabilitätsmaß %2 %, Neutralpunkt nach Handbuch mit Rumpf %3 mm)</source>
+        <translation>Recommended CG %1 mm (static margin %2 %, neutral point by the handbook method with fuselage %3 mm)</translation>
+    </message>
+    <message>
+        <source>Die Verfahren liegen %1 % tE auseinander: von %2 bis %3 mm ist der Bereich, in dem das Modell eingeflogen wird, vorn beginnend.</source>
+        <extracomment>tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC).</extracomment>
+        <translation>The methods lie %1 % MAC apart: from %2 to %3 mm is the range to trim the model in, starting at the front.</translation>
+    </message>
+    <message>
+        <source>V-Leitwerk: seitenwirksame Fläche F·sin²Γ = %1 dm²</source>
+        <translation>V-tail: area in yaw F·sin²Γ = %1 dm²</translation>
+    </message>
+    <message>
+        <source>Ohne Rumpfeinfluss gerechnet: %1</source>
+        <translation>Calculated without the fuselage: %1</translation>
+    </message>
+</context>
+<context>
     <name>Ergebnisse</name>
     <message>
         <source> Fläche</source>

@@ -287,8 +287,8 @@ TEST(Cli, VortexLatticeSecondOpinion) {
     for (const QString& b : beispiele) argumente << beispiel(b.toUtf8().constData());
     Aufruf a = cli(argumente);
     EXPECT_EQ(a.status, 0) << a.err.toStdString();
-    const QStringList zahlen = {"CLa", "CLaWing", "NP",   "NPP", "NPWing", "RSP",
-                                "dNP", "dNPP",    "deda", "ms",  "panels", "z"};
+    const QStringList zahlen = {"CLa",  "CLaWing", "NP", "NPP",    "NPWing", "RSP",    "dNP",
+                                "dNPP", "deda",    "ms", "panels", "z",      "NPRumpf"};
     const QStringList zeilen = a.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), beispiele.size());
     for (const QString& zeile : zeilen) {

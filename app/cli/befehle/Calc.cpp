@@ -5,6 +5,7 @@
 #include "app/cli/Befehl.h"
 #include "app/cli/GeoJson.h"
 #include "app/cli/befehle/Befehle.h"
+#include "calc/Empfehlung.h"
 #include "calc/Leitwerksauslegung.h"
 
 #include <QJsonObject>
@@ -77,6 +78,23 @@ QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
     return o;
 }
 
+// The fuselage's share: the height used, the shift by both estimates and the neutral point and CG
+// with it; or why it could not be counted.
+QJsonObject rumpfAlsJson(const Beurteilung& b) {
+    if (!b.rumpf) return QJsonObject{{"ok", false}, {"message", utf8(b.rumpfGrund)}};
+    const Rumpfeinfluss& r = *b.rumpf;
+    return QJsonObject{{"Hoehe", r.hoehe}, {"dNP", r.dNP}, {"dNPGW", r.dNPGW}, {"NP", r.NP}, {"RSP", r.RSP}};
+}
+
+QJsonObject empfehlungAlsJson(const Empfehlung& emp) {
+    QJsonObject o{{"RSP", emp.RSP},
+                  {"NP", emp.NP},
+                  {"Grundlage", emp.grundlage == Grundlage::Wirbelgitter ? "Wirbelgitter" : "Handbuch"}};
+    if (emp.spanne) o.insert("Spanne", *emp.spanne);
+    if (emp.seitenflaeche) o.insert("FVwirk", *emp.seitenflaeche / 10000);
+    return o;
+}
+
 int calc(const Aufruf& a) {
     const QString& textStabopt = a.textStabopt;
     const bool json = a.parser.isSet(a.o.json);
@@ -100,9 +118,22 @@ int calc(const Aufruf& a) {
             vergleich = VergleichRechnen(l->g, l->kennung.LadeTypTF, l->kennung.LadeTypHLW, textStabopt, wahl);
             if (!vergleich->lauf.ergebnis) status = vergleichFehlt(err, pfad, utf8(vergleich->lauf.meldung));
         }
+        const Wirbelgitterergebnis* gitter =
+            vergleich && vergleich->lauf.ergebnis ? &*vergleich->lauf.ergebnis : nullptr;
+        std::optional<Beurteilung> beurteilung;
+        if (r.lauf.ok()) beurteilung = Beurteilen(l->g, r.lauf.ergebnis, gitter);
         if (json) {
             QJsonObject o = alsJson(pfad, *l, r);
-            if (vergleich) o.insert("vlm", VergleichAlsJson(*vergleich));
+            if (beurteilung) {
+                o.insert("Rumpf", rumpfAlsJson(*beurteilung));
+                o.insert("Empfehlung", empfehlungAlsJson(beurteilung->empfehlung));
+            }
+            if (vergleich) {
+                QJsonObject vlm = VergleichAlsJson(*vergleich);
+                if (beurteilung && beurteilung->empfehlung.NPWirbelgitter)
+                    vlm.insert("NPRumpf", *beurteilung->empfehlung.NPWirbelgitter);
+                o.insert("vlm", vlm);
+            }
             out << jsonZeile(o) << '\n';
         } else {
             out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n'
@@ -112,6 +143,7 @@ int calc(const Aufruf& a) {
             out << Tr("Cli", "Text1: ") << utf8(r.meldungen.Text1.value_or("")) << '\n'
                 << Tr("Cli", "Text2: ") << utf8(r.meldungen.Text2.value_or("")) << '\n';
             if (vergleich) VergleichDrucken(out, *vergleich);
+            if (beurteilung) out << utf8(EmpfehlungsText(beurteilung->empfehlung, '.')) << '\n';
             out << '\n';
         }
         out.flush();

@@ -1,0 +1,76 @@
+#include "calc/Empfehlung.h"
+
+#include "model/Uebersetzung.h"
+#include "model/Zahl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace cgplan {
+
+Empfehlung EmpfehlungRechnen(const Geometrie& g, const Ergebnis& e, const std::optional<Rumpfeinfluss>& rumpf,
+                             const std::string& rumpfGrund, const Wirbelgitterergebnis* wirbelgitter) {
+    Empfehlung emp;
+    emp.te = g.TF.te;
+    emp.stabilitaetsmass = e.StabRSP;
+    emp.ohneRumpf = rumpf ? std::string() : rumpfGrund;
+    const double dxFluegel = rumpf ? rumpf->dxFluegel : 0.0;
+    emp.NPHandbuch = rumpf ? rumpf->NP : e.RNPGes;
+    emp.NP = emp.NPHandbuch;
+    if (wirbelgitter) {
+        const double anteil = wirbelgitter->CLa != 0 ? wirbelgitter->CLaWing / wirbelgitter->CLa : 1.0;
+        emp.NPWirbelgitter = wirbelgitter->NP + dxFluegel * anteil;
+        emp.spanne = std::fabs(*emp.NPWirbelgitter - emp.NPHandbuch);
+        emp.weitAuseinander = *emp.spanne > 0.05 * emp.te;
+        // The neutral point further forward leaves the CG on the safe side of both.
+        if (*emp.NPWirbelgitter < emp.NPHandbuch) {
+            emp.NP = *emp.NPWirbelgitter;
+            emp.grundlage = Grundlage::Wirbelgitter;
+        }
+    }
+    emp.RSP = emp.NP - emp.te * emp.stabilitaetsmass / 100;
+    if (g.HLW.B > 0 && g.LW.Form == Leitwerksform::V) {
+        const double sinG = std::sin(g.LW.Winkel * std::numbers::pi / 180);
+        emp.seitenflaeche = static_cast<double>(g.HLW.F) * sinG * sinG;
+    }
+    return emp;
+}
+
+Beurteilung Beurteilen(const Geometrie& g, const Ergebnis& e, const Wirbelgitterergebnis* wirbelgitter) {
+    Beurteilung b;
+    b.rumpf = RumpfeinflussRechnen(g, e, b.rumpfGrund);
+    b.empfehlung = EmpfehlungRechnen(g, e, b.rumpf, b.rumpfGrund, wirbelgitter);
+    return b;
+}
+
+std::string EmpfehlungsText(const Empfehlung& emp, char dezimal) {
+    const auto mm = [](double wert) { return Muster(wert, "0"); };
+    const std::string stab = Muster(emp.stabilitaetsmass, "0.0", dezimal);
+    std::string text =
+        emp.NPWirbelgitter
+            ? Einsetzen(Ue("Empfehlung",
+                           "Empfohlener Schwerpunkt %1 mm (Stabilitätsmaß %2 %, Neutralpunkt nach "
+                           "Handbuch mit Rumpf %3 mm; Wirbelgitter mit Rumpf %4 mm)"),
+                        {mm(emp.RSP), stab, mm(emp.NPHandbuch), mm(*emp.NPWirbelgitter)})
+            : Einsetzen(
+                  Ue("Empfehlung",
+                     "Empfohlener Schwerpunkt %1 mm (Stabilitätsmaß %2 %, Neutralpunkt nach Handbuch mit Rumpf %3 mm)"),
+                  {mm(emp.RSP), stab, mm(emp.NPHandbuch)});
+    if (emp.weitAuseinander && emp.spanne) {
+        const double hinten = emp.RSP + *emp.spanne;
+        //: tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC).
+        text += '\n' + Einsetzen(Ue("Empfehlung",
+                                    "Die Verfahren liegen %1 % tE auseinander: von %2 bis %3 mm ist der "
+                                    "Bereich, in dem das Modell eingeflogen wird, vorn beginnend."),
+                                 {Muster(100 * *emp.spanne / emp.te, "0.0", dezimal), mm(emp.RSP), mm(hinten)});
+    }
+    if (emp.seitenflaeche)
+        text += '\n' + Einsetzen(Ue("Empfehlung", "V-Leitwerk: seitenwirksame Fläche F·sin²Γ = %1 dm²"),
+                                 {Muster(*emp.seitenflaeche / 10000, "0.00", dezimal)});
+    if (!emp.ohneRumpf.empty())
+        text += '\n' + Einsetzen(Ue("Empfehlung", "Ohne Rumpfeinfluss gerechnet: %1"), {emp.ohneRumpf});
+    return text;
+}
+
+}  // namespace cgplan
