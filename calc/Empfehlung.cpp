@@ -44,6 +44,11 @@ Beurteilung Beurteilen(const Geometrie& g, const Ergebnis& e, const Wirbelgitter
     return b;
 }
 
+Beurteilung BeurteilenMitWirbelgitter(const Geometrie& g, const Ergebnis& e, Trapeztyp fluegelTyp, Trapeztyp hlwTyp) {
+    const Wirbelgitterlauf lauf = WirbelgitterRechnen(g, fluegelTyp, hlwTyp, e.StabRSP, g.LW.Hoehe, Netz::Normal);
+    return Beurteilen(g, e, lauf.ergebnis ? &*lauf.ergebnis : nullptr);
+}
+
 std::string EmpfehlungsText(const Empfehlung& emp, char dezimal) {
     const auto mm = [](double wert) { return Muster(wert, "0"); };
     const std::string stab = Muster(emp.stabilitaetsmass, "0.0", dezimal);

@@ -45,6 +45,11 @@ struct Beurteilung {
 /// RumpfeinflussRechnen, then EmpfehlungRechnen with it.
 Beurteilung Beurteilen(const Geometrie& g, const Ergebnis& e, const Wirbelgitterergebnis* wirbelgitter);
 
+/// The same with the vortex lattice run at the default mesh with the model's own tail height, as
+/// the window does it with every calculation; where the lattice cannot run, the handbook alone.
+/// `g` is the calculated geometry, the types and the margin those of its calculation.
+Beurteilung BeurteilenMitWirbelgitter(const Geometrie& g, const Ergebnis& e, Trapeztyp fluegelTyp, Trapeztyp hlwTyp);
+
 /// The recommendation in German sentences, one line each: the CG with its basis; where the
 /// methods lie more than 5 % apart, the range to trim in; a V-tail's area in yaw; why the
 /// fuselage is left out.

@@ -113,6 +113,10 @@
         <source>%1 g müssten um %2 mm wandern, bis %3 mm: das liegt außerhalb des Rumpfs (%4 bis %5 mm); eine schwerere Masse oder Trimmblei</source>
         <translation>%1 g would have to move by %2 mm, to %3 mm: that is outside the fuselage (%4 to %5 mm); a heavier mass or trim ballast</translation>
     </message>
+    <message>
+        <source>empfohlener Schwerpunkt (mit Rumpf)</source>
+        <translation>recommended CG (with fuselage)</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>

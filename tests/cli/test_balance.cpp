@@ -58,14 +58,20 @@ TEST(Cli, BalanceFromTheScales) {
     EXPECT_DOUBLE_EQ(o["Empfindlichkeit"].toDouble(), 0.21);
     for (const char* k : {"RSP", "ok", "file", "model"}) EXPECT_TRUE(o.contains(k)) << k;
 
-    // The default target is the CG for the margin, aft of this CG: nose ballast cannot get there.
+    // The default target is the recommended CG (as calc --vlm gives it), aft of this CG: nose
+    // ballast cannot get there.
+    const double empfohlen = QJsonDocument::fromJson(cli({"calc", "--json", "--vlm", datei}).out.toUtf8())
+                                 .object()["Empfehlung"]
+                                 .toObject()["RSP"]
+                                 .toDouble();
     a = cli({"balance", "--json", "--support", "-100:300", "--support", "200:700", datei});
     EXPECT_EQ(a.status, 1);
     o = QJsonDocument::fromJson(a.out.toUtf8()).object();
     EXPECT_TRUE(o["Ballast"].isNull());
     EXPECT_EQ(o["message"].toString(), QStringLiteral("Trimmblei bei -200 mm zieht den Schwerpunkt in die falsche "
                                                       "Richtung: es gehört hinter das Ziel, weiter hinten als 143 mm"));
-    EXPECT_NEAR(o["RSP"].toDouble(), 142.74, 0.01);
+    EXPECT_DOUBLE_EQ(o["RSP"].toDouble(), empfohlen);
+    EXPECT_NEAR(empfohlen, 142.70, 0.01);  // 142.74 without the fuselage, which moves it 0.04 mm forward
 
     a = cli(
         {"balance", "--support", "-100:300", "--support", "200:700", "--move-mass", "150", "--target", "100", datei});

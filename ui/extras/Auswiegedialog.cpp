@@ -3,6 +3,7 @@
 #include "adapter/Sprache.h"
 #include "calc/Auswiegebericht.h"
 #include "calc/Berechnung.h"
+#include "calc/Empfehlung.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
 
@@ -60,7 +61,9 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
     }
     ziel_ = new QComboBox(this);
     ziel_->setObjectName(QStringLiteral("Ziel"));
-    ziel_->addItems({QString(), QString(), QString(), QString()});
+    ziel_->addItems({QString(), QString(), QString(), QString(), QString()});
+    // The recommended CG first of all: the one to fly.
+    ziel_->setCurrentIndex(4);
     zielWert_ = feld(this, QStringLiteral("Text_Ziel"));
     blei_ = new QRadioButton(this);
     blei_->setObjectName(QStringLiteral("Opt_Blei"));
@@ -76,6 +79,7 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
         ziel_->setItemText(1, Tr("Auswiegen", "vorderes Ende des Bereichs"));
         ziel_->setItemText(2, Tr("Auswiegen", "hinteres Ende des Bereichs"));
         ziel_->setItemText(3, Tr("Auswiegen", "eingegeben (mm)"));
+        ziel_->setItemText(4, Tr("Auswiegen", "empfohlener Schwerpunkt (mit Rumpf)"));
         zielName->setText(Tr("Auswiegen", "Ziel"));
         zielWertName->setText(Tr("Auswiegen", "Ziel (mm)"));
         zielWert_->setAccessibleName(Tr("Auswiegen", "Ziel eingegeben"));
@@ -143,8 +147,11 @@ void Auswiegedialog::rechnen() {
         auftrag.auflagen.push_back({x.value_or(0), masse.value_or(0)});
     }
     const Ergebnis& e = lauf.ergebnis;
-    const int ziel = std::clamp(ziel_->currentIndex(), 0, 3);
-    auftrag.ziel = ziel == 0 ? e.RSP : ziel == 1 ? e.RSP2 : ziel == 2 ? e.RSP1 : lies(zielWert_).value_or(0);
+    const int ziel = std::clamp(ziel_->currentIndex(), 0, 4);
+    if (ziel == 4)
+        auftrag.ziel = BeurteilenMitWirbelgitter(g, e, stand_.typTF, stand_.typHLW).empfehlung.RSP;
+    else
+        auftrag.ziel = ziel == 0 ? e.RSP : ziel == 1 ? e.RSP2 : ziel == 2 ? e.RSP1 : lies(zielWert_).value_or(0);
     if (blei_->isChecked())
         auftrag.station = lies(station_).value_or(0);
     else

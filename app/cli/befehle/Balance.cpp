@@ -5,6 +5,7 @@
 #include "app/cli/Befehl.h"
 #include "app/cli/befehle/Befehle.h"
 #include "calc/Auswiegebericht.h"
+#include "calc/Empfehlung.h"
 
 #include <tuple>
 
@@ -15,7 +16,7 @@ namespace {
 // What `balance` is asked: the supports, the target and either a ballast station or a mass to move.
 struct Auswiegewahl {
     std::vector<Auflage> auflagen;
-    std::optional<double> ziel;      // mm; the CG for the margin when none
+    std::optional<double> ziel;      // mm; the recommended CG when none
     std::optional<double> station;   // mm; the nose (-NA) when none
     std::optional<double> umsetzen;  // g of a mass to move instead of ballast
 };
@@ -28,8 +29,11 @@ int balance(const QString& pfad, const QString& textStabopt, const Auswiegewahl&
     const Rechnung r = rechnen(*l, textStabopt);
     if (!r.lauf.ok()) return abbruchMelden(err, pfad, r.lauf);
     const Ergebnis& e = r.lauf.ergebnis;
-    const Auswiegeauftrag auftrag{wahl.auflagen, wahl.ziel.value_or(e.RSP), wahl.station.value_or(-l->g.NA),
-                                  wahl.umsetzen};
+    // The recommended CG, worked out only when no target is given: it runs the vortex lattice.
+    const double ziel =
+        wahl.ziel ? *wahl.ziel
+                  : BeurteilenMitWirbelgitter(l->g, e, l->kennung.LadeTypTF, l->kennung.LadeTypHLW).empfehlung.RSP;
+    const Auswiegeauftrag auftrag{wahl.auflagen, ziel, wahl.station.value_or(-l->g.NA), wahl.umsetzen};
     const Auswiegebericht b = AuswiegenBerichten(l->g, e, auftrag, '.');
     if (!b.waegung) return falscherAufruf(err, utf8(b.grund));
     if (json) {
