@@ -1379,6 +1379,18 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>Neutralpunkt (Wirbelgitter) %1 mm</source>
         <translation>neutral point (vortex lattice) %1 mm</translation>
     </message>
+    <message>
+        <source>empfohlener Schwerpunkt %1 mm</source>
+        <translation>recommended CG %1 mm</translation>
+    </message>
+    <message>
+        <source>△ empfohlener Schwerpunkt</source>
+        <translation>△ recommended CG</translation>
+    </message>
+    <message>
+        <source>Empfohlener Schwerpunkt</source>
+        <translation>Recommended CG</translation>
+    </message>
 </context>
 <context>
     <name>Leitwerksdialog</name>

@@ -94,7 +94,14 @@ class BedienungTest : public QObject, public Fensterzugriff {
             const std::optional<Textplatz> t = textplatz(k);
             // The model name is free text of any length; its field scrolls like any other.
             if (!t || t->text.isEmpty() || k == w("Text_Modell")) continue;
-            const QSize noetig = k->fontMetrics().size(0, t->text);
+            // A label that wraps its words needs their height at its width.
+            const auto* umbruch = qobject_cast<QLabel*>(k);
+            const QSize noetig =
+                umbruch && umbruch->wordWrap()
+                    ? k->fontMetrics()
+                          .boundingRect(QRect(0, 0, t->platz.width(), 100000), Qt::TextWordWrap, t->text)
+                          .size()
+                    : k->fontMetrics().size(0, t->text);
             QVERIFY2(noetig.width() <= t->platz.width() && noetig.height() <= t->platz.height(),
                      qPrintable(QStringLiteral("%1: %2 \"%3\" braucht %4x%5, hat %6x%7")
                                     .arg(zustand, k->objectName(), t->text)

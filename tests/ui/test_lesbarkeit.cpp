@@ -171,9 +171,12 @@ private slots:
         person.klicken(w("ChkGrafik"));
         const QString beschreibung =
             QAccessible::queryAccessibleInterface(w("picGrafik"))->text(QAccessible::Description);
-        QCOMPARE(beschreibung, QStringLiteral("Halbansicht von Tragflügel und Höhenleitwerk, Schwerpunkt %1 mm hinter "
-                                              "der Vorderkante der Flügelwurzel")
-                                   .arg(std::lround(fenster->rsp())));
+        // The calculated CG, then the recommended one beside it.
+        QVERIFY2(
+            beschreibung.startsWith(QStringLiteral("Halbansicht von Tragflügel und Höhenleitwerk, Schwerpunkt %1 mm "
+                                                   "hinter der Vorderkante der Flügelwurzel, empfohlener Schwerpunkt ")
+                                        .arg(std::lround(fenster->rsp()))),
+            qPrintable(beschreibung));
         person.klicken(w("ChkGesAns"));
         QVERIFY(QAccessible::queryAccessibleInterface(w("picGrafik"))
                     ->text(QAccessible::Description)

@@ -62,6 +62,7 @@ void Hauptfenster::ChkGrafik_Click() {
     f.ueberlagerung = UeberlagerungAus(geo_, RSP_, Pi_);
     f.ueberlagerung.grafikAn = ui.ChkGrafik->isChecked();
     f.ueberlagerung.ersatzAn = ui.chkErsatz->isChecked();
+    if (beurteilung_) f.xEmpfohlen = beurteilung_->empfehlung.RSP;
     if (vergleichZeigen()) f.NPWirbelgitter = vergleich_->ergebnis()->NP;
     if (waegungZeigen()) {
         f.xGewogen = waegung_->marken()->xCG;
@@ -75,11 +76,15 @@ void Hauptfenster::ChkGrafik_Click() {
     if (!stand.grundriss) ui.picGrafik->hide();
     npLegende_->setVisible(stand.ueberlagerung && f.NPWirbelgitter);
     waegungLegende_->setVisible(stand.ueberlagerung && f.xGewogen);
+    empfehlungLegende_->setVisible(stand.ueberlagerung && f.xEmpfohlen);
     const char dezimal = Dezimaltrenner();
     if (f.ueberlagerung.ersatzAn) teile << Tr("Hauptfenster", "mit Ersatzgeometrie");
     if (f.ueberlagerung.FTF != 0)
         teile << Tr("Hauptfenster", "Schwerpunkt %1 mm hinter der Vorderkante der Flügelwurzel")
                      .arg(QString::fromStdString(Muster(RSP_, "0", dezimal)));
+    if (f.xEmpfohlen)
+        teile << Tr("Hauptfenster", "empfohlener Schwerpunkt %1 mm")
+                     .arg(QString::fromStdString(Muster(*f.xEmpfohlen, "0", dezimal)));
     if (f.xGewogen)
         teile << Tr("Hauptfenster", "Schwerpunkt gewogen %1 mm")
                      .arg(QString::fromStdString(Muster(*f.xGewogen, "0", dezimal)));

@@ -31,6 +31,7 @@ void Hauptfenster::Bef_Berechnung_Click() {
         plattform_.piepen();
         letzterLauf_.reset();
         konfigurationZeigen(std::nullopt);
+        empfehlungRechnen(std::nullopt);
         dialogeAuffrischen();
         return;
     }
@@ -50,6 +51,7 @@ void Hauptfenster::Bef_Berechnung_Click() {
     meldung2_ = meldungen.Text2 ? ui.Text2->text() : QString();
     if (lauf.ok()) ui.chkErsatz->setEnabled(true);
     konfigurationZeigen(lauf);
+    empfehlungRechnen(lauf);
     dialogeAuffrischen();
 }
 
@@ -79,6 +81,7 @@ void Hauptfenster::meldungenUebersetzen() {
     zeile(ui.Text2, m.Text2, meldung2_);
     if (letzterLauf_->ok() && !ui.Ergebnis.front()->text().isEmpty()) ErgebnisAnzeigen(letzterLauf_->ergebnis);
     if (konfiguration_->isVisible()) konfigurationZeigen(letzterLauf_);
+    empfehlungZeigen();
 }
 
 // The CG position stays: the fuselage outline narrows at it until the next calculation.
@@ -87,6 +90,7 @@ void Hauptfenster::ErgebnisLoeschen() {
     GzuF_ = 0;
     for (QLineEdit* box : ui.Ergebnis) box->clear();
     konfigurationZeigen(std::nullopt);
+    empfehlungRechnen(std::nullopt);
 }
 
 }  // namespace cgplan

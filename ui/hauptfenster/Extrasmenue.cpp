@@ -105,7 +105,7 @@ void Hauptfenster::extrasAnlegen() {
     // Above it, the weighing's marks while the weighing is open.
     waegungLegende_ = new QLabel(ui.picGrafik);
     waegungLegende_->setObjectName(QStringLiteral("Bez_Waegung"));
-    waegungLegende_->setGeometry(Pixel(3000), Pixel(5124), Pixel(2460), Pixel(756));
+    waegungLegende_->setGeometry(Pixel(3000), Pixel(4872), Pixel(2460), Pixel(756));
     // Our own words only: the red of the calculated CG's dot needs a span of colour.
     waegungLegende_->setTextFormat(Qt::RichText);
     farbe.setColor(QPalette::WindowText, QColor(Dunkelgruen.r, Dunkelgruen.g, Dunkelgruen.b));
@@ -120,6 +120,7 @@ void Hauptfenster::extrasAnlegen() {
     farbe.setColor(QPalette::WindowText, Qt::black);
     konfiguration_->setPalette(farbe);
     konfiguration_->hide();
+    empfehlungAnlegen();
     legendenBeschriften();
 }
 

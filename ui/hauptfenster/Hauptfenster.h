@@ -3,6 +3,7 @@
 #include "adapter/Sprache.h"
 #include "adapter/Werkstattblatt.h"
 #include "calc/Berechnung.h"
+#include "calc/Empfehlung.h"
 #include "graphics/Bildliste.h"
 #include "graphics/GrundrissZeichnen.h"
 #include "model/GeoDatei.h"
@@ -184,6 +185,13 @@ private:
     void leitwerksformZeigen();
     void leitwerksformBeschriften();
     void legendenBeschriften();
+    /// The recommendation's line and legend entry, made once with the window.
+    void empfehlungAnlegen();
+    /// Works out the fuselage's share and the recommended CG of `lauf` (the vortex lattice at the
+    /// default mesh with it) and shows the line; nothing for a stopped or no calculation.
+    void empfehlungRechnen(const std::optional<Rechenlauf>& lauf);
+    /// The line in the words of the language now chosen.
+    void empfehlungZeigen();
     void konfigurationZeigen(const std::optional<Rechenlauf>& lauf);
     QString abstandText(double RH) const;
     double abstandAusFeld() const;
@@ -216,6 +224,9 @@ private:
     QPointer<Leitwerksformdialog> formDialog_;
     QPointer<Schraenkungsdialog> schraenkung_;  // open while the user twists a tailless wing
     QLabel* konfiguration_ = nullptr;           // what counts of a V-tail or canard, beside the grid
+    QLabel* empfehlung_ = nullptr;              // the recommended CG, below the message lines
+    QLabel* empfehlungLegende_ = nullptr;       // its legend entry in the picture
+    std::optional<Beurteilung> beurteilung_;    // the fuselage's share and the recommendation of the last calculation
 
     /// While the program rearranges the window (load, new entry, clear screen, info): a field
     /// the user typed into is stored first; then the focus moves Qt reports for hidden

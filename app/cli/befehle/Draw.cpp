@@ -8,6 +8,7 @@
 #include "app/cli/Fensterbild.h"
 #include "app/cli/befehle/Befehle.h"
 #include "app/cli/befehle/Werkstatt.h"
+#include "calc/Empfehlung.h"
 #include "graphics/GrundrissZeichnen.h"
 #include "model/Typen.h"
 
@@ -27,6 +28,9 @@ std::optional<Zeichnung> ZeichnungWieImFenster(const QString& pfad, const QStrin
     f.ueberlagerung = UeberlagerungAus(l->g, z.lauf.ok() ? z.lauf.ergebnis.RSP : 0.0, PiEinfach());
     f.ueberlagerung.grafikAn = true;
     f.ueberlagerung.ersatzAn = ersatz && z.lauf.ok();  // the switch is enabled by a successful calculation only
+    if (z.lauf.ok())
+        f.xEmpfohlen = BeurteilenMitWirbelgitter(l->g, z.lauf.ergebnis, l->kennung.LadeTypTF, l->kennung.LadeTypHLW)
+                           .empfehlung.RSP;
     if (wahl.an) {
         const Vergleich v = VergleichRechnen(l->g, l->kennung.LadeTypTF, l->kennung.LadeTypHLW, textStabopt, wahl);
         if (v.lauf.ergebnis)

@@ -1,0 +1,50 @@
+// The recommended CG after each calculation: a line of its own below the message lines, a mark
+// with its legend entry in the picture.
+#include "adapter/Sprache.h"
+#include "adapter/Twips.h"
+#include "ui/Feldtext.h"
+#include "ui/hauptfenster/Bildflaeche.h"
+#include "ui/hauptfenster/Hauptfenster.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace cgplan {
+
+void Hauptfenster::empfehlungAnlegen() {
+    // Below the second message line, where the results frame leaves room.
+    empfehlung_ = new QLabel(ui.fra_Ergebnis);
+    empfehlung_->setObjectName(QStringLiteral("Bez_Empfehlung"));
+    empfehlung_->setGeometry(Pixel(120), Pixel(6280), Pixel(4812), Pixel(780));
+    empfehlung_->setWordWrap(true);
+    empfehlung_->setTextFormat(Qt::PlainText);
+    empfehlung_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette farbe = empfehlung_->palette();
+    farbe.setColor(QPalette::WindowText, Qt::black);
+    empfehlung_->setPalette(farbe);
+    empfehlung_->hide();
+    // In the picture above the lattice's entry, the weighing's above both.
+    empfehlungLegende_ = new QLabel(ui.picGrafik);
+    empfehlungLegende_->setObjectName(QStringLiteral("Bez_EmpfehlungLegende"));
+    empfehlungLegende_->setGeometry(Pixel(3000), Pixel(5628), Pixel(2460), Pixel(252));
+    farbe.setColor(QPalette::WindowText, QColor(Rot.r, Rot.g, Rot.b));
+    empfehlungLegende_->setPalette(farbe);
+    empfehlungLegende_->hide();
+}
+
+void Hauptfenster::empfehlungRechnen(const std::optional<Rechenlauf>& lauf) {
+    beurteilung_.reset();
+    if (lauf && lauf->ok())
+        beurteilung_ = BeurteilenMitWirbelgitter(geo_, lauf->ergebnis, gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
+    empfehlungZeigen();
+}
+
+void Hauptfenster::empfehlungZeigen() {
+    empfehlungLegende_->setText(Tr("Hauptfenster", "△ empfohlener Schwerpunkt"));
+    empfehlung_->setText(
+        beurteilung_ ? QString::fromStdString(EmpfehlungsText(beurteilung_->empfehlung, Dezimaltrenner())) : QString());
+    empfehlung_->setAccessibleName(Tr("Hauptfenster", "Empfohlener Schwerpunkt"));
+    empfehlung_->setVisible(beurteilung_.has_value());
+}
+
+}  // namespace cgplan
