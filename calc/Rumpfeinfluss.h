@@ -33,4 +33,8 @@ struct Rumpfeinfluss {
 /// shorter than its nose. The vortex lattice takes dxFluegel with its own share (CLaWing / CLa).
 std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Ergebnis& e, std::string& grund);
 
+/// Both estimates in German lines, mm and % of the equivalent chord `te`, and a sentence on what
+/// they mean.
+std::string RumpfText(const Rumpfeinfluss& r, double te, char dezimal);
+
 }  // namespace cgplan

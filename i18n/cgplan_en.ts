@@ -628,6 +628,10 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>%1 muss &quot;Normal&quot;, &quot;V&quot; oder &quot;Ente&quot; sein</source>
         <translation>%1 must be &quot;Normal&quot;, &quot;V&quot; or &quot;Ente&quot;</translation>
     </message>
+    <message>
+        <source>%1 ist negativ</source>
+        <translation>%1 is negative</translation>
+    </message>
 </context>
 <context>
     <name>Dateien</name>
@@ -1391,6 +1395,10 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>Empfohlener Schwerpunkt</source>
         <translation>Recommended CG</translation>
     </message>
+    <message>
+        <source>&amp;Rumpf ...</source>
+        <translation>&amp;Fuselage ...</translation>
+    </message>
 </context>
 <context>
     <name>Leitwerksdialog</name>
@@ -1996,6 +2004,10 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <source>Rumpf: kein Zahlenwert</source>
         <translation>Fuselage: no numerical value</translation>
     </message>
+    <message>
+        <source>Rumpfhöhe %1 liegt nicht zwischen 0 und %2 mm</source>
+        <translation>Fuselage height %1 is not between 0 and %2 mm</translation>
+    </message>
 </context>
 <context>
     <name>Nebendialog</name>
@@ -2010,6 +2022,45 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
     <message>
         <source>Keine Rechnung: %1</source>
         <translation>No calculation: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Rumpfdialog</name>
+    <message>
+        <source>Rumpf</source>
+        <translation>Fuselage</translation>
+    </message>
+    <message>
+        <source>Rumpfhöhe (mm, leer: wie die Breite)</source>
+        <translation>Fuselage height (mm, empty: as the width)</translation>
+    </message>
+    <message>
+        <source>Rumpfhöhe in mm</source>
+        <translation>Fuselage height in mm</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Die Rumpfhöhe liegt zwischen 0 und %1 mm.</source>
+        <translation>The fuselage height lies between 0 and %1 mm.</translation>
+    </message>
+    <message>
+        <source>Keine Rechnung: %1</source>
+        <translation>No calculation: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Rumpfeinfluss</name>
+    <message>
+        <source>Torenbeek: Neutralpunkt %1 mm (%2 % tE), damit gerechnet
+Gilruth–White: Neutralpunkt %3 mm (%4 % tE)
+Ein Rumpf verschiebt den Neutralpunkt nach vorn, ein dicker mit langer Nase am meisten. Die zwei Schätzungen zeigen, wie genau sich das sagen lässt; die Empfehlung rechnet mit Torenbeek.</source>
+        <extracomment>tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC).</extracomment>
+        <translation>Torenbeek: neutral point %1 mm (%2 % MAC), used
+Gilruth–White: neutral point %3 mm (%4 % MAC)
+A fuselage moves the neutral point forward, a fat one with a long nose the most. The two estimates show how closely this can be told; the recommendation uses Torenbeek.</translation>
     </message>
 </context>
 <context>

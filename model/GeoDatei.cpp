@@ -106,6 +106,7 @@ std::optional<double> ganzeZahl(const std::string& text) {
 
 struct Zusatz {
     Leitwerk lw;
+    std::optional<double> rumpfhoehe;
     std::optional<std::string> fehler;
 };
 
@@ -126,8 +127,11 @@ Zusatz zusatzLesen(const Werte& werte, std::size_t fest) {
         ganz.erase(0, std::min(ganz.size(), ganz.find_first_not_of(" \t")));
         const std::string label = ohneEndblanks(zeile[0]);
         const auto passt = [&](const Zeile& bekannt) {
-            const std::string name(bekannt.label, std::strlen(bekannt.label) - 1);
-            return label == name || (bekannt.feld == Feld::Hoehe && label == "Leitwerksh\xC3\x83\xC2\xB6he");
+            std::string name(bekannt.label, std::strlen(bekannt.label) - 1);
+            if (label == name) return true;
+            // The "ö" of a file saved as UTF-8, read as Windows-1252.
+            const std::size_t oe = name.find("\xC3\xB6");
+            return oe != std::string::npos && label == name.replace(oe, 2, "\xC3\x83\xC2\xB6");
         };
         const auto art = std::find_if(std::begin(formZeilen), std::end(formZeilen), passt);
         if (art == std::end(formZeilen)) {
@@ -168,7 +172,10 @@ Zusatz zusatzLesen(const Werte& werte, std::size_t fest) {
             z.fehler = Einsetzen(Ue("Meldungen", "%1 »%2« ist keine Zahl"), {name, ohneEndblanks(zeile[1])});
             return z;
         }
-        (art->feld == Feld::Winkel ? z.lw.Winkel : z.lw.Hoehe) = *zahl;
+        if (art->feld == Feld::Rumpfhoehe)
+            z.rumpfhoehe = *zahl;
+        else
+            (art->feld == Feld::Winkel ? z.lw.Winkel : z.lw.Hoehe) = *zahl;
     }
     if (z.lw.Form == Leitwerksform::V && !gesehen[1])
         z.fehler = Ue("Meldungen", "Leitwerksform V ohne Zeile »V-Winkel«");
@@ -196,6 +203,9 @@ std::optional<std::string> KeineGeometrie(const Werte& werte) {
         if (!(std::fabs(zusatz.lw.Hoehe) <= HoeheHoechstens))
             return Einsetzen(Ue("Meldungen", "Leitwerkshöhe %1 liegt nicht zwischen -%2 und %2 mm"),
                              {GeoZiffern(zusatz.lw.Hoehe, 15), Kurzform(HoeheHoechstens, 7)});
+        if (zusatz.rumpfhoehe && !(*zusatz.rumpfhoehe >= 0 && *zusatz.rumpfhoehe <= HoeheHoechstens))
+            return Einsetzen(Ue("Meldungen", "Rumpfhöhe %1 liegt nicht zwischen 0 und %2 mm"),
+                             {GeoZiffern(*zusatz.rumpfhoehe, 15), Kurzform(HoeheHoechstens, 7)});
         return std::nullopt;
     }
     // A code item that does not even start like a number means the file is no geometry file.
@@ -222,7 +232,9 @@ void GeoDekodieren(const Werte& werte, std::string_view textStabopt, Geometrie& 
         else if (double* doppelt = doppelFeld(g, f))
             *doppelt = ZahlAusText(item);
     }
-    g.LW = zusatzLesen(werte, 2 * zeilen.size()).lw;
+    const Zusatz zusatz = zusatzLesen(werte, 2 * zeilen.size());
+    g.LW = zusatz.lw;
+    g.Rumpfhoehe = zusatz.rumpfhoehe;
     g.Stabopt = ZahlAusText(textStabopt);
     using enum Trapeztyp;
     static constexpr Trapeztyp ladeTF[] = {Einfachtrapez, Doppeltrapez, Dreifachtrapez, Doppeltrapez, Dreifachtrapez};

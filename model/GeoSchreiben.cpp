@@ -132,6 +132,10 @@ GeoText geoBytes(const Geometrie& eingabe, std::string_view modell) {
         text += *Utf8NachCp1252(formZeilen[2].label);
         text.append(druckform(g.LW.Hoehe, 15)).append("\r\n");
     }
+    if (g.Rumpfhoehe) {
+        text += *Utf8NachCp1252(formZeilen[3].label);
+        text.append(druckform(*g.Rumpfhoehe, 15)).append("\r\n");
+    }
     ergebnis.bytes = std::move(text);
     return ergebnis;
 }

@@ -38,6 +38,7 @@ enum class Feld {
     Form,
     Winkel,
     Hoehe,
+    Rumpfhoehe,
 };
 
 struct Zeile {
@@ -82,13 +83,15 @@ inline constexpr Zeile schluss[] = {
     {"Vordere Rumpflänge,", Feld::NA}, {"Rumpflänge,", Feld::lR},
 };
 
-// A second surface other than the plain tail in the wing's plane is stored in labelled lines
-// after the last line of the code, which readers that know only the fixed positions pass over:
-// the longest code takes 52 of the 80 items, these at most 6 more.
+// A second surface other than the plain tail in the wing's plane, and a fuselage height where
+// one was given, are stored in labelled lines after the last line of the code, which readers
+// that know only the fixed positions pass over: the longest code takes 52 of the 80 items,
+// these at most 8 more.
 inline constexpr Zeile formZeilen[] = {
     {"Leitwerksform,", Feld::Form},
     {"V-Winkel,", Feld::Winkel},
     {"Leitwerkshöhe,", Feld::Hoehe},
+    {"Rumpfhöhe,", Feld::Rumpfhoehe},
 };
 
 // The lines of a file of the given code, in file order; line n carries its value in item 2n.

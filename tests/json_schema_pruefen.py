@@ -68,7 +68,22 @@ with tempfile.TemporaryDirectory() as ordner:
         "form T": lambda d: d["geometry"]["Leitwerk"].update(Form="T"),
         "height beyond a kilometre": lambda d: d["geometry"]["Leitwerk"].update(Hoehe=2e6),
         "arm beyond a kilometre": lambda d: d["geometry"].update(RH=-2e6),
+        "negative fuselage height": lambda d: d["geometry"].update(Rumpfhoehe=-1),
+        "fuselage height as text": lambda d: d["geometry"].update(Rumpfhoehe="80"),
     }
+    # A fuselage height is part of the form and goes through a .GEO and back unchanged.
+    mitHoehe = geaendert(lambda d: d["geometry"].update(Rumpfhoehe=130.5))
+    for f in pruefer.iter_errors(mitHoehe):
+        fehler.append(f"Rumpfhoehe: {f.message}")
+    if not gelesen(ordner, mitHoehe):
+        fehler.append("Rumpfhoehe: nicht gelesen")
+    else:
+        zurueck = os.path.join(ordner, "zurueck.json")
+        subprocess.run([cli, "convert", os.path.join(ordner, "aus.GEO"), zurueck], check=True)
+        with open(zurueck, encoding="utf-8") as f:
+            if json.load(f)["geometry"].get("Rumpfhoehe") != 130.5:
+                fehler.append("Rumpfhoehe: nicht durch .GEO und zurück")
+
     for name, aendern in daneben.items():
         d = geaendert(aendern)
         if pruefer.is_valid(d):

@@ -180,3 +180,50 @@ TEST(GeoDatei, LabelledLinesAreFoundOrTheFileIsRefused) {
     const testhilfe::Gebietsschema tuerkisch("tr_TR.UTF-8");
     EXPECT_EQ(dekodiert(mue28Datei + "Leitwerksform, V\r\nV-Winkel, 20\r\n").LW, (Leitwerk{Leitwerksform::V, 20, 0}));
 }
+
+// A fuselage height stands in a labelled line of its own after the fixed lines (and after a
+// configuration's); without one the file is what it always was.
+TEST(GeoDatei, FuselageHeightLine) {
+    Geometrie g = mue28();
+    g.Rumpfhoehe = 130;
+    GeoText text = GeoSchreiben(g, "MÜ 28");
+    ASSERT_FALSE(text.fehler);
+    EXPECT_EQ(text.bytes, mue28Datei + "Rumpfh\xF6he, 130 \r\n");
+    EXPECT_EQ(dekodiert(text.bytes).Rumpfhoehe, 130);
+    EXPECT_FALSE(dekodiert(mue28Datei).Rumpfhoehe);
+
+    g.LW = {Leitwerksform::V, 35, 0};
+    text = GeoSchreiben(g, "MÜ 28");
+    ASSERT_FALSE(text.fehler);
+    EXPECT_EQ(text.bytes,
+              mue28Datei + "Leitwerksform, V\r\nV-Winkel, 35 \r\nLeitwerksh\xF6he, 0 \r\nRumpfh\xF6he, 130 \r\n");
+    const Geometrie zurueck = dekodiert(text.bytes);
+    EXPECT_EQ(zurueck.Rumpfhoehe, 130);
+    EXPECT_EQ(zurueck.LW, g.LW);
+
+    const struct {
+        const char* fall;
+        std::string danach;
+        std::optional<double> hoehe;  // nothing: refused with `meldung`
+        const char* meldung;
+    } faelle[] = {
+        {"first, then the form", "Rumpfh\xF6he, 95.5 \r\nLeitwerksform, Normal\r\n", 95.5, ""},
+        {"saved as UTF-8", "Rumpfh\xC3\xB6he, 80\r\n", 80.0, ""},
+        {"zero", "Rumpfh\xF6he, 0 \r\n", 0.0, ""},
+        {"negative", "Rumpfh\xF6he, -5 \r\n", std::nullopt, "Rumpfhöhe -5 liegt nicht zwischen 0 und 1000000 mm"},
+        {"in words", "Rumpfh\xF6he, hoch\r\n", std::nullopt, "Rumpfhöhe »hoch« ist keine Zahl"},
+        {"twice", "Rumpfh\xF6he, 80\r\nRumpfh\xF6he, 90\r\n", std::nullopt,
+         "Zeile »Rumpfhöhe, 90« steht mehr als einmal in der Datei"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const std::string datei = mue28Datei + f.danach;
+        const std::optional<std::string> grund = KeineGeometrie(GeoItemsLesen(datei));
+        if (f.hoehe) {
+            EXPECT_FALSE(grund) << *grund;
+            EXPECT_EQ(dekodiert(datei).Rumpfhoehe, f.hoehe);
+        } else {
+            EXPECT_EQ(grund.value_or("(gelesen)"), f.meldung);
+        }
+    }
+}

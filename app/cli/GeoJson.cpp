@@ -153,6 +153,7 @@ QJsonObject GeometrieAlsJson(const Geometrie& g) {
     };
     // A plain tail in the wing's plane is what a file without the object means.
     if (!g.LW.Standard()) o.insert("Leitwerk", LeitwerkAlsJson(g.LW));
+    if (g.Rumpfhoehe) o.insert("Rumpfhoehe", *g.Rumpfhoehe);
     return o;
 }
 
@@ -180,7 +181,12 @@ std::optional<Geometrie> GeometrieAusJson(const QJsonObject& objekt, QString& fe
             gut = leser.zahl(*it, k, g.Stabopt);
         else if (k == "Leitwerk")
             gut = leser.leitwerk(*it, g.LW);
-        else
+        else if (k == "Rumpfhoehe") {
+            double hoehe = 0;
+            gut = leser.lage(*it, k, hoehe);
+            if (gut && hoehe < 0) gut = leser.scheitern(Tr("Cli", "%1 ist negativ").arg(k));
+            g.Rumpfhoehe = hoehe;
+        } else
             gut = leser.scheitern(Tr("Cli", "unbekanntes Feld %1").arg(k));
         if (!gut) return std::nullopt;
     }

@@ -174,6 +174,22 @@ void Hauptfenster::MSchraenkung_Click() {
     nebenZeigen(schraenkung_);
 }
 
+void Hauptfenster::MRumpf_Click() {
+    if (!rumpf_) {
+        rumpf_ = new Rumpfdialog(this);
+        rumpf_->uebernehmen = [this](std::optional<double> hoehe) { rumpfhoeheSetzen(hoehe); };
+    }
+    nebenZeigen(rumpf_);
+}
+
+void Hauptfenster::rumpfhoeheSetzen(std::optional<double> hoehe) {
+    eingabeUebernehmen();
+    if (hoehe == geo_.Rumpfhoehe) return;
+    geo_.Rumpfhoehe = hoehe;
+    titelSetzen();
+    dialogeAuffrischen();
+}
+
 bool Hauptfenster::waegungZeigen() const { return waegung_ && waegung_->isVisible() && waegung_->marken(); }
 
 void Hauptfenster::MWirbelgitter_Click() {
@@ -211,6 +227,7 @@ void Hauptfenster::dialogeAuffrischen() {
     if (waegung_ && waegung_->isVisible()) waegung_->neuRechnen(stand);
     if (auslegung_ && auslegung_->isVisible()) auslegung_->neuRechnen(stand);
     if (schraenkung_ && schraenkung_->isVisible()) schraenkung_->neuRechnen(stand);
+    if (rumpf_ && rumpf_->isVisible()) rumpf_->neuRechnen(stand);
 }
 
 Trapeztyp Hauptfenster::gewaehlt(std::span<QRadioButton* const> optionen) {

@@ -12,6 +12,7 @@
 #include "ui/extras/Auswiegedialog.h"
 #include "ui/extras/Leitwerksdialog.h"
 #include "ui/extras/Leitwerksformdialog.h"
+#include "ui/extras/Rumpfdialog.h"
 #include "ui/extras/Schraenkungsdialog.h"
 #include "ui/extras/Wirbelgitterdialog.h"
 #include "ui/hauptfenster/Steuerelemente.h"
@@ -181,6 +182,9 @@ private:
     // The second surface's configuration
     void MLeitwerksform_Click();
     void MSchraenkung_Click();
+    void MRumpf_Click();
+    /// The fuselage height the fuselage dialog hands over (nothing: the width stands for it).
+    void rumpfhoeheSetzen(std::optional<double> hoehe);
     void leitwerksformSetzen(const Leitwerk& lw);
     void leitwerksformZeigen();
     void leitwerksformBeschriften();
@@ -223,6 +227,7 @@ private:
     QLabel* npLegende_ = nullptr;             // legend entry of the vortex-lattice neutral point
     QPointer<Leitwerksformdialog> formDialog_;
     QPointer<Schraenkungsdialog> schraenkung_;  // open while the user twists a tailless wing
+    QPointer<Rumpfdialog> rumpf_;               // open while the user looks at the fuselage's share
     QLabel* konfiguration_ = nullptr;           // what counts of a V-tail or canard, beside the grid
     QLabel* empfehlung_ = nullptr;              // the recommended CG, below the message lines
     QLabel* empfehlungLegende_ = nullptr;       // its legend entry in the picture

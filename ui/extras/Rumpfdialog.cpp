@@ -1,0 +1,104 @@
+#include "ui/extras/Rumpfdialog.h"
+
+#include "adapter/Sprache.h"
+#include "calc/Berechnung.h"
+#include "calc/Rumpfeinfluss.h"
+#include "model/Leitwerksform.h"
+#include "model/Zahl.h"
+#include "ui/Feldtext.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace cgplan {
+
+Rumpfdialog::Rumpfdialog(QWidget* eltern) : Nebendialog(eltern, QStringLiteral("Rumpfdialog")) {
+    hoehe_ = new QLineEdit(this);
+    hoehe_->setObjectName(QStringLiteral("Text_Rumpfhoehe"));
+    Zahlenfeld(hoehe_);
+    auto* bezeichnung = new QLabel(this);
+    bezeichnung->setBuddy(hoehe_);
+    auto* eingaben = new QFormLayout;
+    eingaben->addRow(bezeichnung, hoehe_);
+    ergebnis_ = new QLabel(this);
+    ergebnis_->setObjectName(QStringLiteral("Rumpfergebnis"));
+    ergebnis_->setTextFormat(Qt::PlainText);
+    ergebnis_->setWordWrap(true);
+    // Room for both estimates and the sentence, wrapped, at any font size.
+    ergebnis_->setMinimumSize(55 * ergebnis_->fontMetrics().averageCharWidth(),
+                              8 * ergebnis_->fontMetrics().lineSpacing());
+    ok_ = knopf(QStringLiteral("Uebernehmen"), QDialogButtonBox::ApplyRole);
+    texte_.binden([=, this] {
+        setWindowTitle(Tr("Rumpfdialog", "Rumpf"));
+        bezeichnung->setText(Tr("Rumpfdialog", "Rumpfhöhe (mm, leer: wie die Breite)"));
+        hoehe_->setAccessibleName(Tr("Rumpfdialog", "Rumpfhöhe in mm"));
+        ok_->setText(Tr("Rumpfdialog", "Übernehmen"));
+    });
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(eingaben);
+    spalte->addWidget(ergebnis_, 1);
+    spalte->addWidget(knoepfe());
+    connect(hoehe_, &QLineEdit::editingFinished, this, [this] { rechnen(); });
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        std::optional<double> hoehe;
+        if (hoeheLesen(hoehe) && uebernehmen) uebernehmen(hoehe);
+    });
+}
+
+void Rumpfdialog::neuRechnen(const Fensterstand& stand) {
+    stand_ = stand;
+    if (!gezeigt_) {
+        gezeigt_ = true;
+        hoehe_->setText(stand.g.Rumpfhoehe ? Zahltext(*stand.g.Rumpfhoehe, "0.0") : QString());
+    }
+    hoehe_->setPlaceholderText(Zahltext(stand.g.Dmax, "0.0"));
+    rechnen();
+}
+
+void Rumpfdialog::nachSprachwechsel() { rechnen(); }
+
+bool Rumpfdialog::hoeheLesen(std::optional<double>& hoehe) {
+    hoehe.reset();
+    if (hoehe_->text().trimmed().isEmpty()) return true;
+    Feldleser lies;
+    const std::optional<double> zahl = lies(hoehe_);
+    if (!lies.gut()) {
+        ergebnis_->setText(lies.fehler());
+        return false;
+    }
+    if (!(*zahl >= 0 && *zahl <= HoeheHoechstens)) {
+        ergebnis_->setText(
+            Tr("Rumpfdialog", "Die Rumpfhöhe liegt zwischen 0 und %1 mm.").arg(HoeheHoechstens, 0, 'f', 0));
+        return false;
+    }
+    hoehe = zahl;
+    return true;
+}
+
+void Rumpfdialog::rechnen() {
+    std::optional<double> hoehe;
+    const bool gut = hoeheLesen(hoehe);
+    ok_->setEnabled(gut);
+    if (!gut) return;
+    if (const std::optional<QString> grund = keineRechnung(stand_)) {
+        ergebnis_->setText(*grund);
+        return;
+    }
+    Geometrie g = stand_.g;
+    g.Rumpfhoehe = hoehe;
+    const Rechenlauf lauf =
+        Berechnung(g, ZahlAusText(stand_.stabilitaetsmass.toStdString()), stand_.typTF, stand_.typHLW);
+    if (!lauf.ok()) {
+        ergebnis_->setText(
+            Tr("Rumpfdialog", "Keine Rechnung: %1").arg(QString::fromStdString(FehlerText(lauf)).trimmed()));
+        return;
+    }
+    std::string grund;
+    const std::optional<Rumpfeinfluss> r = RumpfeinflussRechnen(g, lauf.ergebnis, grund);
+    ergebnis_->setText(QString::fromStdString(r ? RumpfText(*r, g.TF.te, Dezimaltrenner()) : grund));
+}
+
+}  // namespace cgplan
