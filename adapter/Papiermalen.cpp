@@ -55,6 +55,12 @@ void neutralpunktSymbol(QPainter& m, QPointF p, double d) {
     m.drawLine(QPointF(p.x(), p.y() - 0.8 * d), QPointF(p.x(), p.y() + 0.8 * d));
 }
 
+void empfehlungSymbol(QPainter& m, QPointF p, double d) {
+    m.setPen(stift(QColor(192, 0, 0), 0.8));
+    m.setBrush(Qt::NoBrush);
+    m.drawPolygon(QPolygonF{p + QPointF(0, 0.3 * d), p + QPointF(d / 2, 1.2 * d), p + QPointF(-d / 2, 1.2 * d)});
+}
+
 // The calculation's neutral point: a dark blue ring crossed diagonally inside, so that it
 // stays distinct where the vortex lattice's lies on it.
 void handbuchNeutralpunktSymbol(QPainter& m, QPointF p, double d) {
@@ -88,6 +94,7 @@ void flugzeugMalen(QPainter& m, const Werkstattzeichnung& z, const QTransform& t
     if (z.neutralpunktWirbelgitter)
         neutralpunktSymbol(m, t.map(QPointF(z.neutralpunktWirbelgitter->x, z.neutralpunktWirbelgitter->y)));
     if (z.schwerpunkt) schwerpunktSymbol(m, t.map(QPointF(z.schwerpunkt->x, z.schwerpunkt->y)));
+    if (z.empfohlen) empfehlungSymbol(m, t.map(QPointF(z.empfohlen->x, z.empfohlen->y)));
     if (z.vorn) {
         // Up on paper is -y.
         m.setPen(stift(Qt::darkBlue, 0.6));

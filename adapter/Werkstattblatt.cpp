@@ -65,6 +65,8 @@ void legende(QPainter& m, const Werkstattzeichnung& z, const QRectF& r) {
         m.drawLine(p, p + QPointF(10, 0));
     });
     zeile(Tr("Werkstatt", "Schwerpunkt"), [&](QPointF p) { schwerpunktSymbol(m, p + QPointF(5, 0)); });
+    if (z.empfohlen)
+        zeile(Tr("Werkstatt", "empfohlener Schwerpunkt"), [&](QPointF p) { empfehlungSymbol(m, p + QPointF(5, -3)); });
     if (z.neutralpunkt)
         zeile(Tr("Werkstatt", "Neutralpunkt"), [&](QPointF p) { handbuchNeutralpunktSymbol(m, p + QPointF(5, 0)); });
     if (z.neutralpunktWirbelgitter)
@@ -87,10 +89,11 @@ void titelblock(QPainter& m, const Titelblock& t, const QRectF& r) {
 }  // namespace
 
 Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const QString& modell, const QString& datei,
-                              std::optional<double> NP) {
+                              std::optional<double> NP, const std::optional<Empfehlung>& empfehlung) {
     Werkstattdaten d;
     const Ergebnis& e = lauf.ergebnis;
-    d.zeichnung = WerkstattZeichnen(g, Marken{e.RSP, e.RNPGes, NP}, true);
+    d.zeichnung = WerkstattZeichnen(
+        g, Marken{e.RSP, e.RNPGes, NP, empfehlung ? std::optional<double>(empfehlung->RSP) : std::nullopt}, true);
     // Names from outside reach the sheet, its title and the DXF as printable text only.
     d.titel.modell = modell.isEmpty() ? Tr("Werkstatt", "(ohne Namen)") : Druckbar(modell);
     d.titel.datei =
@@ -113,6 +116,11 @@ Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const 
     if (NP)
         d.titel.ergebnisse
             << Tr("Werkstatt", "Neutralpunkt (Wirbelgitter): %1 mm").arg(QString::fromStdString(Muster(*NP, "####0")));
+    if (empfehlung)
+        d.titel.ergebnisse << (empfehlung->grundlage == Grundlage::Wirbelgitter
+                                   ? Tr("Werkstatt", "Empfohlener Schwerpunkt: %1 mm (Wirbelgitter mit Rumpf)")
+                                   : Tr("Werkstatt", "Empfohlener Schwerpunkt: %1 mm (Handbuch mit Rumpf)"))
+                                  .arg(QString::fromStdString(Muster(empfehlung->RSP, "####0")));
     return d;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/Berechnung.h"
+#include "calc/Empfehlung.h"
 #include "graphics/Blattlage.h"
 #include "graphics/Werkstatt.h"
 
@@ -25,13 +26,14 @@ struct Titelblock {
 
 /// The drawing and title block of a calculated geometry: `g` as the calculation left it,
 /// `lauf` its outcome (which must be ok), the model name and file, and the vortex-lattice
-/// neutral point where it was asked for. The numbers are rounded as the result grid rounds.
+/// neutral point where it was asked for, the recommended CG where there is one. The numbers are
+/// rounded as the result grid rounds.
 struct Werkstattdaten {
     Werkstattzeichnung zeichnung;
     Titelblock titel;
 };
 Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const QString& modell, const QString& datei,
-                              std::optional<double> NP);
+                              std::optional<double> NP, const std::optional<Empfehlung>& empfehlung);
 
 /// Paints the sheet that explains itself (A4 landscape, `maler` in mm): the whole aircraft in
 /// a frame at a usual scale, legend, scale bar and title block; with `raster` the sheets of a

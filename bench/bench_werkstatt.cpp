@@ -15,7 +15,7 @@ namespace {
 void BM_WerkstattPng(benchmark::State& state) {
     Geometrie g = beispiele::Dreifach();
     const Rechenlauf lauf = Berechnung(g, 8, g.TF.Typ, g.HLW.Typ);
-    const Werkstattdaten d = WerkstattDaten(g, lauf, "Dreifach", "Dreifach.GEO", std::nullopt);
+    const Werkstattdaten d = WerkstattDaten(g, lauf, "Dreifach", "Dreifach.GEO", std::nullopt, std::nullopt);
     const int dpi = static_cast<int>(state.range(0));
     for (auto _ : state) {
         QString fehler;

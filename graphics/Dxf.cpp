@@ -164,6 +164,11 @@ std::string DxfText(const Werkstattzeichnung& z, const std::string& titel) {
     if (z.schwerpunkt) d.marke("SCHWERPUNKT", *z.schwerpunkt, 6);
     if (z.neutralpunkt) d.marke("NEUTRALPUNKT", *z.neutralpunkt, 8, true);
     if (z.neutralpunktWirbelgitter) d.marke("NEUTRALPUNKT", *z.neutralpunktWirbelgitter, 5);
+    // The recommended CG beside the calculated one: an open triangle pointing up at it from below.
+    if (z.empfohlen)
+        d.umriss("SCHWERPUNKT", {{z.empfohlen->x, z.empfohlen->y - 8},
+                                 {z.empfohlen->x + 7, z.empfohlen->y - 20},
+                                 {z.empfohlen->x - 7, z.empfohlen->y - 20}});
     // Up is +y in a DXF.
     if (z.vorn)
         for (const Strecke2& s : z.vorn->linien)

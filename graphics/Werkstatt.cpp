@@ -108,6 +108,7 @@ Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, const Marken& marken, b
     z.schwerpunkt = marke(marken.RSP);
     z.neutralpunkt = marke(marken.NP);
     z.neutralpunktWirbelgitter = marke(marken.NPWirbelgitter);
+    z.empfohlen = marke(marken.empfohlen);
 
     bool erster = true;
     const auto alle = [&](Punkt2 p) {
@@ -120,7 +121,7 @@ Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, const Marken& marken, b
     for (const auto& k : z.kontur) std::for_each(k.begin(), k.end(), alle);
     for (const auto& r : z.ersatz) std::for_each(r.begin(), r.end(), alle);
     std::for_each(z.rumpf.begin(), z.rumpf.end(), alle);
-    for (const auto& m : {z.schwerpunkt, z.neutralpunkt, z.neutralpunktWirbelgitter})
+    for (const auto& m : {z.schwerpunkt, z.neutralpunkt, z.neutralpunktWirbelgitter, z.empfohlen})
         if (m) alle(*m);
     // The front view either way up, as the writers turn it.
     if (z.vorn)

@@ -49,6 +49,7 @@ struct Werkstattzeichnung {
     std::optional<Punkt2> schwerpunkt;               ///< the CG for the margin, after a calculation
     std::optional<Punkt2> neutralpunkt;              ///< the neutral point of the calculation
     std::optional<Punkt2> neutralpunktWirbelgitter;  ///< the vortex-lattice neutral point, when asked
+    std::optional<Punkt2> empfohlen;                 ///< the recommended CG, after a calculation
     /// A V-tail: one half laid flat at true size for cutting (also in `kontur`), its caption
     /// and a front view with its angle.
     std::vector<Beschriftung> texte;
@@ -61,6 +62,7 @@ struct Marken {
     std::optional<double> RSP;             ///< the CG for the margin
     std::optional<double> NP;              ///< the calculation's neutral point
     std::optional<double> NPWirbelgitter;  ///< the vortex-lattice neutral point
+    std::optional<double> empfohlen;       ///< the recommended CG
 };
 
 /// The drawing of `g` as the record holds it after a calculation (types set, equivalent

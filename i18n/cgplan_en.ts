@@ -2333,6 +2333,18 @@ always check the CG before the first flight.</translation>
         <extracomment>The date&apos;s format on the sheet, as QDate::toString takes it.</extracomment>
         <translation>Date: %1</translation>
     </message>
+    <message>
+        <source>empfohlener Schwerpunkt</source>
+        <translation>recommended CG</translation>
+    </message>
+    <message>
+        <source>Empfohlener Schwerpunkt: %1 mm (Wirbelgitter mit Rumpf)</source>
+        <translation>Recommended CG: %1 mm (vortex lattice with fuselage)</translation>
+    </message>
+    <message>
+        <source>Empfohlener Schwerpunkt: %1 mm (Handbuch mit Rumpf)</source>
+        <translation>Recommended CG: %1 mm (handbook method with fuselage)</translation>
+    </message>
 </context>
 <context>
     <name>Wirbelgitterdialog</name>

@@ -29,7 +29,7 @@ with tempfile.TemporaryDirectory() as ordner:
             fehler.append("Layer fehlt: " + name)
     anzahl = collections.Counter((e.dxftype(), e.dxf.layer) for e in doc.modelspace())
     soll = {("POLYLINE", "KONTUR"): 2, ("LINE", "KNICKE"): 6, ("POLYLINE", "ERSATZ"): 2, ("POLYLINE", "RUMPF"): 1,
-            ("CIRCLE", "SCHWERPUNKT"): 1, ("CIRCLE", "NEUTRALPUNKT"): 2, ("TEXT", "BESCHRIFTUNG"): 1}
+            ("CIRCLE", "SCHWERPUNKT"): 1, ("POLYLINE", "SCHWERPUNKT"): 1, ("CIRCLE", "NEUTRALPUNKT"): 2, ("TEXT", "BESCHRIFTUNG"): 1}
     for art, n in soll.items():
         if anzahl[art] != n:
             fehler.append(f"{art}: {anzahl[art]} statt {n}")

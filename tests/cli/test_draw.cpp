@@ -109,7 +109,8 @@ TEST(Cli, WorkshopDrawings) {
         TypenAnwenden(g, k.LadeTypTF, k.LadeTypHLW);
         const Rechenlauf lauf = Berechnung(g, 8, k.LadeTypTF, k.LadeTypHLW);
         ASSERT_TRUE(lauf.ok());
-        const Werkstattzeichnung z = WerkstattZeichnen(g, Marken{lauf.ergebnis.RSP, lauf.ergebnis.RNPGes, {}}, true);
+        const Werkstattzeichnung z =
+            WerkstattZeichnen(g, Marken{lauf.ergebnis.RSP, lauf.ergebnis.RNPGes, {}, {}}, true);
         const Blattlage lage = BlattEinpassen(z, Zeichenbereich);
         for (const Punkt2 p : {z.min, z.max}) {
             const double x = p.x / lage.massstab + lage.versatzX, y = p.y / lage.massstab + lage.versatzY;
@@ -129,7 +130,8 @@ TEST(Cli, WorkshopDrawings) {
     const QByteArray svg = lesen(dir.filePath("b.svg"));
     for (const char* text : {"Originalkontur", "Ersatzgeometrie", "Schwerpunkt", "Maßstab 1:20", "Übungssegler",
                              "Neutralpunkt: 159 mm (55.5 % tE)", "Schwerpunktbereich: 126 bis 143 mm",
-                             "Flächenbelastung: 50 p/dm²", "Beispiel-Trapez.GEO"})
+                             "Flächenbelastung: 50 p/dm²", "Beispiel-Trapez.GEO", "empfohlener Schwerpunkt",
+                             "Empfohlener Schwerpunkt: 143 mm (Handbuch mit Rumpf)"})
         EXPECT_TRUE(svg.contains(text)) << text;
     EXPECT_TRUE(lesen(dir.filePath("b.pdf")).startsWith("%PDF"));
     EXPECT_EQ(QImage(dir.filePath("b.png")).size(), QSize(1754, 1240));  // A4 across at 150 dpi

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Rechenlauf lauf = Berechnung(g, 8, k.LadeTypTF, k.LadeTypHLW);
     if (!lauf.ok()) return 0;
     const QString name = QString::fromStdString(k.Modell);
-    const Werkstattdaten d = WerkstattDaten(g, lauf, name, name, std::nullopt);
+    const Werkstattdaten d = WerkstattDaten(g, lauf, name, name, std::nullopt, std::nullopt);
 
     QString fehler;
     const std::optional<QByteArray> svg = WerkstattInhalt(d.zeichnung, d.titel, QStringLiteral("svg"), 0, fehler);

@@ -174,8 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     zeichnen(g, lauf.ok() ? lauf.ergebnis.RSP : 0, lauf.ok());
     if (lauf.ok()) {
         // The DXF's lettering is the model name from the file: never on the cut layer, never a code.
-        const std::string dxf =
-            DxfText(WerkstattZeichnen(g, Marken{lauf.ergebnis.RSP, lauf.ergebnis.RNPGes, {}}, true), l.kennung.Modell);
+        const std::string dxf = DxfText(
+            WerkstattZeichnen(g, Marken{lauf.ergebnis.RSP, lauf.ergebnis.RNPGes, {}, {}}, true), l.kennung.Modell);
         const std::string fehler = pruefen::DxfTexteFehler(dxf);
         pruefe(fehler.empty(), "DXF-Beschriftung", fehler);
     }

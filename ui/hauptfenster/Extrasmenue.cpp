@@ -255,7 +255,8 @@ std::optional<Werkstattdaten> Hauptfenster::werkstattDaten(const QString& titel)
         return std::nullopt;
     }
     const std::optional<double> NP = vergleichZeigen() ? std::optional(vergleich_->ergebnis()->NP) : std::nullopt;
-    return WerkstattDaten(g, lauf, ui.Text_Modell->text(), datei_, NP);
+    const Beurteilung b = BeurteilenMitWirbelgitter(g, lauf.ergebnis, gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
+    return WerkstattDaten(g, lauf, ui.Text_Modell->text(), datei_, NP, b.empfehlung);
 }
 
 void Hauptfenster::MZeichnungExportieren_Click() {

@@ -1,5 +1,7 @@
 #include "app/cli/befehle/Werkstatt.h"
 
+#include "calc/Empfehlung.h"
+
 namespace cgplan::cli {
 
 std::optional<Werkstattdaten> WerkstattLaden(const Aufruf& a, int& status) {
@@ -27,7 +29,8 @@ std::optional<Werkstattdaten> WerkstattLaden(const Aufruf& a, int& status) {
         }
         NP = v.lauf.ergebnis->NP;
     }
-    return WerkstattDaten(l->g, r.lauf, l->modell, ein, NP);
+    const Beurteilung b = BeurteilenMitWirbelgitter(l->g, r.lauf.ergebnis, l->kennung.LadeTypTF, l->kennung.LadeTypHLW);
+    return WerkstattDaten(l->g, r.lauf, l->modell, ein, NP, b.empfehlung);
 }
 
 }  // namespace cgplan::cli
