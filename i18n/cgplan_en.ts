@@ -1399,6 +1399,10 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>&amp;Rumpf ...</source>
         <translation>&amp;Fuselage ...</translation>
     </message>
+    <message>
+        <source>Empfohlen ist der Schwerpunkt vor dem weiter vorn liegenden der beiden Neutralpunkte, beide mit dem Rumpf gerechnet. Zum Erstflug dort beginnen und in kleinen Schritten nach hinten trimmen.</source>
+        <translation>The recommended CG lies ahead of the more forward of the two neutral points, both with the fuselage. Start the first flight there and trim aft in small steps.</translation>
+    </message>
 </context>
 <context>
     <name>Leitwerksdialog</name>

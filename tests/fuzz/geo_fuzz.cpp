@@ -13,6 +13,7 @@
 // below 0x80 one of a fixed list, otherwise its low nibble counts bytes of the file that are
 // taken as the margin text instead.
 #include "calc/Berechnung.h"
+#include "calc/Empfehlung.h"
 #include "calc/Ergebnistexte.h"
 #include "calc/Wirbelgitter.h"
 #include "graphics/Dxf.h"
@@ -155,6 +156,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             pruefe(text.find_first_not_of(" -0123456789.") == std::string::npos, "Ergebnistext", name + "=" + text);
             pruefe(std::isfinite(ZahlAusText(text)), "Ergebnistext endlich", name);
         }
+        // The fuselage's share and the recommendation: finite numbers or a reason, never both missing.
+        const Beurteilung b = Beurteilen(g, e, nullptr);
+        pruefe(b.rumpf.has_value() != !b.rumpfGrund.empty(), "Rumpf: Wert oder Grund");
+        if (b.rumpf)
+            for (double w : {b.rumpf->dNP, b.rumpf->dNPGW, b.rumpf->NP, b.rumpf->RSP})
+                pruefe(std::isfinite(w), "Rumpfeinfluss endlich");
+        pruefe(std::isfinite(b.empfehlung.RSP) && std::isfinite(b.empfehlung.NP), "Empfehlung endlich");
+        pruefe(!EmpfehlungsText(b.empfehlung, '.').empty(), "Empfehlungstext");
         for (const auto& [name, text] : ErgebnisTexte(g, e, '.')) {
             if (name == "Text_RNP_3") liestZurueck(e.RNPGes, text, 0, "Neutralpunkt");
             if (name == "Text_RSP_1") liestZurueck(e.RSP1, text, 0, "Schwerpunkt hinten");

@@ -44,6 +44,12 @@ void Hauptfenster::empfehlungZeigen() {
     empfehlung_->setText(
         beurteilung_ ? QString::fromStdString(EmpfehlungsText(beurteilung_->empfehlung, Dezimaltrenner())) : QString());
     empfehlung_->setAccessibleName(Tr("Hauptfenster", "Empfohlener Schwerpunkt"));
+    const QString warum = Tr("Hauptfenster",
+                             "Empfohlen ist der Schwerpunkt vor dem weiter vorn liegenden der beiden Neutralpunkte, "
+                             "beide mit dem Rumpf gerechnet. Zum Erstflug dort beginnen und in kleinen Schritten "
+                             "nach hinten trimmen.");
+    empfehlung_->setToolTip(warum);
+    empfehlung_->setAccessibleDescription(warum);
     empfehlung_->setVisible(beurteilung_.has_value());
 }
 
