@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -12,8 +13,30 @@
 
 namespace cgplan {
 
+namespace {
+
+// When a dialog closes, its window is the active one again, with its focus where it was left:
+// a window manager does not always hand it back, and then typing goes nowhere.
+class Rueckkehr {
+public:
+    explicit Rueckkehr(QWidget* fenster) : fenster_(fenster ? fenster->window() : nullptr) {}
+    ~Rueckkehr() {
+        if (!fenster_) return;
+        fenster_->activateWindow();
+        fenster_->raise();
+    }
+    Rueckkehr(const Rueckkehr&) = delete;
+    Rueckkehr& operator=(const Rueckkehr&) = delete;
+
+private:
+    QPointer<QWidget> fenster_;
+};
+
+}  // namespace
+
 QString QtPlattform::dateiOeffnen(QWidget* fenster, const QString& titel, const QString& filter,
                                   const QString& ordner) {
+    const Rueckkehr zurueck(fenster);
     return QFileDialog::getOpenFileName(fenster, titel, ordner, filter);
 }
 
@@ -29,6 +52,7 @@ QString endungDes(const QString& filter) {
 
 QString QtPlattform::dateiSpeichern(QWidget* fenster, const QString& titel, const QString& filter,
                                     const QString& ordner) {
+    const Rueckkehr zurueck(fenster);
     QFileDialog dialog(fenster, titel, ordner, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(endungDes(dialog.selectedNameFilter()));
@@ -39,6 +63,7 @@ QString QtPlattform::dateiSpeichern(QWidget* fenster, const QString& titel, cons
 }
 
 bool QtPlattform::druckerWaehlen(QWidget* fenster, QPrinter& drucker, const QString& titel, int seiten) {
+    const Rueckkehr zurueck(fenster);
     QPrintDialog dialog(&drucker, fenster);
     if (!titel.isEmpty()) dialog.setWindowTitle(titel);
     if (seiten > 0) {
@@ -53,6 +78,7 @@ namespace {
 
 // File names and model names reach these texts: they are shown as they are, never as markup.
 void kasten(QWidget* fenster, QMessageBox::Icon art, const QString& titel, const QString& text) {
+    const Rueckkehr zurueck(fenster);
     QMessageBox box(art, titel, text, QMessageBox::Ok, fenster);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -69,6 +95,7 @@ void QtPlattform::fehler(QWidget* fenster, const QString& titel, const QString& 
 }
 
 Plattform::Antwort QtPlattform::aenderungenFragen(QWidget* fenster, const QString& titel, const QString& text) {
+    const Rueckkehr zurueck(fenster);
     QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::NoButton, fenster);
     box.setTextFormat(Qt::PlainText);
     QPushButton* speichern = box.addButton(Tr("Hauptfenster", "Speichern"), QMessageBox::AcceptRole);

@@ -94,8 +94,8 @@ const char* const stabilitaetsmasse[] = {"8",
                                          "-1e308",
                                          "abc",
                                          "12,5",
-                                         "1"
-                                         "0000000000000000000000000000000000000000",
+                                         ("1"
+                                          "0000000000000000000000000000000000000000"),
                                          "nan",
                                          "inf",
                                          ""};
@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     liestZurueck(g.Gew, Muster(g.Gew, "#0.00"), 2, "Gewicht");
     zeichnen(g, 0, false);
 
-    const Rechenlauf lauf = Berechnung(g, stabopt, l.kennung.LadeTypTF, l.kennung.LadeTypHLW);
+    const Rechenlauf lauf = Berechnung(g, ZahlAusText(stabopt), l.kennung.LadeTypTF, l.kennung.LadeTypHLW);
     const Meldungen meldungen = MeldungenFuer(lauf, '.');
     pruefe(meldungen.Text1.has_value() || lauf.ok(), "Meldung bei Abbruch");
     if (lauf.ok()) {
@@ -190,8 +190,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
 
     // The vortex-lattice comparison (coarse, to keep the pace): a finite result or a message.
-    const Wirbelgitterlauf vergleich = WirbelgitterRechnen(g, l.kennung.LadeTypTF, l.kennung.LadeTypHLW, stabopt,
-                                                           daten[0] & 1 ? 50.0 : 0.0, Netz::Grob);
+    const Wirbelgitterlauf vergleich = WirbelgitterRechnen(g, l.kennung.LadeTypTF, l.kennung.LadeTypHLW,
+                                                           ZahlAusText(stabopt), daten[0] & 1 ? 50.0 : 0.0, Netz::Grob);
     pruefe(vergleich.ergebnis.has_value() != !vergleich.meldung.empty(), "Vergleich: Ergebnis oder Meldung");
     if (vergleich.ergebnis) {
         const Wirbelgitterergebnis& r = *vergleich.ergebnis;

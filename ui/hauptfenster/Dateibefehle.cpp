@@ -159,6 +159,8 @@ void Hauptfenster::MGeoEditor_Click() {
     dialogeAuffrischen();
     datei_.clear();
     standMerken();
+    // Typing starts in the first field, as after loading.
+    ui.Text_Modell->setFocus(Qt::OtherFocusReason);
 }
 
 // What saving would write: the record as the file holds it, and the model name.

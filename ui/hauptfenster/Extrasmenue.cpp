@@ -121,6 +121,7 @@ void Hauptfenster::extrasAnlegen() {
     konfiguration_->setPalette(farbe);
     konfiguration_->hide();
     empfehlungAnlegen();
+    tastaturwegEinrichten();
     legendenBeschriften();
 }
 

@@ -411,7 +411,10 @@ void Hauptfenster::textMittigZeigen(const QString& text) {
     ok->show();
 }
 
-void Hauptfenster::cmdAbout_Click() { ui.cmdAbout->hide(); }
+void Hauptfenster::cmdAbout_Click() {
+    ui.cmdAbout->hide();
+    fokusRetten();
+}
 
 void Hauptfenster::BildschirmReset() {
     for (QWidget* w : std::initializer_list<QWidget*>{

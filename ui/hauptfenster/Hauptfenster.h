@@ -189,6 +189,12 @@ private:
     void leitwerksformZeigen();
     void leitwerksformBeschriften();
     void legendenBeschriften();
+    /// Read-only result boxes, no Tab stops under the picture, Escape for the start and info text.
+    void tastaturwegEinrichten();
+    void ergebnisTabstoppsSetzen();
+    /// Where the focus rests on a control that has just been hidden: the next one a person can
+    /// reach, else the menu bar.
+    void fokusRetten();
     /// The recommendation's line and legend entry, made once with the window.
     void empfehlungAnlegen();
     /// Works out the fuselage's share and the recommended CG of `lauf` (the vortex lattice at the

@@ -49,6 +49,7 @@ void Hauptfenster::MCls_Click() {
     BildschirmReset();
     geoAktivSetzen(false);
     dialogeAuffrischen();
+    fokusRetten();
 }
 
 void Hauptfenster::MAnleitung_Click() {

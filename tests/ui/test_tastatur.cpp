@@ -1,0 +1,138 @@
+// The whole road by keyboard: after a dialog the window is active with the focus where it
+// belongs, a new entry types into the model name, focus never rests on a hidden control, Escape
+// closes the start and info text, and the result boxes under the picture are no Tab stops.
+#include "tests/ui/Fensterzugriff.h"
+#include "tests/ui/Person.h"
+#include "ui/Plattform.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace cgplan;
+
+namespace {
+
+// Where the keys go now.
+QWidget* fokus() { return QApplication::focusWidget(); }
+
+// Runs `antworten` on the modal dialog as soon as it is up, as a person at the keyboard would.
+void sobaldOffen(std::function<void(QWidget*)> antworten) {
+    auto* warten = new QTimer;
+    QObject::connect(warten, &QTimer::timeout, warten, [warten, antworten] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            warten->deleteLater();
+            antworten(dialog);
+        }
+    });
+    warten->start(20);
+}
+
+}  // namespace
+
+class TastaturTest : public QObject, public Fensterzugriff {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init() { QVERIFY(fensterAufbauen()); }
+    void cleanup() {
+        plattform->antwortFrage = Plattform::Antwort::Verwerfen;
+        fensterAbbauen();
+    }
+
+    // Ctrl+O, a name, Return: the real file dialog, and afterwards the window is the active one
+    // with the focus in the first field; so after a message box.
+    void loadByKeyboardThroughTheRealDialog() {
+        QtPlattform echt;
+        Hauptfenster f(echt);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        sobaldOffen([](QWidget* dialog) {
+            auto* datei = qobject_cast<QFileDialog*>(dialog);
+            if (!datei) return qobject_cast<QDialog*>(dialog)->reject();
+            datei->selectFile(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"));
+            QMetaObject::invokeMethod(datei, "accept");
+        });
+        QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::activeWindow(), &f);
+        QCOMPARE(fokus(), f.findChild<QWidget*>("Text_Modell"));
+        QCOMPARE(f.geometrie().TF.B, 2000.0f);
+
+        sobaldOffen([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+        QTest::keyClick(&f, Qt::Key_H, Qt::AltModifier);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+        QTRY_COMPARE(QApplication::activeWindow(), &f);
+        QCOMPARE(fokus(), f.findChild<QWidget*>("Text_Modell"));
+    }
+
+    // Alt+B, N: the model name has the focus and what is typed fills it.
+    void newEntryTypesIntoTheModelName() {
+        const Person person(fenster);
+        person.menue(Qt::Key_B, Qt::Key_N);
+        QCOMPARE(fokus(), w("Text_Modell"));
+        QTest::keyClick(fokus(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(fokus(), QStringLiteral("Libelle"));
+        QCOMPARE(feld("Text_Modell")->text(), QStringLiteral("Libelle"));
+    }
+
+    // "OK" on the start and info text: by key, by Escape; the focus moves on to what shows.
+    void focusNeverRestsOnAHiddenControl() {
+        const Person person(fenster);
+        w("cmdAbout")->setFocus();
+        QTest::keyClick(w("cmdAbout"), Qt::Key_Space);
+        QVERIFY(!w("cmdAbout")->isVisible());
+        QVERIFY(fokus() && fokus()->isVisible());
+        QCOMPARE(fokus(), fenster->menuBar());
+
+        person.menue(Qt::Key_H, Qt::Key_F);
+        QVERIFY(w("cmdAbout")->isVisible());
+        QTest::keyClick(fenster, Qt::Key_Escape);
+        QVERIFY(!w("cmdAbout")->isVisible());
+        QVERIFY(w("lblAbout")->isVisible());  // as "OK" leaves it
+
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"));
+        QCOMPARE(fokus(), w("Text_Modell"));
+        person.menue(Qt::Key_B, Qt::Key_C);  // "Bildschirm löschen"
+        QVERIFY(fokus() && fokus()->isVisible());
+    }
+
+    // Under the picture the result boxes are neither Tab stops nor typed into; a screen reader
+    // hears them as read-only.
+    void resultBoxesUnderThePicture() {
+        const Person person(fenster);
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"));
+        person.klicken(w("Bef_Berechnung"));
+        QLineEdit* np = feld("Text_RNP_3");
+        const QString gezeigt = np->text();
+        QVERIFY(np->isReadOnly());
+        QVERIFY(QAccessible::queryAccessibleInterface(np)->state().readOnly);
+        np->setFocus();
+        QTest::keyClicks(np, QStringLiteral("9"));
+        QTest::keyClick(np, Qt::Key_Backspace);
+        QCOMPARE(np->text(), gezeigt);
+
+        person.klicken(w("ChkGrafik"));
+        QVERIFY(w("picGrafik")->isVisible());
+        w("Text_Modell")->setFocus();
+        QSet<QWidget*> erreicht;
+        for (int i = 0; i < 200 && !erreicht.contains(fokus()); ++i) {
+            erreicht.insert(fokus());
+            QTest::keyClick(fokus(), Qt::Key_Tab);
+        }
+        for (QLineEdit* box : w("fra_Ergebnis")->findChildren<QLineEdit*>())
+            QVERIFY2(!erreicht.contains(box), qPrintable(box->objectName()));
+        person.klicken(w("ChkGrafik"));
+        QCOMPARE(np->focusPolicy(), Qt::StrongFocus);
+    }
+};
+
+QTEST_MAIN(TastaturTest)
+#include "test_tastatur.moc"

@@ -1,0 +1,63 @@
+// The keyboard road: focus never rests on a hidden control, the start and info text close with
+// Escape as with "OK", and the result boxes under the picture are no Tab stops.
+#include "ui/hauptfenster/Bildflaeche.h"
+#include "ui/hauptfenster/Hauptfenster.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace cgplan {
+
+namespace {
+
+// Watches the picture: while it lies over the results, their boxes are no Tab stops.
+class Bilddeckel : public QObject {
+public:
+    Bilddeckel(QObject* eltern, std::function<void()> geaendert) : QObject(eltern), geaendert_(std::move(geaendert)) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Show || ereignis->type() == QEvent::Hide) geaendert_();
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    std::function<void()> geaendert_;
+};
+
+}  // namespace
+
+void Hauptfenster::tastaturwegEinrichten() {
+    // The results are read, not typed: read-only for keys as the grey fields are, and a screen
+    // reader says so.
+    for (QLineEdit* box : ui.Ergebnis) box->setReadOnly(true);
+    ui.picGrafik->installEventFilter(new Bilddeckel(this, [this] { ergebnisTabstoppsSetzen(); }));
+    ergebnisTabstoppsSetzen();
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (ui.cmdAbout->isVisible()) cmdAbout_Click();
+    });
+}
+
+void Hauptfenster::ergebnisTabstoppsSetzen() {
+    const bool verdeckt = ui.picGrafik->isVisibleTo(flaeche_);
+    for (QLineEdit* box : ui.Ergebnis) box->setFocusPolicy(verdeckt ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void Hauptfenster::fokusRetten() {
+    const QWidget* jetzt = focusWidget();
+    if (jetzt && jetzt->isVisible()) return;
+    // The next control a person can reach, else the menu bar, where Alt leads on.
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->window() == this) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    menuBar()->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace cgplan
