@@ -1,0 +1,140 @@
+#!/usr/bin/python3
+# The road of a blind builder, as a screen reader sees it through AT-SPI: load by keyboard,
+# calculate, the results as read-only text, the info text closed with Escape, a new entry typed.
+# Runs inside bildschirmleser.sh (a virtual X server with a window manager and the
+# accessibility bus); the keys go through xdotool as a keyboard's would.
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+beispiel = os.path.abspath(sys.argv[1])
+fehler = []
+
+
+def anwendung():
+    desk = pyatspi.Registry.getDesktop(0)
+    for i in range(desk.childCount):
+        a = desk.getChildAtIndex(i)
+        if a is not None and a.name == "cgplan":
+            return a
+    return None
+
+
+def alle(o, liste=None):
+    liste = [] if liste is None else liste
+    liste.append(o)
+    for i in range(o.childCount):
+        kind = o.getChildAtIndex(i)
+        if kind is not None:
+            alle(kind, liste)
+    return liste
+
+
+def fokus(app):
+    for o in alle(app):
+        if o.getState().contains(pyatspi.STATE_FOCUSED):
+            return o
+    return None
+
+
+def benannt(app, name, rolle=None):
+    for o in alle(app):
+        if o.name == name and (rolle is None or o.getRoleName() == rolle):
+            return o
+    return None
+
+
+def text(o):
+    t = o.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def tasten(*folge, pause=0.3):
+    for k in folge:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=True)
+        time.sleep(pause)
+
+
+def tippen(was):
+    subprocess.run(["xdotool", "type", "--delay", "15", was], check=True)
+    time.sleep(0.3)
+
+
+def warten(pruefung, sekunden=5):
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        wert = pruefung()
+        if wert:
+            return wert
+        time.sleep(0.1)
+    return pruefung()
+
+
+def erwarte(bedingung, was):
+    if not bedingung:
+        fehler.append(was)
+        print("FEHLER:", was)
+
+
+app = warten(anwendung, 20)
+if app is None:
+    print("cgplan erscheint nicht auf dem Bus")
+    sys.exit(1)
+rahmen = app.getChildAtIndex(0)
+
+# Load by keyboard, three times: each time the window is active and the first field has the focus.
+for runde in range(3):
+    tasten("ctrl+o")
+    erwarte(warten(lambda: (f := fokus(app)) is not None and f.name == "Dateiname:"), f"Runde {runde}: Dateidialog")
+    time.sleep(0.5)  # the dialog's window mapped and active, as a person waits for it
+    tippen(beispiel)
+    tasten("Return")
+    erwarte(warten(lambda: (f := fokus(app)) is not None and f.name == "Modellname"),
+            f"Runde {runde}: Fokus nach dem Laden auf {fokus(app).name if fokus(app) else None}")
+    erwarte(rahmen.getState().contains(pyatspi.STATE_ACTIVE), f"Runde {runde}: Fenster nicht aktiv")
+
+# F5 calculates; the first message line holds the CG sentence, the result boxes are read-only.
+tasten("F5")
+zeile = benannt(app, "Meldungszeile 1")
+erwarte(zeile is not None and warten(lambda: "102 mm" in text(zeile)), "Meldungszeile 1 nach F5")
+ergebnis = [o for o in alle(app) if o.getRoleName() == "text" and o.name.startswith("Neutralpunktlage Gesamt")]
+erwarte(ergebnis, "Ergebnisfeld Neutralpunktlage Gesamt")
+for o in ergebnis:
+    erwarte(o.getState().contains(pyatspi.STATE_READ_ONLY), f"{o.name} nicht schreibgeschützt")
+
+# The picture over the results: Tab never reaches a result box.
+grafik = benannt(app, "Grafikdarstellung", "check box")
+grafik.queryAction().doAction(0)
+time.sleep(0.5)
+tasten("alt+b", "Escape", "Escape")
+erreicht = set()
+for _ in range(60):
+    tasten("Tab", pause=0.1)
+    f = fokus(app)
+    if f is not None:
+        erreicht.add(f.name)
+erwarte(not any(n in erreicht for n in (o.name for o in ergebnis)), "Tab erreicht Ergebnisfelder unter dem Bild")
+
+# Info, then Escape: the text's OK is gone and the focus rests on something that shows.
+tasten("alt+h", "f")
+erwarte(warten(lambda: benannt(app, "OK", "push button") is not None and
+               benannt(app, "OK", "push button").getState().contains(pyatspi.STATE_SHOWING)), "Info mit OK")
+tasten("Escape")
+ok = benannt(app, "OK", "push button")
+erwarte(ok is None or not ok.getState().contains(pyatspi.STATE_SHOWING), "OK nach Escape noch sichtbar")
+f = fokus(app)
+erwarte(f is None or f.getState().contains(pyatspi.STATE_SHOWING), "Fokus auf Verborgenem nach Escape")
+
+# A new entry: the model name has the focus and takes what is typed.
+tasten("alt+b", "n")
+erwarte(warten(lambda: (f := fokus(app)) is not None and f.name == "Modellname"), "Fokus nach Neueingabe")
+tasten("ctrl+a")
+tippen("Libelle")
+modell = benannt(app, "Modellname", "text")
+erwarte(modell is not None and text(modell) == "Libelle", "Modellname nimmt das Getippte")
+
+print("gut" if not fehler else f"{len(fehler)} Fehler")
+sys.exit(1 if fehler else 0)

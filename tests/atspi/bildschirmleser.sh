@@ -1,0 +1,33 @@
+#!/bin/bash
+# Starts what a screen reader's desktop has — a virtual X server, a window manager, the
+# accessibility bus in a D-Bus session — then cgplan with its accessibility bridge, and walks
+# the road through AT-SPI. Usage: bildschirmleser.sh CGPLAN EXAMPLE.GEO
+# Skipped (77) where a tool is missing; scripts/test installs them.
+set -u
+for werkzeug in Xvfb openbox dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
+    command -v "$werkzeug" > /dev/null || { echo "übersprungen: $werkzeug fehlt"; exit 77; }
+done
+/usr/bin/python3 -c "import pyatspi" 2> /dev/null || { echo "übersprungen: python3-pyatspi fehlt"; exit 77; }
+[ -n "${CGPLAN_IM_BUS:-}" ] || exec dbus-run-session -- env CGPLAN_IM_BUS=1 "$0" "$@"
+
+programm="$1"
+beispiel="$2"
+anzeige=":$((90 + RANDOM % 900))"
+Xvfb "$anzeige" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+xserver=$!
+export DISPLAY="$anzeige"
+for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
+openbox > /dev/null 2>&1 &
+fenstermanager=$!
+/usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
+bus=$!
+heim="$(mktemp -d)"
+trap 'kill $programm_pid $bus $fenstermanager $xserver 2> /dev/null; rm -rf "$heim"' EXIT
+sleep 1
+HOME="$heim" XDG_CONFIG_HOME="$heim/.config" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    LANG=C.UTF-8 LC_ALL= LANGUAGE= "$programm" > "$heim/programm.log" 2>&1 &
+programm_pid=$!
+/usr/bin/python3 "$(dirname "$0")/bildschirmleser.py" "$beispiel"
+status=$?
+[ $status -eq 0 ] || cat "$heim/programm.log"
+exit $status
