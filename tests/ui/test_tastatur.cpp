@@ -131,6 +131,14 @@ private slots:
             QVERIFY2(!erreicht.contains(box), qPrintable(box->objectName()));
         person.klicken(w("ChkGrafik"));
         QCOMPARE(np->focusPolicy(), Qt::StrongFocus);
+        // Without the picture Tab reads the results and both message lines.
+        w("Text_Modell")->setFocus();
+        erreicht.clear();
+        for (int i = 0; i < 200 && !erreicht.contains(fokus()); ++i) {
+            erreicht.insert(fokus());
+            QTest::keyClick(fokus(), Qt::Key_Tab);
+        }
+        for (const char* name : {"Text_RNP_3", "Text1", "Text2"}) QVERIFY2(erreicht.contains(w(name)), name);
     }
 };
 

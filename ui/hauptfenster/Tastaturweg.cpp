@@ -1,5 +1,5 @@
 // The keyboard road: focus never rests on a hidden control, the start and info text close with
-// Escape as with "OK", and the result boxes under the picture are no Tab stops.
+// Escape as with "OK", the results and message lines are read with Tab except under the picture.
 #include "ui/hauptfenster/Bildflaeche.h"
 #include "ui/hauptfenster/Hauptfenster.h"
 
@@ -43,9 +43,12 @@ void Hauptfenster::tastaturwegEinrichten() {
     });
 }
 
+// The result boxes and the two message lines are read with Tab, as read-only text; under the
+// picture they are no stops.
 void Hauptfenster::ergebnisTabstoppsSetzen() {
-    const bool verdeckt = ui.picGrafik->isVisibleTo(flaeche_);
-    for (QLineEdit* box : ui.Ergebnis) box->setFocusPolicy(verdeckt ? Qt::NoFocus : Qt::StrongFocus);
+    const Qt::FocusPolicy stopp = ui.picGrafik->isVisibleTo(flaeche_) ? Qt::NoFocus : Qt::StrongFocus;
+    for (QLineEdit* box : ui.Ergebnis) box->setFocusPolicy(stopp);
+    for (QLineEdit* zeile : {ui.Text1, ui.Text2}) zeile->setFocusPolicy(stopp);
 }
 
 void Hauptfenster::fokusRetten() {
