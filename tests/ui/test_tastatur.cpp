@@ -34,6 +34,17 @@ void sobaldOffen(std::function<void(QWidget*)> antworten) {
     warten->start(20);
 }
 
+// Every control Tab reaches from `start`, once round.
+QSet<QWidget*> tabRunde(QWidget* start) {
+    start->setFocus();
+    QSet<QWidget*> erreicht;
+    for (int i = 0; i < 200 && !erreicht.contains(fokus()); ++i) {
+        erreicht.insert(fokus());
+        QTest::keyClick(fokus(), Qt::Key_Tab);
+    }
+    return erreicht;
+}
+
 }  // namespace
 
 class TastaturTest : public QObject, public Fensterzugriff {
@@ -121,23 +132,13 @@ private slots:
 
         person.klicken(w("ChkGrafik"));
         QVERIFY(w("picGrafik")->isVisible());
-        w("Text_Modell")->setFocus();
-        QSet<QWidget*> erreicht;
-        for (int i = 0; i < 200 && !erreicht.contains(fokus()); ++i) {
-            erreicht.insert(fokus());
-            QTest::keyClick(fokus(), Qt::Key_Tab);
-        }
+        QSet<QWidget*> erreicht = tabRunde(w("Text_Modell"));
         for (QLineEdit* box : w("fra_Ergebnis")->findChildren<QLineEdit*>())
             QVERIFY2(!erreicht.contains(box), qPrintable(box->objectName()));
         person.klicken(w("ChkGrafik"));
         QCOMPARE(np->focusPolicy(), Qt::StrongFocus);
         // Without the picture Tab reads the results and both message lines.
-        w("Text_Modell")->setFocus();
-        erreicht.clear();
-        for (int i = 0; i < 200 && !erreicht.contains(fokus()); ++i) {
-            erreicht.insert(fokus());
-            QTest::keyClick(fokus(), Qt::Key_Tab);
-        }
+        erreicht = tabRunde(w("Text_Modell"));
         for (const char* name : {"Text_RNP_3", "Text1", "Text2"}) QVERIFY2(erreicht.contains(w(name)), name);
     }
 };
