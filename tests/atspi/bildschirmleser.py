@@ -9,6 +9,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 beispiel = os.path.abspath(sys.argv[1])
 fehler = []
@@ -63,9 +64,29 @@ def tippen(was):
     time.sleep(0.3)
 
 
-def warten(pruefung, sekunden=5):
+# What a screen reader hears without moving the focus: notifications and alerts as they show.
+gehoert = []
+
+
+def hoeren(ereignis):
+    try:
+        if ereignis.detail1 == 1 and ereignis.source.getRoleName() in ("notification", "alert"):
+            gehoert.append((ereignis.source.getRoleName(), ereignis.source.name))
+    except Exception:  # the object may be gone already
+        pass
+
+
+
+
+def ereignisse():
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+
+def warten(pruefung, sekunden=15):
     ende = time.time() + sekunden
     while time.time() < ende:
+        ereignisse()
         wert = pruefung()
         if wert:
             return wert
@@ -83,7 +104,10 @@ app = warten(anwendung, 20)
 if app is None:
     print("cgplan erscheint nicht auf dem Bus")
     sys.exit(1)
-rahmen = app.getChildAtIndex(0)
+rahmen = warten(lambda: app.getChildAtIndex(0), 30)
+# A person starts once the window shows and has the focus; on a busy machine that takes a while.
+erwarte(warten(lambda: rahmen.getState().contains(pyatspi.STATE_ACTIVE) and fokus(app) is not None, 60),
+        "Fenster beim Start nicht aktiv")
 
 # Load by keyboard, three times: each time the window is active and the first field has the focus.
 for runde in range(3):
@@ -96,8 +120,14 @@ for runde in range(3):
             f"Runde {runde}: Fokus nach dem Laden auf {fokus(app).name if fokus(app) else None}")
     erwarte(rahmen.getState().contains(pyatspi.STATE_ACTIVE), f"Runde {runde}: Fenster nicht aktiv")
 
-# F5 calculates; the first message line holds the CG sentence, the result boxes are read-only.
+# F5 calculates and is heard; the first message line holds the CG sentence, the result boxes are
+# read-only.
+# (Listening only here: while it listens, the client library answers states from its cache.)
+pyatspi.Registry.registerEventListener(hoeren, "object:state-changed:showing")
 tasten("F5")
+erwarte(warten(lambda: any(r == "notification" and "102 mm" in n for r, n in gehoert)),
+        f"F5 nicht angesagt: {gehoert}")
+pyatspi.Registry.deregisterEventListener(hoeren, "object:state-changed:showing")
 zeile = benannt(app, "Meldungszeile 1")
 erwarte(zeile is not None and warten(lambda: "102 mm" in text(zeile)), "Meldungszeile 1 nach F5")
 ergebnis = [o for o in alle(app) if o.getRoleName() == "text" and o.name.startswith("Neutralpunktlage Gesamt")]

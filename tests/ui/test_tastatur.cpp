@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -113,6 +114,27 @@ private slots:
         QCOMPARE(fokus(), w("Text_Modell"));
         person.menue(Qt::Key_B, Qt::Key_C);  // "Bildschirm löschen"
         QVERIFY(fokus() && fokus()->isVisible());
+    }
+
+    // F5 is heard: the message lines and the recommendation as a notification, a stop as an alert,
+    // the focus where it was.
+    void aCalculationIsHeard() {
+        const Person person(fenster);
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"));
+        QTest::keyClick(fokus(), Qt::Key_F5);
+        QCOMPARE(fokus(), w("Text_Modell"));
+        auto* ansage = fenster->findChild<QLabel*>("Ansage");
+        QVERIFY(ansage && ansage->isVisible());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(ansage);
+        QCOMPARE(a->role(), QAccessible::Notification);
+        QVERIFY2(a->text(QAccessible::Name)
+                     .startsWith(QStringLiteral("Schwerpunktlage (Stabilitätsmaß 8.0 % ) : 102 mm\n"
+                                                "Empfohlener Schwerpunkt 101 mm")),
+                 qPrintable(a->text(QAccessible::Name)));
+        person.ausfuellen(feld("Text_t_0"), "abc");
+        QTest::keyClick(fokus(), Qt::Key_F5);
+        QCOMPARE(a->role(), QAccessible::AlertMessage);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("FEHLER : Flügeltiefe innen »abc« ist keine Zahl !"));
     }
 
     // Under the picture the result boxes are neither Tab stops nor typed into; a screen reader

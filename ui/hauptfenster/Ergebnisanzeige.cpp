@@ -1,6 +1,7 @@
 // The calculation button and the result grid of the main window.
 #include "calc/Ergebnistexte.h"
 #include "model/Zahl.h"
+#include "ui/Ansage.h"
 #include "ui/Feldtext.h"
 #include "ui/hauptfenster/Bildflaeche.h"
 #include "ui/hauptfenster/Hauptfenster.h"
@@ -33,6 +34,7 @@ void Hauptfenster::Bef_Berechnung_Click() {
         konfigurationZeigen(std::nullopt);
         empfehlungRechnen(std::nullopt);
         dialogeAuffrischen();
+        Ansagen(this, tippfehlerZeile_.trimmed(), true);
         return;
     }
     const Rechenlauf lauf = Berechnung(geo_, stabilitaetsmass(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
@@ -53,6 +55,15 @@ void Hauptfenster::Bef_Berechnung_Click() {
     konfigurationZeigen(lauf);
     empfehlungRechnen(lauf);
     dialogeAuffrischen();
+    Ansagen(this, ansageText(), !lauf.ok());
+}
+
+// What a sighted builder reads first after a calculation: the message lines and the recommendation.
+QString Hauptfenster::ansageText() const {
+    QStringList ansage;
+    for (const QString& zeile : {ui.Text1->text(), ui.Text2->text(), empfehlung_->text()})
+        if (!zeile.trimmed().isEmpty()) ansage << zeile.simplified();
+    return ansage.join('\n');
 }
 
 void Hauptfenster::ErgebnisAnzeigen(const Ergebnis& e) {
@@ -82,6 +93,8 @@ void Hauptfenster::meldungenUebersetzen() {
     if (letzterLauf_->ok() && !ui.Ergebnis.front()->text().isEmpty()) ErgebnisAnzeigen(letzterLauf_->ergebnis);
     if (konfiguration_->isVisible()) konfigurationZeigen(letzterLauf_);
     empfehlungZeigen();
+    // The last announcement, for the reader to find again, in the new words; not spoken again.
+    AnsageErneuern(this, ansageText());
 }
 
 // The CG position stays: the fuselage outline narrows at it until the next calculation.

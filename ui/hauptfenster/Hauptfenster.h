@@ -202,6 +202,8 @@ private:
     void empfehlungRechnen(const std::optional<Rechenlauf>& lauf);
     /// The line in the words of the language now chosen.
     void empfehlungZeigen();
+    /// What is spoken after a calculation.
+    QString ansageText() const;
     void konfigurationZeigen(const std::optional<Rechenlauf>& lauf);
     QString abstandText(double RH) const;
     double abstandAusFeld() const;
