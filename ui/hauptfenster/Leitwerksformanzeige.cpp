@@ -7,6 +7,7 @@
 #include "ui/Feldtext.h"
 #include "ui/extras/Leitwerksformdialog.h"
 #include "ui/hauptfenster/Hauptfenster.h"
+#include "ui/hauptfenster/Steuertabelle.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -55,11 +56,13 @@ void Hauptfenster::leitwerksformBeschriften() {
          {std::pair{"Bez_R", "Text_R"}, std::pair{"Bez_deda", "Text_deda"}, std::pair{"Bez_GzuF", "Text_GzuF"}}) {
         auto* label = ui.fra_Ergebnis->findChild<QLabel*>(QString::fromLatin1(bezeichnung));
         auto* feld = ui.fra_Ergebnis->findChild<QLineEdit*>(QString::fromLatin1(box));
-        for (const Gitterzeile& zeile : Ergebnisgitter())
-            for (const Ergebnisbox* b2 : zeile.spalten)
-                if (b2 && label && feld && std::string_view(b2->name) == box) {
-                    label->setText(Tr("Ergebnisse", Zeilentitel(zeile, geo_.LW.Form)));
-                    feld->setAccessibleName(label->text().simplified());
+        const std::span<const Gitterzeile> gitter = Ergebnisgitter();
+        for (std::size_t z = 0; z < gitter.size(); ++z)
+            for (std::size_t s = 0; s < gitter[z].spalten.size(); ++s)
+                if (const Ergebnisbox* b2 = gitter[z].spalten[s];
+                    b2 && label && feld && std::string_view(b2->name) == box) {
+                    label->setText(Tr("Ergebnisse", Zeilentitel(gitter[z], geo_.LW.Form)));
+                    feld->setAccessibleName(Ergebnisname(z, s, geo_.LW.Form));
                 }
     }
 }

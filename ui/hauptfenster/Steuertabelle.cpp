@@ -21,6 +21,29 @@ namespace cgplan {
 
 QString ElementName(const char* feld, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(feld)).arg(index); }
 
+QString Ergebnisname(std::size_t z, std::size_t s, Leitwerksform form) {
+    const std::span<const Gitterzeile> gitter = Ergebnisgitter();
+    const Gitterzeile& zeile = gitter[z];
+    const bool geteilt = !*zeile.titel || (z + 1 < gitter.size() && !*gitter[z + 1].titel);
+    const Gitterzeile& benannt = *zeile.titel ? zeile : gitter[z - 1];
+    QString name = Tr("Ergebnisse", Zeilentitel(benannt, form)).simplified();
+    const int boxen = static_cast<int>(
+        std::count_if(zeile.spalten.begin(), zeile.spalten.end(), [](const Ergebnisbox* b) { return b != nullptr; }));
+    //: A result box's spoken name: the row's caption and what tells the box apart ("Fläche
+    //: Tragflügel", "Mögliche Schwerpunktlage von").
+    const auto dazu = [](const QString& vorn, const QString& wort) {
+        return Tr("Hauptfenster", "%1 %2").arg(vorn, wort);
+    };
+    if (boxen == 2 && !zeile.spalten[1])
+        name = dazu(name, s == 0 ? Tr("Hauptfenster", "von") : Tr("Hauptfenster", "bis"));
+    else if (boxen > 1)
+        name = dazu(name, Tr("Ergebnisse", Gitterspalten[s]));
+    // The unit the grid shows beside the row, as the eye reads it; "--" marks a plain number.
+    if (geteilt || (*zeile.einheit && std::string_view(zeile.einheit) != "--"))
+        name = dazu(name, Tr("Ergebnisse", zeile.einheit));
+    return name;
+}
+
 namespace {
 
 const QColor gelb(255, 255, 0);
@@ -203,27 +226,6 @@ const Gitterlage gitterlagen[] = {
     {"Bez_GzuF", {180, 4860, 2832, 252}, 4800, randSpalten, {3900, 4860, 492, 252}},
 };
 
-// A result box's spoken name: the row's caption (a row without one shares the one above and is
-// told apart by its unit) and the column; a row that gives a range says "von" and "bis".
-QString ergebnisname(std::span<const Gitterzeile> gitter, std::size_t z, std::size_t s) {
-    const Gitterzeile& zeile = gitter[z];
-    const bool geteilt = !*zeile.titel || (z + 1 < gitter.size() && !*gitter[z + 1].titel);
-    const Gitterzeile& benannt = *zeile.titel ? zeile : gitter[z - 1];
-    QString name = Tr("Ergebnisse", benannt.titel).simplified();
-    const int boxen = static_cast<int>(
-        std::count_if(zeile.spalten.begin(), zeile.spalten.end(), [](const Ergebnisbox* b) { return b != nullptr; }));
-    //: A result box's spoken name: the row's caption and what tells the box apart ("Fläche
-    //: Tragflügel", "Mögliche Schwerpunktlage von").
-    const auto dazu = [](const QString& vorn, const QString& wort) {
-        return Tr("Hauptfenster", "%1 %2").arg(vorn, wort);
-    };
-    if (boxen == 2 && !zeile.spalten[1])
-        name = dazu(name, s == 0 ? Tr("Hauptfenster", "von") : Tr("Hauptfenster", "bis"));
-    else if (boxen > 1)
-        name = dazu(name, Tr("Ergebnisse", Gitterspalten[s]));
-    if (geteilt) name = dazu(name, Tr("Ergebnisse", zeile.einheit));
-    return name;
-}
 
 // clang-format off
 void ergebnisse(std::vector<Steuerelement>& t) {
@@ -243,7 +245,7 @@ void ergebnisse(std::vector<Steuerelement>& t) {
             if (!box) continue;
             const QString name = QString::fromUtf8(box->name);
             if (einheitName.isEmpty()) einheitName = QStringLiteral("Einheit_") + name.section('_', 1, 1);
-            t.push_back({Art::Ausgabe, name, {&ergebnisAblegen}, Erg, "0", lage.spalten[s].links, lage.oben, lage.spalten[s].breite, 312, weiss, {}, true, ergebnisname(gitter, z, s)});
+            t.push_back({Art::Ausgabe, name, {&ergebnisAblegen}, Erg, "0", lage.spalten[s].links, lage.oben, lage.spalten[s].breite, 312, weiss, {}, true, Ergebnisname(z, s, Leitwerksform::Normal)});
             if (*zeile.zwischen && s == 0)
                 t.push_back({Art::Bezeichnung, QStringLiteral("Bez_") + QString::fromUtf8(zeile.zwischen), {}, Erg, Tr("Ergebnisse", zeile.zwischen), 3840, lage.oben + 120, 372, 192});
         }

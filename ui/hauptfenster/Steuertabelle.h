@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adapter/Twips.h"
+#include "model/Geometrie.h"
 #include "ui/hauptfenster/Steuerelemente.h"
 
 #include <QColor>
@@ -42,6 +43,11 @@ struct Steuerelement {
     /// input column gets its column's caption added ("Tragflügel Flügeltiefe außen").
     QString sprechname = {};
 };
+
+/// A result box's spoken name: the row's caption for the configuration `form` (a row without one
+/// shares the one above), what tells the box apart (its column, or "von" and "bis" for a range)
+/// and the unit the grid shows beside it ("Fläche Tragflügel dm²").
+QString Ergebnisname(std::size_t zeile, std::size_t spalte, Leitwerksform form);
 
 /// Every control of the main window, containers before their children, with its texts in the
 /// language the program speaks now.
