@@ -6,6 +6,7 @@
 #include "ui/Feldwaechter.h"
 #include "ui/extras/Auswiegedialog.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,13 @@ private slots:
         person.menue(Qt::Key_X, Qt::Key_A);
         QVERIFY(dialog() && dialog()->isVisible() && !dialog()->isModal());
         QCOMPARE(im("Text_Bleistation")->text(), QStringLiteral("-200"));  // the nose
+        // The target's combo box is labelled "Ziel" for a screen reader.
+        QAccessibleInterface* zielZugang =
+            QAccessible::queryAccessibleInterface(dialog()->findChild<QComboBox*>("Ziel"));
+        bool beschriftet = false;
+        for (const auto& [quelle, art] : zielZugang->relations(QAccessible::Label))
+            beschriftet = beschriftet || quelle->text(QAccessible::Name) == QStringLiteral("Ziel");
+        QVERIFY(beschriftet);
 
         dialog()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog()));

@@ -95,6 +95,10 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
     ergebnis_->setMinimumHeight(7 * ergebnis_->fontMetrics().lineSpacing());
 
     auto* wahl = new QFormLayout;
+    // A combo box speaks its current item as its name: its label reaches the reader through
+    // the labelled-by relation.
+    zielName->setBuddy(ziel_);
+    zielWertName->setBuddy(zielWert_);
     wahl->addRow(zielName, ziel_);
     wahl->addRow(zielWertName, zielWert_);
     wahl->addRow(blei_, station_);
