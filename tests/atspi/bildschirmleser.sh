@@ -16,9 +16,16 @@ anzeige=":$((90 + RANDOM % 900))"
 Xvfb "$anzeige" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
 xserver=$!
 export DISPLAY="$anzeige"
-for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
-openbox > /dev/null 2>&1 &
-fenstermanager=$!
+# On a busy machine the server takes its time; the window manager needs it up, and is started
+# again until it stays.
+for _ in $(seq 300); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
+fenstermanager=
+for _ in $(seq 20); do
+    openbox > /dev/null 2>&1 &
+    fenstermanager=$!
+    sleep 1
+    kill -0 "$fenstermanager" 2> /dev/null && break
+done
 /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
 bus=$!
 heim="$(mktemp -d)"

@@ -226,7 +226,6 @@ const Gitterlage gitterlagen[] = {
     {"Bez_GzuF", {180, 4860, 2832, 252}, 4800, randSpalten, {3900, 4860, 492, 252}},
 };
 
-
 // clang-format off
 void ergebnisse(std::vector<Steuerelement>& t) {
     for (int s = 0; s < 3; ++s)
