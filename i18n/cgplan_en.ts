@@ -72,10 +72,6 @@
         <translation>Move a mass</translation>
     </message>
     <message>
-        <source>Keine Rechnung: %1</source>
-        <translation>No calculation: %1</translation>
-    </message>
-    <message>
         <source>Schwerpunkt gewogen: %1 mm = %2 % tE</source>
         <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation>CG weighed: %1 mm = %2 % MAC</translation>
@@ -2049,10 +2045,6 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
     <message>
         <source>Die Rumpfhöhe liegt zwischen 0 und %1 mm.</source>
         <translation>The fuselage height lies between 0 and %1 mm.</translation>
-    </message>
-    <message>
-        <source>Keine Rechnung: %1</source>
-        <translation>No calculation: %1</translation>
     </message>
 </context>
 <context>

@@ -125,21 +125,17 @@ void Auswiegedialog::neuRechnen(const Stand& stand) {
     if (station_->text().isEmpty() || !stand_.geoAktiv || stand.g.NA != stand_.g.NA)
         station_->setText(Zahltext(-stand.g.NA, "0"));
     stand_ = stand;
+    empfohlen_.reset();
     rechnen();
 }
 
 void Auswiegedialog::rechnen() {
     marken_.reset();
-    if (const std::optional<QString> grund = keineRechnung(stand_)) {
-        ergebnis_->setText(*grund);
-        return;
-    }
-    Geometrie g = stand_.g;
-    const Rechenlauf lauf =
-        Berechnung(g, ZahlAusText(stand_.stabilitaetsmass.toStdString()), stand_.typTF, stand_.typHLW);
-    if (!lauf.ok()) {
-        ergebnis_->setText(
-            Tr("Auswiegen", "Keine Rechnung: %1").arg(QString::fromStdString(FehlerText(lauf)).trimmed()));
+    Geometrie g;
+    QString grund;
+    const std::optional<Ergebnis> gerechnet = standRechnen(stand_, g, grund);
+    if (!gerechnet) {
+        ergebnis_->setText(grund);
         return;
     }
     // Every number the result needs, read whole; a support without a reading is not used.
@@ -150,12 +146,15 @@ void Auswiegedialog::rechnen() {
         const std::optional<double> x = lies(lage_[k]), masse = lies(anzeige_[k]);
         auftrag.auflagen.push_back({x.value_or(0), masse.value_or(0)});
     }
-    const Ergebnis& e = lauf.ergebnis;
+    const Ergebnis& e = *gerechnet;
     const int ziel = std::clamp(ziel_->currentIndex(), 0, 4);
-    if (ziel == 4)
-        auftrag.ziel = BeurteilenMitWirbelgitter(g, e, stand_.typTF, stand_.typHLW).empfehlung.RSP;
-    else
+    if (ziel == 4) {
+        // The vortex lattice runs once for the geometry on screen, not for every typed reading.
+        if (!empfohlen_) empfohlen_ = BeurteilenMitWirbelgitter(g, e, stand_.typTF, stand_.typHLW).empfehlung.RSP;
+        auftrag.ziel = *empfohlen_;
+    } else {
         auftrag.ziel = ziel == 0 ? e.RSP : ziel == 1 ? e.RSP2 : ziel == 2 ? e.RSP1 : lies(zielWert_).value_or(0);
+    }
     if (blei_->isChecked())
         auftrag.station = lies(station_).value_or(0);
     else

@@ -52,6 +52,7 @@ private:
     void rechnen();
 
     Stand stand_;
+    std::optional<double> empfohlen_;  // the recommended CG for stand_, once worked out
     std::optional<Marken> marken_;
     std::array<QLineEdit*, 3> lage_{}, anzeige_{};
     QComboBox* ziel_;

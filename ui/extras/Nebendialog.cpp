@@ -1,6 +1,7 @@
 #include "ui/extras/Nebendialog.h"
 
 #include "adapter/Sprache.h"
+#include "model/Zahl.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -26,6 +27,20 @@ std::optional<QString> Nebendialog::keineRechnung(const Fensterstand& stand) {
     if (!stand.geoAktiv) return Tr("Nebendialog", "Es ist keine Geometrie auf dem Bildschirm.");
     if (!stand.tippfehler.isEmpty()) return Tr("Nebendialog", "Keine Rechnung: %1").arg(stand.tippfehler.trimmed());
     return std::nullopt;
+}
+
+std::optional<Ergebnis> Nebendialog::standRechnen(const Fensterstand& stand, Geometrie& g, QString& grund) {
+    if (const std::optional<QString> warum = keineRechnung(stand)) {
+        grund = *warum;
+        return std::nullopt;
+    }
+    g = stand.g;
+    const Rechenlauf lauf = Berechnung(g, ZahlAusText(stand.stabilitaetsmass.toStdString()), stand.typTF, stand.typHLW);
+    if (!lauf.ok()) {
+        grund = Tr("Nebendialog", "Keine Rechnung: %1").arg(QString::fromStdString(FehlerText(lauf)).trimmed());
+        return std::nullopt;
+    }
+    return lauf.ergebnis;
 }
 
 void Nebendialog::changeEvent(QEvent* ereignis) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/Berechnung.h"
 #include "ui/Fensterstand.h"
 #include "ui/Sprachbindung.h"
 
@@ -27,6 +28,10 @@ protected:
     /// Why the window's state gives the dialog nothing to calculate: no geometry on screen, or a
     /// field of the window that holds no number; nothing when it can calculate.
     static std::optional<QString> keineRechnung(const Fensterstand& stand);
+    /// The window's state calculated as "Weiter mit Berechnung" calculates it, on `g` (set to a
+    /// copy of its geometry); nothing when it cannot be, with the reason for the result line in
+    /// `grund`.
+    static std::optional<Ergebnis> standRechnen(const Fensterstand& stand, Geometrie& g, QString& grund);
     /// What the dialog shows anew after a change of language, besides its bound texts.
     virtual void nachSprachwechsel() {}
     void changeEvent(QEvent* ereignis) override;

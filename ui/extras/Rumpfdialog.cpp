@@ -83,21 +83,16 @@ void Rumpfdialog::rechnen() {
     const bool gut = hoeheLesen(hoehe);
     ok_->setEnabled(gut);
     if (!gut) return;
-    if (const std::optional<QString> grund = keineRechnung(stand_)) {
-        ergebnis_->setText(*grund);
+    Geometrie g;
+    QString keine;
+    const std::optional<Ergebnis> e = standRechnen(stand_, g, keine);
+    if (!e) {
+        ergebnis_->setText(keine);
         return;
     }
-    Geometrie g = stand_.g;
     g.Rumpfhoehe = hoehe;
-    const Rechenlauf lauf =
-        Berechnung(g, ZahlAusText(stand_.stabilitaetsmass.toStdString()), stand_.typTF, stand_.typHLW);
-    if (!lauf.ok()) {
-        ergebnis_->setText(
-            Tr("Rumpfdialog", "Keine Rechnung: %1").arg(QString::fromStdString(FehlerText(lauf)).trimmed()));
-        return;
-    }
     std::string grund;
-    const std::optional<Rumpfeinfluss> r = RumpfeinflussRechnen(g, lauf.ergebnis, grund);
+    const std::optional<Rumpfeinfluss> r = RumpfeinflussRechnen(g, *e, grund);
     ergebnis_->setText(QString::fromStdString(r ? RumpfText(*r, g.TF.te, Dezimaltrenner()) : grund));
 }
 
