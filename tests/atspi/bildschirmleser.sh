@@ -29,12 +29,14 @@ done
 /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
 bus=$!
 heim="$(mktemp -d)"
+programm_pid=
 trap 'kill $programm_pid $bus $fenstermanager $xserver 2> /dev/null; rm -rf "$heim"' EXIT
 sleep 1
 HOME="$heim" XDG_CONFIG_HOME="$heim/.config" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     LANG=C.UTF-8 LC_ALL= LANGUAGE= "$programm" > "$heim/programm.log" 2>&1 &
 programm_pid=$!
-/usr/bin/python3 "$(dirname "$0")/bildschirmleser.py" "$beispiel"
+# Bounded, so that nothing of this desktop outlives the test when a step hangs.
+timeout 240 /usr/bin/python3 "$(dirname "$0")/bildschirmleser.py" "$beispiel"
 status=$?
 [ $status -eq 0 ] || cat "$heim/programm.log"
 exit $status
