@@ -20,6 +20,10 @@ inline QString Laengentext(double wert) { return QString::fromStdString(Muster(w
 /// occur there). Input fields always keep the point.
 inline char Dezimaltrenner() { return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.'; }
 
+/// A stored number in a dialog's field with every digit, so that taking the dialog over unchanged
+/// changes nothing; the user's decimal separator.
+inline QString Volltext(double wert) { return QString::number(wert, 'g', 15).replace('.', Dezimaltrenner()); }
+
 /// A number as a dialog shows it: the pattern, the user's decimal separator.
 inline QString Zahltext(double wert, const char* muster) {
     return QString::fromStdString(Muster(wert, muster, Dezimaltrenner()));

@@ -94,6 +94,25 @@ private slots:
         laden(kopie);
         QCOMPARE(g().Rumpfhoehe, 160.0);
     }
+
+    // A height with more digits than the field's usual one survives the dialog taken over unchanged.
+    void takenOverUnchangedChangesNothing() {
+        const QString datei = dir.filePath("fein.GEO");
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(lesen(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO")) + "Rumpfh\xF6he, 95.55 \r\n");
+        f.close();
+        laden(datei);
+        QCOMPARE(g().Rumpfhoehe, 95.55);
+        const Person person(fenster);
+        person.menue(Qt::Key_X, Qt::Key_R);
+        QCOMPARE(dialog()->findChild<QLineEdit*>("Text_Rumpfhoehe")->text(), QStringLiteral("95.55"));
+        dialog()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog()));
+        Person(dialog()).klicken(dialog()->findChild<QPushButton*>("Uebernehmen"));
+        QCOMPARE(g().Rumpfhoehe, 95.55);
+        QVERIFY(!fenster->geaendert());
+    }
 };
 
 QTEST_MAIN(RumpfdialogTest)

@@ -130,11 +130,8 @@ Leitwerksformdialog::Leitwerksformdialog(QWidget* eltern) : Nebendialog(eltern, 
 
 void Leitwerksformdialog::zeigen(const Leitwerk& lw) {
     formen_[static_cast<int>(lw.Form)]->setChecked(true);
-    // Every digit, so that taking the dialog over unchanged changes nothing; the separator the
-    // dialog's other numbers have.
-    const auto zahl = [](double wert) { return QString::number(wert, 'g', 15).replace('.', Dezimaltrenner()); };
-    winkel_->setText(zahl(lw.Winkel));
-    hoehe_->setText(zahl(lw.Hoehe));
+    winkel_->setText(Volltext(lw.Winkel));
+    hoehe_->setText(Volltext(lw.Hoehe));
     skizzieren();
 }
 

@@ -52,7 +52,7 @@ void Rumpfdialog::neuRechnen(const Fensterstand& stand) {
     stand_ = stand;
     if (!gezeigt_) {
         gezeigt_ = true;
-        hoehe_->setText(stand.g.Rumpfhoehe ? Zahltext(*stand.g.Rumpfhoehe, "0.0") : QString());
+        hoehe_->setText(stand.g.Rumpfhoehe ? Volltext(*stand.g.Rumpfhoehe) : QString());
     }
     hoehe_->setPlaceholderText(Zahltext(stand.g.Dmax, "0.0"));
     rechnen();
