@@ -2,6 +2,7 @@
 
 #include "model/Cp1252.h"
 #include "model/GeoZeilen.h"
+#include "model/GeoZweitfluegel.h"
 #include "model/Leitwerksform.h"
 #include "model/Typen.h"
 #include "model/Uebersetzung.h"
@@ -80,11 +81,6 @@ int dateiTypAus(const Werte& werte) {
     return std::fabs(code) < 32767.5 ? static_cast<int>(GeradeRunden(code)) : 0;
 }
 
-std::string ohneEndblanks(std::string text) {
-    while (!text.empty() && istLeer(text.back())) text.pop_back();
-    return text;
-}
-
 // ASCII letters in lower case, whatever the locale (a Turkish one has a dotless i), and the
 // label's one non-ASCII letter, "Ö".
 std::string klein(std::string text) {
@@ -95,18 +91,10 @@ std::string klein(std::string text) {
     return text;
 }
 
-// A value written as a number and nothing else: blanks, the number, blanks.
-std::optional<double> ganzeZahl(const std::string& text) {
-    const std::string wert = ohneEndblanks(text);
-    if (wert.empty() || ZahlenteilLaenge(wert) != wert.size()) return std::nullopt;
-    const double zahl = ZahlAusText(wert);
-    if (!std::isfinite(zahl)) return std::nullopt;
-    return zahl;
-}
-
 struct Zusatz {
     Leitwerk lw;
     std::optional<double> rumpfhoehe;
+    std::optional<Zweitfluegel> zweit;
     std::optional<std::string> fehler;
 };
 
@@ -116,6 +104,7 @@ struct Zusatz {
 Zusatz zusatzLesen(const Werte& werte, std::size_t fest) {
     Zusatz z;
     bool gesehen[std::size(formZeilen)] = {};
+    ZweitZeilen zweitZeilen;
     std::size_t k = fest;
     while (k < werte.alle.size()) {
         std::vector<std::string> zeile;
@@ -150,6 +139,10 @@ Zusatz zusatzLesen(const Werte& werte, std::size_t fest) {
             return z;
         }
         gesehen[welche] = true;
+        if (welche >= ersteZweitZeile) {
+            zweitZeilen[welche - ersteZweitZeile] = ZweitZeile{ganz, {zeile.begin() + 1, zeile.end()}};
+            continue;
+        }
         if (zeile.size() != 2) {
             z.fehler = Einsetzen(Ue("Meldungen",
                                     "Zeile »%1«: nach der Bezeichnung steht genau ein Wert, "
@@ -179,6 +172,8 @@ Zusatz zusatzLesen(const Werte& werte, std::size_t fest) {
     }
     if (z.lw.Form == Leitwerksform::V && !gesehen[1])
         z.fehler = Ue("Meldungen", "Leitwerksform V ohne Zeile »V-Winkel«");
+    else
+        z.fehler = ZweitfluegelLesen(zweitZeilen, z.zweit);
     return z;
 }
 
@@ -235,6 +230,7 @@ void GeoDekodieren(const Werte& werte, std::string_view textStabopt, Geometrie& 
     const Zusatz zusatz = zusatzLesen(werte, 2 * zeilen.size());
     g.LW = zusatz.lw;
     g.Rumpfhoehe = zusatz.rumpfhoehe;
+    g.ZweiterFluegel = zusatz.zweit;
     g.Stabopt = ZahlAusText(textStabopt);
     using enum Trapeztyp;
     static constexpr Trapeztyp ladeTF[] = {Einfachtrapez, Doppeltrapez, Dreifachtrapez, Doppeltrapez, Dreifachtrapez};

@@ -1,6 +1,7 @@
 #include "model/Cp1252.h"
 #include "model/GeoDatei.h"
 #include "model/GeoZeilen.h"
+#include "model/GeoZweitfluegel.h"
 #include "model/Leitwerksform.h"
 #include "model/Typen.h"
 #include "model/Uebersetzung.h"
@@ -100,10 +101,6 @@ GeoText geoBytes(const Geometrie& eingabe, std::string_view modell) {
         *name = '"' + *name + '"';
     }
 
-    auto druckform = [](double wert, int signifikant) {
-        std::string form(wert < 0 ? 0 : 1, ' ');
-        return form.append(GeoZiffern(wert, signifikant)).append(1, ' ');
-    };
     std::string text;
     for (const Zeile& zeile : zeilenFuer(ergebnis.DateiTyp)) {
         text += *Utf8NachCp1252(zeile.label);
@@ -136,6 +133,7 @@ GeoText geoBytes(const Geometrie& eingabe, std::string_view modell) {
         text += *Utf8NachCp1252(formZeilen[3].label);
         text.append(druckform(*g.Rumpfhoehe, 15)).append("\r\n");
     }
+    if (g.ZweiterFluegel) text += ZweitfluegelZeilenText(*g.ZweiterFluegel);
     ergebnis.bytes = std::move(text);
     return ergebnis;
 }

@@ -1,9 +1,14 @@
 #pragma once
 // The lines of a ".GEO" file, for reading and writing it: what each line holds, by type code.
 
+#include "model/GeoDatei.h"
 #include "model/Geometrie.h"
+#include "model/Zahl.h"
 
+#include <cmath>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace cgplan::geo {
@@ -39,6 +44,11 @@ enum class Feld {
     Winkel,
     Hoehe,
     Rumpfhoehe,
+    Anordnung,
+    Zweitfluegel,
+    ZweitTiefen,
+    ZweitPfeilungen,
+    ZweitKnicke,
 };
 
 struct Zeile {
@@ -83,16 +93,24 @@ inline constexpr Zeile schluss[] = {
     {"Vordere Rumpflänge,", Feld::NA}, {"Rumpflänge,", Feld::lR},
 };
 
-// A second surface other than the plain tail in the wing's plane, and a fuselage height where
-// one was given, are stored in labelled lines after the last line of the code, which readers
-// that know only the fixed positions pass over: the longest code takes 52 of the 80 items,
-// these at most 8 more.
+// A second surface other than the plain tail in the wing's plane, a fuselage height where one
+// was given and the second wing of a biplane or tandem are stored in labelled lines after the
+// last line of the code, which readers that know only the fixed positions pass over: the
+// longest code takes 52 of the 80 items, the first four lines at most 8 more, the second
+// wing's at most 19 (its lines carry several values, root first, then the kinks, then the tip).
 inline constexpr Zeile formZeilen[] = {
     {"Leitwerksform,", Feld::Form},
     {"V-Winkel,", Feld::Winkel},
     {"Leitwerkshöhe,", Feld::Hoehe},
     {"Rumpfhöhe,", Feld::Rumpfhoehe},
+    {"Flügelanordnung,", Feld::Anordnung},            // arrangement, dx, dz
+    {"Flügel 2,", Feld::Zweitfluegel},                // type (0 to 3), span
+    {"Flügel 2 Tiefen,", Feld::ZweitTiefen},          // chords: root, kinks, tip
+    {"Flügel 2 Pfeilungen,", Feld::ZweitPfeilungen},  // leading edges: kinks, tip
+    {"Flügel 2 Knicke,", Feld::ZweitKnicke},          // half-span positions of the kinks
 };
+// The first of the second wing's lines in formZeilen.
+inline constexpr std::size_t ersteZweitZeile = 4;
 
 // The lines of a file of the given code, in file order; line n carries its value in item 2n.
 inline std::vector<Zeile> zeilenFuer(int code) {
@@ -147,5 +165,25 @@ inline double* doppelFeld(Geometrie& g, Feld f) {
 }
 
 inline bool istLeer(char c) { return c == ' ' || c == '\t'; }
+
+inline std::string ohneEndblanks(std::string text) {
+    while (!text.empty() && istLeer(text.back())) text.pop_back();
+    return text;
+}
+
+// A value written as a number and nothing else: blanks, the number, blanks.
+inline std::optional<double> ganzeZahl(const std::string& text) {
+    const std::string wert = ohneEndblanks(text);
+    if (wert.empty() || ZahlenteilLaenge(wert) != wert.size()) return std::nullopt;
+    const double zahl = ZahlAusText(wert);
+    if (!std::isfinite(zahl)) return std::nullopt;
+    return zahl;
+}
+
+// A number as a line carries it: a blank where a minus sign is not, the digits, a blank.
+inline std::string druckform(double wert, int signifikant) {
+    std::string form(wert < 0 ? 0 : 1, ' ');
+    return form.append(GeoZiffern(wert, signifikant)).append(1, ' ');
+}
 
 }  // namespace cgplan::geo

@@ -29,6 +29,8 @@ struct Grundriss {
     float la = 0;               ///< aspect ratio (derived)
     float ca = 0;               ///< lift slope, 1/rad (derived)
     Trapeztyp Typ = Trapeztyp::Rechteck;
+
+    bool operator==(const Grundriss&) const = default;
 };
 
 enum Station : int { Innen = 0, Aussen = 1, Knick1 = 2, Knick2 = 3 };
@@ -47,6 +49,21 @@ struct Leitwerk {
     bool operator==(const Leitwerk&) const = default;
 };
 
+/// How the wings are arranged. A monoplane has no second wing; a biplane's second wing lies
+/// below the first, a tandem's behind it.
+enum class Anordnung : std::int16_t { Doppeldecker, Tandem };
+
+/// The second wing of a biplane or tandem: its own planform (root leading edge at x 0, as the
+/// first wing's) and where its root lies relative to the first wing's root leading edge.
+struct Zweitfluegel {
+    Anordnung Art = Anordnung::Doppeldecker;
+    Grundriss G;
+    double dx = 0;  ///< its root leading edge behind the first wing's, mm
+    double dz = 0;  ///< its root above the first wing's plane, mm; a biplane's lower wing negative
+
+    bool operator==(const Zweitfluegel&) const = default;
+};
+
 /// The whole model. The model name is not part of it: it lives in the name field.
 struct Geometrie {
     Grundriss TF;        ///< wing
@@ -60,6 +77,9 @@ struct Geometrie {
     Leitwerk LW;         ///< what the HLW fields describe and where that surface sits
     /// Fuselage height, mm, where it was given; without, the width Dmax stands for it.
     std::optional<double> Rumpfhoehe;
+    /// The second wing of a biplane or tandem; none for a monoplane. The first wing (TF) stays
+    /// the reference of every position.
+    std::optional<Zweitfluegel> ZweiterFluegel;
 
     double RumpfhoeheOderBreite() const { return Rumpfhoehe.value_or(Dmax); }
 };
