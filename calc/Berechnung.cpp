@@ -1,7 +1,9 @@
 #include "calc/Berechnung.h"
 
 #include "calc/Ente.h"
+#include "calc/Fluegelzelle.h"
 #include "calc/Grundrisspruefung.h"
+#include "model/Anordnung.h"
 #include "model/Leitwerksform.h"
 #include "model/Uebersetzung.h"
 #include "model/Zahl.h"
@@ -33,13 +35,26 @@ struct Abbruch {
     std::string grund;
 };
 
+// What carries the aircraft ahead of the tail: the wing, or a biplane's or tandem's cell. A
+// wing's values are its single-precision ones, exactly.
+struct Traeger {
+    double F, ca, NP, B, la;
+    double hinterkante;  // the furthest root trailing edge
+};
+
+Traeger traeger(const Grundriss& TF, const std::optional<Zelle>& zelle, const Geometrie& g) {
+    if (!zelle) return {TF.F, TF.ca, TF.RNP, TF.B, TF.la, TF.t[Innen]};
+    const Zweitfluegel& z = *g.ZweiterFluegel;
+    return {zelle->F, zelle->ca, zelle->NP, zelle->B, zelle->la, std::max<double>(TF.t[Innen], z.dx + z.G.t[Innen])};
+}
+
 // The tail behind the wing (flat or V): arm and downwash factor.
-std::optional<Abbruch> leitwerkEinrechnen(const Geometrie& g, Ergebnis& e) {
-    const Grundriss &TF = g.TF, &HLW = g.HLW;
+std::optional<Abbruch> leitwerkEinrechnen(const Geometrie& g, const Traeger& TF, Ergebnis& e) {
+    const Grundriss& HLW = g.HLW;
     // The downwash estimate is one for a tail behind the wing; on top of it or ahead of it,
     // it turns negative and throws the neutral point anywhere.
-    if (g.RH < TF.t[Innen]) return Abbruch{Rechenfehler::LeitwerkLage, {}};
-    e.R = g.RH - TF.RNP + HLW.RNP;
+    if (g.RH < TF.hinterkante) return Abbruch{Rechenfehler::LeitwerkLage, {}};
+    e.R = g.RH - TF.NP + HLW.RNP;
     if (e.R == 0) return Abbruch{Rechenfehler::AbstandNull, {}};
     const double la = TF.la;
     const double w = std::sqrt(1 + la * la / 4);
@@ -80,6 +95,31 @@ std::optional<Abbruch> enteEinrechnen(const Geometrie& g, Ergebnis& e) {
     return std::nullopt;
 }
 
+// The second wing of a biplane or tandem, checked and reduced, and the cell it makes with the
+// reduced first wing.
+std::optional<Zelle> zweiterFluegel(Geometrie& g, Leitwerksform form, std::string& grund) {
+    Zweitfluegel& z = *g.ZweiterFluegel;
+    //: Flügel 2: the second wing of a biplane or tandem.
+    if (auto unmoeglich = GrundrissUnmoeglich(z.G, Ue("Meldungen", "Flügel 2"), Ue("Meldungen", "Flügeltiefe"))) {
+        grund = *unmoeglich;
+        return std::nullopt;
+    }
+    if (form == Leitwerksform::Ente) {
+        grund = Ue("Meldungen", "Ente mit zweitem Flügel wird nicht gerechnet");
+        return std::nullopt;
+    }
+    if (!(std::fabs(z.dx) <= HoeheHoechstens) || !(std::fabs(z.dz) <= HoeheHoechstens)) {
+        grund = Ue("Meldungen", "Lage des zweiten Flügels über 1000000 mm");
+        return std::nullopt;
+    }
+    if (Rechenfehler f = ErsatzRechteck(z.G); f != Rechenfehler::Keiner) {
+        grund = f == Rechenfehler::KeinZahlenwert ? Ue("Meldungen", "Flügel 2: Werte zu groß für die Rechnung")
+                                                  : Ue("Meldungen", "Flügel 2 hat keine Fläche");
+        return std::nullopt;
+    }
+    return ZelleRechnen(g.TF, z, grund);
+}
+
 }  // namespace
 
 Rechenlauf Berechnung(Geometrie& g, double stabilitaetsmass, Trapeztyp fluegelTyp, Trapeztyp hlwTyp) {
@@ -108,6 +148,16 @@ Rechenlauf Berechnung(Geometrie& g, double stabilitaetsmass, Trapeztyp fluegelTy
 
     Ergebnis& e = lauf.ergebnis;
     const Leitwerksform form = HLW.B > 0 ? g.LW.Form : Leitwerksform::Normal;
+    std::optional<Zelle> zelle;
+    if (ZweiterFluegelMitSpannweite(g)) {
+        std::string grund;
+        zelle = zweiterFluegel(g, form, grund);
+        if (!zelle) return abbrechen(lauf, Rechenfehler::Grundriss, grund);
+        e.zelle = zelle;
+    }
+    const Traeger traegerTF = traeger(TF, zelle, g);
+    e.tBezug = zelle ? zelle->tBezug : TF.te;
+    e.xBezug = zelle ? zelle->xBezug : TF.xe;
     if (form == Leitwerksform::V && !WinkelBrauchbar(g.LW.Winkel))
         return abbrechen(lauf, Rechenfehler::Grundriss, Ue("Meldungen", "V-Leitwerk: Winkel nicht 0 bis unter 90°"));
     // A kilometre above the wing is no model aircraft; the canard's upwash would lose all digits.
@@ -123,7 +173,7 @@ Rechenlauf Berechnung(Geometrie& g, double stabilitaetsmass, Trapeztyp fluegelTy
         HLW.Typ = hlwTyp;
         if (Rechenfehler f = ErsatzRechteck(HLW); f != Rechenfehler::Keiner) return abbrechen(lauf, f);
         const std::optional<Abbruch> stopp =
-            form == Leitwerksform::Ente ? enteEinrechnen(g, e) : leitwerkEinrechnen(g, e);
+            form == Leitwerksform::Ente ? enteEinrechnen(g, e) : leitwerkEinrechnen(g, traegerTF, e);
         if (stopp) return abbrechen(lauf, stopp->fehler, stopp->grund);
     } else {
         leitwerkEntfernen(HLW);
@@ -135,20 +185,21 @@ Rechenlauf Berechnung(Geometrie& g, double stabilitaetsmass, Trapeztyp fluegelTy
         // component of their lift and of their angle of attack (NACA Report 823).
         const double cosG = form == Leitwerksform::V ? std::cos(g.LW.Winkel * PiEinfach() / 180) : 1.0;
         e.FHwirk = static_cast<double>(HLW.F) * (cosG * cosG);
-        const float q = Einfach(e.FHwirk / TF.F);
+        const float q = Einfach(e.FHwirk / traegerTF.F);
         const float qca = Einfach(static_cast<double>(q) * HLW.ca);
-        e.caGes = TF.ca + qca * e.deda;
+        e.caGes = traegerTF.ca + qca * e.deda;
         if (e.caGes == 0) return abbrechen(lauf, Rechenfehler::AnstiegNull);
-        e.RNPGes = TF.RNP + q * e.R * HLW.ca / e.caGes * e.deda;
+        e.RNPGes = traegerTF.NP + q * e.R * HLW.ca / e.caGes * e.deda;
     }
-    e.RNPP = 100 * (e.RNPGes - TF.RNP) / TF.te + 25;
-    e.RSP = e.RNPGes - TF.te * StabM;
-    e.RSP1 = e.RNPGes - TF.te * m1;
-    e.RSP2 = e.RNPGes - TF.te * m2;
+    // Margins refer to the wing's equivalent chord, a cell's to the combined mean chord.
+    e.RNPP = zelle ? 100 * (e.RNPGes - e.xBezug) / e.tBezug : 100 * (e.RNPGes - TF.RNP) / TF.te + 25;
+    e.RSP = e.RNPGes - e.tBezug * StabM;
+    e.RSP1 = e.RNPGes - e.tBezug * m1;
+    e.RSP2 = e.RNPGes - e.tBezug * m2;
     e.Stab1 = 100 * m1;
     e.Stab2 = 100 * m2;
-    e.StabRSP = 100 * (e.RNPGes - e.RSP) / TF.te;
-    e.GzuF = Einfach(g.Gew / TF.F * 10000);
+    e.StabRSP = 100 * (e.RNPGes - e.RSP) / e.tBezug;
+    e.GzuF = Einfach(g.Gew / traegerTF.F * 10000);
 
     for (double wert :
          {e.caGes, e.RNPGes, e.RNPP, e.R, e.deda, e.RSP, e.StabRSP, e.RSP1, e.RSP2, static_cast<double>(e.GzuF)})
@@ -160,7 +211,7 @@ Rechenlauf Berechnung(Geometrie& g, double stabilitaetsmass, Trapeztyp fluegelTy
                          Einsetzen(Ue("Meldungen", "Rechnung ungenau: Stabilitätsmaß %1 % statt %2 %"),
                                    {Muster(e.StabRSP, "0.000"), Muster(100 * StabM, "0.0")}));
 
-    lauf.streckungZuKlein = TF.la < 3 || HLW.la < 3;
+    lauf.streckungZuKlein = TF.la < 3 || HLW.la < 3 || (zelle && g.ZweiterFluegel->G.la < 3);
     if (form == Leitwerksform::Ente) {
         // Trimmed with the CG at RSP, the moments of both lifts about it cancel.
         const double xEnte = g.RH + HLW.RNP;

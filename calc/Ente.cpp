@@ -24,21 +24,26 @@ double FlaechenanteilInnen(const Grundriss& f, double halbeBreite) {
     return ganz > 0 ? innen / ganz : 0.0;
 }
 
+double HufeisenAbwind(const Grundriss& f, double hinter, double hoehe) {
+    constexpr double pi = std::numbers::pi;
+    // The surface's horseshoe: Γ = V·S·CL / (2b'), so per unit angle Γ/V = S·a / (2b').
+    const double b = pi / 4 * f.B;
+    const double halb = b / 2;
+    const double gamma = f.F * f.ca / (2 * b);
+    const double x = hinter, h = hoehe;
+    const double r2 = x * x + h * h, r = std::sqrt(r2);
+    // The bound vortex: downwash behind it, upwash ahead; the two trailing legs: downwash.
+    const double gebunden = b / (4 * pi * r) / std::sqrt(r2 + halb * halb) * (x / r);
+    const double d2 = halb * halb + h * h, d = std::sqrt(d2);
+    const double schenkel = 2 / (4 * pi * d) * (1 + x / std::sqrt(x * x + d2)) * (halb / d);
+    return gamma * (gebunden + schenkel);
+}
+
 EntenWechselwirkung EntenWechselwirkungSchaetzen(const Grundriss& TF, const Grundriss& Ente, double abstand,
                                                  double hoehe) {
     constexpr double pi = std::numbers::pi;
     EntenWechselwirkung w;
-    // The wing's horseshoe: Γ = V·S·CL / (2b'), so per unit angle Γ/V = S·a / (2b').
-    const double b = pi / 4 * TF.B;
-    const double halb = b / 2;
-    const double gamma = TF.F * TF.ca / (2 * b);
-    const double l = abstand, h = hoehe;
-    const double r2 = l * l + h * h, r = std::sqrt(r2);
-    // Bound vortex ahead of the canard's point: upwash; the two trailing legs behind it: downwash.
-    const double gebunden = b / (4 * pi * r) / std::sqrt(r2 + halb * halb) * (l / r);
-    const double d2 = halb * halb + h * h, d = std::sqrt(d2);
-    const double schenkel = 2 / (4 * pi * d) * (1 - l / std::sqrt(l * l + d2)) * (halb / d);
-    w.aufwind = gamma * (gebunden - schenkel);
+    w.aufwind = -HufeisenAbwind(TF, -abstand, hoehe);
 
     const double anteil = FlaechenanteilInnen(TF, pi / 4 * Ente.B / 2);
     w.abwind = 2 * Ente.ca * (1 + w.aufwind) / (pi * Ente.la) * anteil;

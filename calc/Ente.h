@@ -20,6 +20,12 @@ struct EntenWechselwirkung {
 EntenWechselwirkung EntenWechselwirkungSchaetzen(const Grundriss& TF, const Grundriss& Ente, double abstand,
                                                  double hoehe);
 
+/// The downwash, per unit angle of attack, of a reduced surface `f` as one horseshoe vortex of the
+/// elliptic load's span π/4·B on its quarter-chord point, at a point on the centreline `hinter` mm
+/// behind that point (negative: ahead, where the bound vortex gives upwash) and `hoehe` mm above
+/// or below it. Negative values are upwash.
+double HufeisenAbwind(const Grundriss& f, double hinter, double hoehe);
+
 /// The share of a surface's area (both halves) within `halbeBreite` mm of the centreline.
 double FlaechenanteilInnen(const Grundriss& f, double halbeBreite);
 

@@ -71,7 +71,7 @@ struct Panel {
     Vec A, B, C;    // bound vortex from A (inboard) to B (outboard), control point C
     Vec n;          // the plate's normal, upwards
     double kern;    // core radius when acting on the other surface
-    int flaeche;    // 0 wing, 1 tail
+    int flaeche;    // 0 wing, 1 tail, 2 a biplane's or tandem's second wing
     int streifen;   // strip number within its surface
     double sMitte;  // strip centre, mm from the root
 };
@@ -159,7 +159,9 @@ struct Loesung {
     double auftrieb = 0;                          // lift of one half per unit angle (ρ = V = 1)
     double moment = 0;                            // its moment about the wing's root leading edge
     double auftriebHLW = 0;                       // the tail's part
+    double auftriebZweit = 0;                     // the second wing's part
     std::vector<double> streifenTF, streifenHLW;  // circulation per strip
+    std::vector<double> streifenZweit;
 };
 
 // Downwash at every control point from every horseshoe. Within a surface the influences do
@@ -188,11 +190,12 @@ Loesung loesen(std::span<const Panel> panels, const Eigen::Ref<const Eigen::Matr
         const double L = gamma(j) * (p.B.y() - p.A.y());
         l.auftrieb += L;
         l.moment += L * (p.A.x() + p.B.x()) / 2;
-        auto& streifen = p.flaeche == 0 ? l.streifenTF : l.streifenHLW;
+        auto& streifen = p.flaeche == 0 ? l.streifenTF : p.flaeche == 1 ? l.streifenHLW : l.streifenZweit;
         if (streifen.size() <= static_cast<std::size_t>(p.streifen))
             streifen.resize(static_cast<std::size_t>(p.streifen) + 1);
         streifen[static_cast<std::size_t>(p.streifen)] += gamma(j);
         if (p.flaeche == 1) l.auftriebHLW += L;
+        if (p.flaeche == 2) l.auftriebZweit += L;
     }
     l.ok = std::isfinite(l.auftrieb) && std::isfinite(l.moment) && l.auftrieb != 0;
     return l;
@@ -204,17 +207,19 @@ bool groesseUnbrauchbar(const std::vector<Stuetzstelle>& st, double weitere) {
     return !(groesste <= groessteLaenge) || !(st.back().s >= kleinsteLaenge);
 }
 
-// A tail in or near the wing's plane must lie clear of the wing's planform.
-bool ueberdeckt(const std::vector<Panel>& panels, const std::vector<Stuetzstelle>& fluegel, double naehe) {
+// A surface in or near the plane of a wing (stations `fluegel`, root leading edge at dx, dz) must
+// lie clear of that wing's planform.
+bool ueberdeckt(const std::vector<Panel>& panels, int andere, const std::vector<Stuetzstelle>& fluegel, double dx,
+                double dz, double naehe) {
     for (const Panel& p : panels) {
-        if (p.flaeche != 1 || std::fabs(p.C.z()) > naehe) continue;
+        if (p.flaeche != andere || std::fabs(p.C.z() - dz) > naehe) continue;
         const double s = std::fabs(p.C.y());
         for (std::size_t k = 0; k + 1 < fluegel.size(); ++k) {
             const Stuetzstelle& a = fluegel[k];
             const Stuetzstelle& b = fluegel[k + 1];
             if (b.s <= a.s || s < a.s || s > b.s) continue;
             const double u = (s - a.s) / (b.s - a.s);
-            const double vorne = a.x + (b.x - a.x) * u, tiefe = a.t + (b.t - a.t) * u;
+            const double vorne = dx + a.x + (b.x - a.x) * u, tiefe = a.t + (b.t - a.t) * u;
             if (p.C.x() >= vorne && p.C.x() <= vorne + tiefe) return true;
         }
     }
@@ -240,34 +245,53 @@ Wirbelgitterlauf kein(const char* grund) {
     return {std::nullopt, Einsetzen(Ue("Meldungen", "Kein Vergleich: %1"), {Ue("Meldungen", grund)})};
 }
 
-// The solved lattice of one mesh: the aircraft, the wing alone and the tail alone.
+// A biplane's or tandem's second wing as the lattice takes it; no stations for a monoplane.
+struct Zweiter {
+    std::vector<Stuetzstelle> st;
+    double dx = 0, dz = 0;
+};
+
+// The solved lattice of one mesh: the aircraft, the wing (or both wings) alone and the tail alone.
 struct Analyse {
     std::vector<Panel> panels;
     Loesung gesamt, allein, hlw;
 };
 
-std::optional<Analyse> analysieren(const std::vector<Stuetzstelle>& fluegel, const std::vector<Stuetzstelle>& leitwerk,
-                                   double RH, double z, double winkel, double naehe, Aufteilung a, const char*& grund) {
+std::optional<Analyse> analysieren(const std::vector<Stuetzstelle>& fluegel, const Zweiter& zweiter,
+                                   const std::vector<Stuetzstelle>& leitwerk, double RH, double z, double winkel,
+                                   double naehe, Aufteilung a, const char*& grund) {
     const bool mitLeitwerk = !leitwerk.empty();
+    const bool mitZweitem = !zweiter.st.empty();
     Analyse an;
     std::vector<Panel>& panels = an.panels;
     if (panelsAnlegen(fluegel, a.streifenTF, a.tiefe, 0, 0, 0, 0, panels) != Fehler::Keiner) {
         grund = QT_TRANSLATE_NOOP("Meldungen", "die Knicke des Tragflügels liegen nicht von innen nach außen.");
         return std::nullopt;
     }
+    const std::size_t erstePanels = panels.size();
+    if (mitZweitem &&
+        panelsAnlegen(zweiter.st, a.streifenTF, a.tiefe, zweiter.dx, zweiter.dz, 0, 2, panels) != Fehler::Keiner) {
+        grund = QT_TRANSLATE_NOOP("Meldungen", "die Knicke des zweiten Flügels liegen nicht von innen nach außen.");
+        return std::nullopt;
+    }
+    // The wings' panels come first, the tail's after them.
+    const std::size_t fluegelPanels = panels.size();
     if (mitLeitwerk && panelsAnlegen(leitwerk, a.streifenHLW, a.tiefe, RH, z, winkel, 1, panels) != Fehler::Keiner) {
         grund = QT_TRANSLATE_NOOP("Meldungen", "die Knicke des Höhenleitwerks liegen nicht von innen nach außen.");
         return std::nullopt;
     }
-    // The wing's panels come first, the tail's after them.
-    const auto fluegelPanels = static_cast<std::size_t>(
-        std::count_if(panels.begin(), panels.end(), [](const Panel& p) { return p.flaeche == 0; }));
     const std::size_t leitwerkPanels = panels.size() - fluegelPanels;
-    if (fluegelPanels == 0)
+    if (erstePanels == 0)
         grund = QT_TRANSLATE_NOOP("Meldungen", "der Tragflügel hat keine Tiefe.");
+    else if (mitZweitem && fluegelPanels == erstePanels)
+        grund = QT_TRANSLATE_NOOP("Meldungen", "der zweite Flügel hat keine Tiefe.");
     else if (mitLeitwerk && leitwerkPanels == 0)
         grund = QT_TRANSLATE_NOOP("Meldungen", "das Höhenleitwerk hat keine Tiefe.");
-    else if (mitLeitwerk && ueberdeckt(panels, fluegel, naehe))
+    else if (mitZweitem && ueberdeckt(panels, 2, fluegel, 0, 0, naehe))
+        grund =
+            QT_TRANSLATE_NOOP("Meldungen", "der zweite Flügel liegt in der Ebene des Tragflügels auf dessen Fläche.");
+    else if (mitLeitwerk && (ueberdeckt(panels, 1, fluegel, 0, 0, naehe) ||
+                             (mitZweitem && ueberdeckt(panels, 1, zweiter.st, zweiter.dx, zweiter.dz, naehe))))
         grund =
             QT_TRANSLATE_NOOP("Meldungen", "das Höhenleitwerk liegt in der Ebene des Tragflügels auf dessen Fläche.");
     if (grund) return std::nullopt;
@@ -338,8 +362,17 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, Trapeztyp fluegel
     const bool mitLeitwerk = g.HLW.B > 0;
     std::vector<Stuetzstelle> fluegel = Stuetzstellen(g.TF);
     if (mitLeitwerk && g.LW.Form == Leitwerksform::Ente) fluegel = geteilt(fluegel, g.HLW.B / 2.0);
-    const std::vector<Stuetzstelle> leitwerk = mitLeitwerk ? Stuetzstellen(g.HLW) : std::vector<Stuetzstelle>{};
-    if (groesseUnbrauchbar(fluegel, 0) || (mitLeitwerk && groesseUnbrauchbar(leitwerk, g.RH)))
+    std::vector<Stuetzstelle> leitwerk = mitLeitwerk ? Stuetzstellen(g.HLW) : std::vector<Stuetzstelle>{};
+    // Each surface's strips are split where another wing's tip vortices pass over or under it.
+    Zweiter zweiter;
+    if (handbuch.ergebnis.zelle) {
+        const Zweitfluegel& zf = *g.ZweiterFluegel;
+        zweiter = {geteilt(Stuetzstellen(zf.G), g.TF.B / 2.0), zf.dx, zf.dz};
+        fluegel = geteilt(fluegel, zf.G.B / 2.0);
+        if (mitLeitwerk) leitwerk = geteilt(geteilt(leitwerk, g.TF.B / 2.0), zf.G.B / 2.0);
+    }
+    if (groesseUnbrauchbar(fluegel, 0) || (mitLeitwerk && groesseUnbrauchbar(leitwerk, g.RH)) ||
+        (!zweiter.st.empty() && groesseUnbrauchbar(zweiter.st, std::max(std::fabs(zweiter.dx), std::fabs(zweiter.dz)))))
         return kein(QT_TRANSLATE_NOOP("Meldungen", "die Maße sind zu groß oder zu klein für das Wirbelgitter."));
 
     // A tail this close to the wing's plane counts as lying in it.
@@ -347,17 +380,19 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, Trapeztyp fluegel
     const char* grund = nullptr;
     // A V-tail is laid out at its angle; every other second surface lies flat.
     const double winkel = g.LW.Form == Leitwerksform::V ? g.LW.Winkel * std::numbers::pi / 180 : 0.0;
-    const std::optional<Analyse> an = analysieren(fluegel, leitwerk, g.RH, z, winkel, naehe, aufteilung(netz), grund);
+    const std::optional<Analyse> an =
+        analysieren(fluegel, zweiter, leitwerk, g.RH, z, winkel, naehe, aufteilung(netz), grund);
     if (!an) return kein(grund);
     const std::vector<Panel>& panels = an->panels;
     const Loesung& gesamt = an->gesamt;
 
     Wirbelgitterergebnis r;
     const Ergebnis& e = handbuch.ergebnis;
-    const double F = g.TF.F;  // wing area, both halves
-    const double q = 0.5;     // dynamic pressure at ρ = V = 1
-    r.te = g.TF.te;
-    r.xe = g.TF.xe;
+    // Wing area, both halves: a biplane's or tandem's both wings, as the margins' chord is theirs.
+    const double F = e.zelle ? e.zelle->F : g.TF.F;
+    const double q = 0.5;  // dynamic pressure at ρ = V = 1
+    r.te = e.tBezug;
+    r.xe = e.xBezug;
     r.CLa = 2 * gesamt.auftrieb / (q * F);
     r.CLaWing = 2 * an->allein.auftrieb / (q * F);
     r.NP = gesamt.moment / gesamt.auftrieb;
@@ -375,7 +410,7 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, Trapeztyp fluegel
     r.z = z;
     r.panels = static_cast<int>(panels.size());
     // Local c_l times chord over the wing's mean chord, per unit lift coefficient of the aircraft.
-    const double mittlereTiefe = F / g.TF.B;
+    const double mittlereTiefe = F / (e.zelle ? e.zelle->B : g.TF.B);
     const double CL = r.CLa;
     const auto verteilung = [&](const std::vector<double>& streifen, int flaeche) {
         std::vector<Verteilungspunkt> v;
@@ -387,6 +422,12 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, Trapeztyp fluegel
     };
     r.verteilungTF = verteilung(gesamt.streifenTF, 0);
     r.verteilungHLW = verteilung(gesamt.streifenHLW, 1);
+    if (e.zelle) {
+        r.verteilungZweit = verteilung(gesamt.streifenZweit, 2);
+        const double L = gesamt.auftrieb;
+        r.anteile = {(L - gesamt.auftriebZweit - gesamt.auftriebHLW) / L, gesamt.auftriebZweit / L,
+                     gesamt.auftriebHLW / L};
+    }
 
     for (double w : {r.NP, r.NPP, r.CLa, r.NPWing, r.CLaWing, r.deda, r.RSP, r.dNP, r.dNPP})
         if (!std::isfinite(w)) return kein(QT_TRANSLATE_NOOP("Meldungen", "die Zahlen laufen über."));
@@ -396,7 +437,7 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& eingabe, Trapeztyp fluegel
     const auto [anderes, anderesName] = vergleichsnetz(netz);
     const char* grundAnders = nullptr;
     const std::optional<Analyse> pruefung =
-        analysieren(fluegel, leitwerk, g.RH, z, winkel, naehe, anderes, grundAnders);
+        analysieren(fluegel, zweiter, leitwerk, g.RH, z, winkel, naehe, anderes, grundAnders);
     const double NPanders = pruefung ? pruefung->gesamt.moment / pruefung->gesamt.auftrieb : r.NP;
     if (!pruefung || !(std::fabs(NPanders - r.NP) <= unsicherAnteil * r.te)) {
         r.NPAnderesNetz = NPanders;

@@ -2,6 +2,7 @@
 
 #include "model/Geometrie.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,7 +25,8 @@ struct Verteilungspunkt {
 
 /// The second opinion on the neutral point: a vortex-lattice analysis of the flat planforms.
 /// Positions in mm behind the wing's root leading edge, per cents of the wing's equivalent
-/// chord `te` from its leading edge `xe` (as the result grid shows its own).
+/// chord `te` from its leading edge `xe` (as the result grid shows its own; a biplane's or
+/// tandem's combined mean chord).
 struct Wirbelgitterergebnis {
     double NP = 0;            ///< neutral point of the aircraft, mm
     double NPP = 0;           ///< the same in % of te
@@ -49,6 +51,10 @@ struct Wirbelgitterergebnis {
     const char* anderesNetz = "";
     std::string schwierigkeit;
     std::vector<Verteilungspunkt> verteilungTF, verteilungHLW;
+    /// A biplane's or tandem's second wing: its distribution, and each surface's share of the
+    /// aircraft's lift (first wing, second wing, tail). Nothing of either for a monoplane.
+    std::vector<Verteilungspunkt> verteilungZweit;
+    std::optional<std::array<double, 3>> anteile;
 };
 
 /// Either a result or the German message that says why there is none.

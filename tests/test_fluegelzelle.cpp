@@ -1,0 +1,207 @@
+// Biplanes and tandems: the handbook's wing cell and the vortex lattice with a second wing.
+#include "calc/Berechnung.h"
+#include "calc/Wirbelgitter.h"
+#include "model/Typen.h"
+#include "tests/Beispiele.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace cgplan;
+
+namespace {
+
+Grundriss rechteck(float B, float t) {
+    Grundriss f;
+    f.Typ = Trapeztyp::Rechteck;
+    f.B = B;
+    f.t[Innen] = f.t[Aussen] = t;
+    return f;
+}
+
+// Two equal rectangular wings of aspect ratio 8, the second `dx` behind and `dz` above the first.
+Geometrie zelle(Anordnung art, double dx, double dz, bool mitLeitwerk = false) {
+    Geometrie g;
+    g.TF = rechteck(1600, 200);
+    g.Gew = 1500;
+    Zweitfluegel z;
+    z.Art = art;
+    z.G = rechteck(1600, 200);
+    z.dx = dx;
+    z.dz = dz;
+    g.ZweiterFluegel = z;
+    if (mitLeitwerk) {
+        g.HLW = rechteck(500, 130);
+        g.RH = 900;
+    }
+    return g;
+}
+
+Rechenlauf handbuch(Geometrie g) {
+    Rechenlauf lauf = Berechnung(g, 10, g.TF.Typ, g.HLW.Typ);
+    EXPECT_TRUE(lauf.ok()) << FehlerText(lauf);
+    return lauf;
+}
+
+Wirbelgitterergebnis gitter(const Geometrie& g, Netz netz = Netz::Normal) {
+    const Wirbelgitterlauf lauf = WirbelgitterRechnen(g, g.TF.Typ, g.HLW.Typ, 10, g.LW.Hoehe, netz);
+    EXPECT_TRUE(lauf.ergebnis) << lauf.meldung;
+    return lauf.ergebnis.value_or(Wirbelgitterergebnis{});
+}
+
+}  // namespace
+
+// A second wing without span is the monoplane, to the last digit, in both methods.
+TEST(Fluegelzelle, SecondWingOfNoSpanIsTheMonoplane) {
+    Geometrie ein = beispiele::Rechenbeispiel();
+    Geometrie zwei = ein;
+    zwei.ZweiterFluegel = Zweitfluegel{Anordnung::Doppeldecker, rechteck(0, 150), 40, -200};
+    const Ergebnis a = handbuch(ein).ergebnis, b = handbuch(zwei).ergebnis;
+    for (auto feld : {&Ergebnis::caGes, &Ergebnis::RNPGes, &Ergebnis::RNPP, &Ergebnis::R, &Ergebnis::deda,
+                      &Ergebnis::RSP, &Ergebnis::RSP1, &Ergebnis::RSP2, &Ergebnis::StabRSP})
+        EXPECT_EQ(a.*feld, b.*feld);
+    EXPECT_EQ(a.GzuF, b.GzuF);
+    EXPECT_FALSE(b.zelle);
+    const Wirbelgitterergebnis wa = gitter(ein), wb = gitter(zwei);
+    EXPECT_EQ(wa.NP, wb.NP);
+    EXPECT_EQ(wa.CLa, wb.CLa);
+    EXPECT_FALSE(wb.anteile);
+}
+
+// What the builders' rule of thumb gets right and where it misleads.
+TEST(Fluegelzelle, HandbookAgainstTheAreaWeightedMean) {
+    // Equal wings far apart, unstaggered: the area-weighted mean.
+    const Zelle fern = *handbuch(zelle(Anordnung::Doppeldecker, 0, -4000)).ergebnis.zelle;
+    EXPECT_NEAR(fern.NP, fern.NPFlaechenmittel, 0.001 * fern.tBezug);
+    EXPECT_NEAR(fern.anteil[0], 0.5, 1e-9);
+    // The upper wing ahead carries more: the neutral point lies forward of the mean, and more so
+    // the closer the wings; the lower wing ahead is the mirror image.
+    double vorher = 0;
+    for (double spalt : {600.0, 300.0, 200.0}) {
+        SCOPED_TRACE(spalt);
+        const Zelle z = *handbuch(zelle(Anordnung::Doppeldecker, 100, -spalt)).ergebnis.zelle;
+        EXPECT_LT(z.NP, z.NPFlaechenmittel);
+        EXPECT_GT(z.anteil[0], 0.5);
+        EXPECT_GT(z.NPFlaechenmittel - z.NP, vorher);
+        vorher = z.NPFlaechenmittel - z.NP;
+        const Zelle spiegel = *handbuch(zelle(Anordnung::Doppeldecker, -100, -spalt)).ergebnis.zelle;
+        EXPECT_NEAR(spiegel.anteil[1], z.anteil[0], 1e-6);
+    }
+    // A tandem of equal wings: between a quarter and a half of the gap behind the front wing's
+    // quarter-chord point, never halfway.
+    for (double luecke : {400.0, 800.0, 1500.0, 3000.0}) {
+        SCOPED_TRACE(luecke);
+        const Zelle z = *handbuch(zelle(Anordnung::Tandem, luecke, 0)).ergebnis.zelle;
+        const double anteil = (z.NP - 50) / luecke;
+        EXPECT_GT(anteil, 0.25);
+        EXPECT_LT(anteil, 0.5);
+    }
+}
+
+// The combined mean chord is the reference of every margin and the wing loading counts both
+// wings.
+TEST(Fluegelzelle, CombinedChordIsTheReference) {
+    Geometrie g = zelle(Anordnung::Doppeldecker, 80, -250, true);
+    g.ZweiterFluegel->G = rechteck(1200, 160);
+    const Rechenlauf lauf = handbuch(g);
+    const Ergebnis& e = lauf.ergebnis;
+    const double F1 = 1600 * 200, F2 = 1200 * 160;
+    EXPECT_NEAR(e.tBezug, (F1 * 200 + F2 * 160) / (F1 + F2), 1e-9);
+    EXPECT_NEAR(e.xBezug, F2 * 80 / (F1 + F2), 1e-9);
+    EXPECT_NEAR(e.zelle->NPFlaechenmittel, (F1 * 50 + F2 * (80 + 40)) / (F1 + F2), 1e-9);
+    EXPECT_NEAR(e.RSP, e.RNPGes - 0.10 * e.tBezug, 1e-9);
+    EXPECT_NEAR(e.RNPP, 100 * (e.RNPGes - e.xBezug) / e.tBezug, 1e-9);
+    EXPECT_NEAR(e.StabRSP, 10, 1e-9);
+    EXPECT_NEAR(e.GzuF, 1500 / (F1 + F2) * 10000, 1e-4);
+    // The tail acts on the cell: behind it the aircraft's neutral point lies behind the cell's.
+    EXPECT_GT(e.RNPGes, e.zelle->NP);
+}
+
+TEST(Fluegelzelle, WhereTheEstimateDoesNotHoldItSaysSo) {
+    const struct {
+        Geometrie g;
+        const char* meldung;
+    } faelle[] = {
+        {zelle(Anordnung::Doppeldecker, 0, 0), "  FEHLER : Doppeldecker: die Flügel haben keinen Abstand ! "},
+        {zelle(Anordnung::Tandem, 100, 0),
+         "  FEHLER : Tandem: der zweite Flügel liegt nicht ganz hinter dem ersten ! "},
+        {[] {
+             Geometrie g = zelle(Anordnung::Tandem, 900, 0, true);
+             g.RH = 1000;
+             return g;
+         }(),
+         "  FEHLER : Leitwerk überlappt den Flügel ! "},
+        {[] {
+             Geometrie g = zelle(Anordnung::Doppeldecker, 0, -300);
+             g.ZweiterFluegel->G.t[Innen] = -5;
+             return g;
+         }(),
+         "  FEHLER : Flügel 2: Flügeltiefe Innen negativ ! "},
+        {[] {
+             Geometrie g = zelle(Anordnung::Doppeldecker, 0, -300, true);
+             g.LW.Form = Leitwerksform::Ente;
+             g.RH = -600;
+             return g;
+         }(),
+         "  FEHLER : Ente mit zweitem Flügel wird nicht gerechnet ! "},
+    };
+    for (const auto& f : faelle) {
+        Geometrie g = f.g;
+        EXPECT_EQ(FehlerText(Berechnung(g, 10, g.TF.Typ, g.HLW.Typ)), f.meldung);
+    }
+}
+
+// Every surface in the lattice: the default mesh has converged, the handbook's neutral point does
+// not lie behind the lattice's by more than 1 % of the combined chord, and the shares add up.
+TEST(Fluegelzelle, LatticeConvergesAndTheHandbookStaysForward) {
+    const struct {
+        const char* fall;
+        Geometrie g;
+    } faelle[] = {
+        {"biplane unstaggered, gap = chord", zelle(Anordnung::Doppeldecker, 0, -200)},
+        {"biplane staggered", zelle(Anordnung::Doppeldecker, 100, -250, true)},
+        {"biplane, negative stagger", zelle(Anordnung::Doppeldecker, -80, -300)},
+        {"tandem close", zelle(Anordnung::Tandem, 400, 0)},
+        {"tandem raised", zelle(Anordnung::Tandem, 900, 120)},
+        {"tandem with tail",
+         [] {
+             Geometrie g = zelle(Anordnung::Tandem, 700, 50, true);
+             g.RH = 1300;
+             return g;
+         }()},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const Wirbelgitterergebnis normal = gitter(f.g);
+        const double tBezug = normal.te;
+        // The fine mesh costs seconds under the sanitizers: every other case.
+        if ((&f - faelle) % 2 == 0) {
+            const Wirbelgitterergebnis grob = gitter(f.g, Netz::Grob), fein = gitter(f.g, Netz::Fein);
+            EXPECT_NEAR(grob.NP, fein.NP, 0.005 * tBezug);
+            EXPECT_NEAR(normal.NP, fein.NP, 0.005 * tBezug);
+        }
+        EXPECT_LE(handbuch(f.g).ergebnis.RNPGes - normal.NP, 0.01 * tBezug);
+        ASSERT_TRUE(normal.anteile);
+        const auto& a = *normal.anteile;
+        EXPECT_NEAR(a[0] + a[1] + a[2], 1, 1e-9);
+        EXPECT_EQ(a[2] == 0, f.g.HLW.B == 0);
+    }
+}
+
+// Published and computed references for the lattice:
+// - unstaggered equal wings carry equal shares, by symmetry;
+// - S. P. Langley, Memoir on Mechanical Flight (Smithsonian Contributions to Knowledge 27, 1911),
+//   p. 88: a following wing of the leader's size in the same plane works at about 66 % per unit
+//   of surface; far enough behind, the lattice's rear wing carries 60 to 70 % of the front's.
+TEST(Fluegelzelle, LatticeLiftSharesAgainstReferences) {
+    const auto gleich = *gitter(zelle(Anordnung::Doppeldecker, 0, -300)).anteile;
+    EXPECT_NEAR(gleich[0], 0.5, 1e-6);
+    const auto tandem = *gitter(zelle(Anordnung::Tandem, 2000, 0)).anteile;
+    EXPECT_GT(tandem[1] / tandem[0], 0.60);
+    EXPECT_LT(tandem[1] / tandem[0], 0.70);
+    // Positive stagger: the upper wing carries more, as every biplane text says.
+    const auto gestaffelt = *gitter(zelle(Anordnung::Doppeldecker, 100, -200)).anteile;
+    EXPECT_GT(gestaffelt[0], 0.52);
+}
