@@ -22,7 +22,9 @@ QPen stift(const Stift& s, double pixel) {
         pen.setWidth(s.breite);
         pen.setCosmetic(true);
     }
-    pen.setStyle(s.art == Linienart::StrichPunktPunkt ? Qt::DashDotDotLine : Qt::SolidLine);
+    pen.setStyle(s.art == Linienart::StrichPunktPunkt ? Qt::DashDotDotLine
+                 : s.art == Linienart::Gestrichelt    ? Qt::DashLine
+                                                      : Qt::SolidLine);
     return pen;
 }
 

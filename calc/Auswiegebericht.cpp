@@ -14,8 +14,9 @@ Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const 
     if (!b.waegung) return b;
     const Waegung& w = *b.waegung;
     const auto zahl = [dezimal](double wert, const char* muster) { return Muster(wert, muster, dezimal); };
-    const double te = g.TF.te;
-    b.CGP = 100 * (w.xCG - g.TF.xe) / te;
+    // A biplane's or tandem's combined chord, as the calculation's margins.
+    const double te = e.tBezug;
+    b.CGP = 100 * (w.xCG - e.xBezug) / te;
     b.stab = 100 * (e.RNPGes - w.xCG) / te;
     b.zeilen.push_back(
         //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
@@ -51,7 +52,7 @@ Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const 
         }
     }
     if (!b.grund.empty()) b.zeilen.push_back(b.grund);
-    b.GzuF = b.gew / g.TF.F * 10000;
+    b.GzuF = b.gew / Tragflaeche(g, e) * 10000;
     //: p/dm²: pond (gram-force) per square decimetre, the models' unit of wing loading; g/dm² in English.
     b.zeilen.push_back(Einsetzen(Ue("Auswiegen", "Gewicht danach: %1 g, Flächenbelastung %2 p/dm²"),
                                  {zahl(b.gew, "0"), zahl(b.GzuF, "0.0")}));

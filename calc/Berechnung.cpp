@@ -166,10 +166,10 @@ Rechenlauf Berechnung(Geometrie& g, double stabilitaetsmass, Trapeztyp fluegelTy
     // The same bound for the distance: beyond it the CG would carry thirty digits and no margin.
     if (HLW.B > 0 && !(std::fabs(g.RH) <= HoeheHoechstens))
         return abbrechen(lauf, Rechenfehler::Grundriss, Ue("Meldungen", "Leitwerksabstand über 1000000 mm"));
-    double m1 = 0.04, m2 = 0.08;
+    // A tandem's rear wing stabilises as a tail does: its range is a tailed aircraft's.
+    const bool tandem = zelle && g.ZweiterFluegel->Art == Anordnung::Tandem;
+    double m1 = HLW.B > 0 || tandem ? 0.08 : 0.04, m2 = HLW.B > 0 || tandem ? 0.16 : 0.08;
     if (HLW.B > 0) {
-        m1 = 0.08;
-        m2 = 0.16;
         HLW.Typ = hlwTyp;
         if (Rechenfehler f = ErsatzRechteck(HLW); f != Rechenfehler::Keiner) return abbrechen(lauf, f);
         const std::optional<Abbruch> stopp =

@@ -33,6 +33,10 @@ struct Ergebnis {
     std::optional<Zelle> zelle;  ///< a biplane's or tandem's two wings together
 };
 
+/// The wing area the wing loading and the tail volume refer to, mm²: a biplane's or tandem's both
+/// wings.
+inline double Tragflaeche(const Geometrie& g, const Ergebnis& e) { return e.zelle ? e.zelle->F : g.TF.F; }
+
 /// The outcome of pressing the calculation button; the message lines and beeps
 /// follow from it (see Ergebnistexte.h).
 struct Rechenlauf {

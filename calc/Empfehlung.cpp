@@ -12,14 +12,17 @@ namespace cgplan {
 Empfehlung EmpfehlungRechnen(const Geometrie& g, const Ergebnis& e, const std::optional<Rumpfeinfluss>& rumpf,
                              const std::string& rumpfGrund, const Wirbelgitterergebnis* wirbelgitter) {
     Empfehlung emp;
-    emp.te = g.TF.te;
+    emp.te = e.tBezug;
     emp.stabilitaetsmass = e.StabRSP;
     emp.ohneRumpf = rumpf ? std::string() : rumpfGrund;
     const double dxFluegel = rumpf ? rumpf->dxFluegel : 0.0;
     emp.NPHandbuch = rumpf ? rumpf->NP : e.RNPGes;
     emp.NP = emp.NPHandbuch;
     if (wirbelgitter) {
-        const double anteil = wirbelgitter->CLa != 0 ? wirbelgitter->CLaWing / wirbelgitter->CLa : 1.0;
+        // The fuselage's shift counts with the share of the wing it sits at: the first wing's.
+        const double anteil = wirbelgitter->anteile    ? (*wirbelgitter->anteile)[0]
+                              : wirbelgitter->CLa != 0 ? wirbelgitter->CLaWing / wirbelgitter->CLa
+                                                       : 1.0;
         emp.NPWirbelgitter = wirbelgitter->NP + dxFluegel * anteil;
         emp.spanne = std::fabs(*emp.NPWirbelgitter - emp.NPHandbuch);
         emp.weitAuseinander = *emp.spanne > 0.05 * emp.te;

@@ -23,7 +23,7 @@ struct Empfehlung {
     std::optional<double> NPWirbelgitter;  ///< the vortex lattice's with the fuselage, where it ran
     std::optional<double> spanne;          ///< both neutral points apart, mm, where both are there
     bool weitAuseinander = false;          ///< more than 5 % of the equivalent chord apart
-    double te = 0;                         ///< the wing's equivalent chord, mm
+    double te = 0;                         ///< the wing's equivalent chord (a cell's combined chord), mm
     std::string ohneRumpf;                 ///< why the fuselage could not be counted, else empty
     std::optional<double> seitenflaeche;   ///< a V-tail's area that counts in yaw, F·sin²Γ, mm²
 };

@@ -1,6 +1,7 @@
 #include "calc/Fluegelzelle.h"
 
 #include "calc/Ente.h"
+#include "model/Anordnung.h"
 #include "model/Uebersetzung.h"
 
 #include <algorithm>
@@ -13,11 +14,16 @@ std::optional<Zelle> ZelleRechnen(const Grundriss& TF, const Zweitfluegel& z, st
     const Grundriss& G = z.G;
     Zelle c;
     const double F1 = TF.F, F2 = G.F;
-    c.F = F1 + F2;
+    const std::optional<Bezugsfluegel> bezug = BezugsfluegelVon(TF, z);
+    if (!bezug) {
+        grund = Ue("Meldungen", "Flügel 2 hat keine Fläche");
+        return std::nullopt;
+    }
+    c.F = bezug->F;
     c.B = std::max(TF.B, G.B);
     c.la = c.B * c.B / c.F;
-    c.tBezug = (F1 * TF.te + F2 * G.te) / c.F;
-    c.xBezug = (F1 * TF.xe + F2 * (z.dx + G.xe)) / c.F;
+    c.tBezug = bezug->t;
+    c.xBezug = bezug->x;
     c.viertel2 = z.dx + G.RNP;
     c.NPFlaechenmittel = (F1 * TF.RNP + F2 * c.viertel2) / c.F;
 

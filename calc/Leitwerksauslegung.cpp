@@ -3,15 +3,17 @@
 #include "model/Uebersetzung.h"
 #include "model/Zahl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 namespace cgplan {
 
 double Leitwerksvolumen(const Geometrie& g, const Ergebnis& e) {
-    if (!(g.HLW.B > 0) || !(g.TF.F > 0) || !(g.TF.te > 0)) return 0;
-    // The area that counts in pitch: a V-tail's F·cos²Γ; the arm is a canard's distance ahead.
-    return e.FHwirk * e.R / (static_cast<double>(g.TF.F) * g.TF.te);
+    if (!(g.HLW.B > 0) || !(Tragflaeche(g, e) > 0) || !(e.tBezug > 0)) return 0;
+    // The area that counts in pitch: a V-tail's F·cos²Γ; the arm is a canard's distance ahead. A
+    // biplane's or tandem's both wings and combined chord.
+    return e.FHwirk * e.R / (Tragflaeche(g, e) * e.tBezug);
 }
 
 Geometrie LeitwerkSkaliert(Geometrie g, double k) {
@@ -62,7 +64,9 @@ std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& eingabe, doubl
         fehler = Ue("Meldungen", "Ohne Leitwerk gibt es nichts auszulegen.");
         return std::nullopt;
     }
-    const double te = g.TF.te;
+    const double te = jetzt.ergebnis.tBezug;
+    // Without a tail the wing's (or the cell's) own neutral point.
+    const double ohne = jetzt.ergebnis.zelle ? jetzt.ergebnis.zelle->NP : static_cast<double>(g.TF.RNP);
     const double ziel = xCG + stabilitaetsmass / 100 * te;  // the neutral point asked for
     const auto neutralpunkt = [&](double p) -> std::optional<double> {
         Geometrie v = art == Auslegung::Flaeche ? LeitwerkSkaliert(eingabe, p) : eingabe;
@@ -73,21 +77,24 @@ std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& eingabe, doubl
     // The neutral point without a tail is the wing's own: the most forward one any tail gives,
     // and the most aft one any canard gives (a canard moves it forward).
     const bool ente = g.LW.Form == Leitwerksform::Ente;
-    if (ente ? ziel >= g.TF.RNP : ziel <= g.TF.RNP) {
+    if (ente ? ziel >= ohne : ziel <= ohne) {
         fehler = Einsetzen(ente ? Ue("Meldungen",
                                      "Keine Ente erreicht das: ohne Ente liegt der Neutralpunkt am weitesten hinten, "
                                      "bei %1 mm (Stabilitätsmaß dort %2 %).")
                                 : Ue("Meldungen",
                                      "Kein Leitwerk erreicht das: ohne Leitwerk liegt der Neutralpunkt am weitesten "
                                      "vorn, bei %1 mm (Stabilitätsmaß dort %2 %)."),
-                           {Muster(g.TF.RNP, "0", dezimal), Muster(100 * (g.TF.RNP - xCG) / te, "0.0", dezimal)});
+                           {Muster(ohne, "0", dezimal), Muster(100 * (ohne - xCG) / te, "0.0", dezimal)});
         return std::nullopt;
     }
     // Parameter ranges: the area from a hundredth to ten thousand times, the arm from the
     // shortest the handbook holds for (a tail behind the wing root's trailing edge and far
     // enough behind it for the downwash; a canard's trailing edge ahead of the wing) to a
     // hundred wing chords.
-    const double kuerzester = ente ? -g.HLW.t[Innen] : g.TF.t[Innen];
+    const Zweitfluegel* zweiter = jetzt.ergebnis.zelle ? &*g.ZweiterFluegel : nullptr;
+    const double kuerzester = ente      ? -g.HLW.t[Innen]
+                              : zweiter ? std::max<double>(g.TF.t[Innen], zweiter->dx + zweiter->G.t[Innen])
+                                        : g.TF.t[Innen];
     const double richtung = ente ? -1.0 : 1.0;
     double von = art == Auslegung::Flaeche ? 1e-2 : kuerzester;
     // A canard grows up to where its root's trailing edge reaches the wing.

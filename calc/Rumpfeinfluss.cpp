@@ -25,11 +25,15 @@ std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Erge
     const Grundriss& TF = g.TF;
     Rumpfeinfluss r;
     r.hoehe = g.RumpfhoeheOderBreite();
-    r.anteil = e.caGes != 0 ? TF.ca * e.dedaTF / e.caGes : 1.0;
+    // The fuselage sits at the first wing: a biplane's or tandem's shift is that wing's, with its
+    // share of the aircraft's lift slope.
+    r.anteil = e.caGes == 0 ? 1.0 : e.zelle ? e.zelle->ca * e.zelle->anteil[0] / e.caGes : TF.ca * e.dedaTF / e.caGes;
     r.NP = e.RNPGes;
     r.RSP = e.RSP;
     const double bf = g.Dmax, hf = r.hoehe, lfn = g.NA, Lf = g.lR;
     const double b = TF.B, S = TF.F, c = TF.te;
+    // Gilruth–White's moment counts on the area and chord the lift slope and the margin refer to.
+    const double SBezug = Tragflaeche(g, e), cBezug = e.tBezug;
     if (bf == 0 || lfn == 0) return r;
     // Both estimates are fitted to fuselages much narrower than the span, and to a nose that
     // belongs to the fuselage.
@@ -57,10 +61,10 @@ std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Erge
     r.dxFluegel = -(1.8 / caWB) * bf * hf * lfn / S +
                   0.273 / (1 + k->zuspitzung) * bf * cg * (b - bf) / (c * (b + 2.15 * bf)) * k->tanPfeilung;
     r.dNP = r.dxFluegel * r.anteil;
-    const double cmAlpha = gilruthWhiteFaktor((lfn + wurzel / 4) / Lf) * bf * bf * Lf / (c * S);
-    r.dNPGW = -(180 / std::numbers::pi) * cmAlpha * c / e.caGes;
+    const double cmAlpha = gilruthWhiteFaktor((lfn + wurzel / 4) / Lf) * bf * bf * Lf / (cBezug * SBezug);
+    r.dNPGW = -(180 / std::numbers::pi) * cmAlpha * cBezug / e.caGes;
     r.NP = e.RNPGes + r.dNP;
-    r.RSP = r.NP - c * e.StabRSP / 100;
+    r.RSP = r.NP - cBezug * e.StabRSP / 100;
     if (!std::isfinite(r.dNP) || !std::isfinite(r.dNPGW) || !std::isfinite(r.RSP)) {
         grund = Ue("Meldungen", "Rumpf: kein Zahlenwert");
         return std::nullopt;

@@ -29,6 +29,8 @@ struct Rumpfeinfluss {
 ///   Cmα_f = K_f·b_f²·L_f / (c̄·S) per degree, K_f = 0.01 − 0.063·x + 0.211·x², x = (l_fn +
 ///   c_root/4)/L_f within 0.1 … 0.6; the neutral point moves by −57.3·Cmα_f·c̄ / CLα.
 /// b_f = Dmax, h_f = the height (Dmax without one), l_fn = NA, L_f = lR. Dmax or NA 0: no shift.
+/// A biplane or tandem takes the first wing's values (the fuselage sits at it) and that wing's
+/// share of the lift slope; Gilruth–White's moment and the CG refer to the combined chord.
 /// Nothing, with the German reason in `grund`, for a fuselage wider than a third of the span or
 /// shorter than its nose. The vortex lattice takes dxFluegel with its own share (CLaWing / CLa).
 std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Ergebnis& e, std::string& grund);

@@ -2,6 +2,7 @@
 
 #include "calc/Grundrisspruefung.h"
 #include "calc/Trapezkennwerte.h"
+#include "model/Anordnung.h"
 #include "model/Uebersetzung.h"
 #include "model/Zahl.h"
 
@@ -33,10 +34,17 @@ std::optional<std::string> SchraenkungsvorgabeFalsch(const Schraenkungsvorgabe& 
     return std::nullopt;
 }
 
-std::optional<Schraenkung> SchraenkungRechnen(const Grundriss& fluegel, bool mitLeitwerk, const Schraenkungsvorgabe& v,
-                                              std::string& grund) {
-    if (mitLeitwerk) {
+std::optional<Schraenkung> SchraenkungRechnen(const Grundriss& fluegel, const Geometrie& modell,
+                                              const Schraenkungsvorgabe& v, std::string& grund) {
+    if (modell.HLW.B > 0) {
         grund = Ue("Meldungen", "Die Schränkung nach Panknin gilt für Nurflügel (ohne Höhenleitwerk).");
+        return std::nullopt;
+    }
+    // Two wings trim each other; the formula knows one wing that trims itself.
+    if (ZweiterFluegelMitSpannweite(modell)) {
+        grund = Ue("Meldungen",
+                   "Die Schränkung nach Panknin gilt für einen einzelnen Nurflügel, nicht für Doppeldecker oder "
+                   "Tandem.");
         return std::nullopt;
     }
     if (auto falsch = SchraenkungsvorgabeFalsch(v)) {

@@ -43,12 +43,13 @@ std::optional<std::string> SchraenkungsvorgabeFalsch(const Schraenkungsvorgabe& 
 /// with K1 = (3 + 2λ + λ²) / (4·(1 + λ + λ²)), K2 = 1 − K1, σ the margin as a fraction, φ in
 /// degrees; geometrisch = gesamt − (α0_tip − α0_root). A wing of two or three panels counts with
 /// its real area and span, the taper of its tip chord to its root chord and the sweep of the
-/// straight line from the root's to the tip's quarter-chord point. Needs a tailless wing of
+/// straight line from the root's to the tip's quarter-chord point. `modell` says whether the wing
+/// flies alone: the formula holds neither with a tail nor for a biplane or tandem. Needs a tailless wing of
 /// possible planform, at least 10° of quarter-chord sweep and values in their ranges; otherwise
 /// nothing, with the German reason in `grund`. Beyond 8° of geometric washout the result is kept
 /// and `ausserhalb` set.
-std::optional<Schraenkung> SchraenkungRechnen(const Grundriss& fluegel, bool mitLeitwerk, const Schraenkungsvorgabe& v,
-                                              std::string& grund);
+std::optional<Schraenkung> SchraenkungRechnen(const Grundriss& fluegel, const Geometrie& modell,
+                                              const Schraenkungsvorgabe& v, std::string& grund);
 
 /// The result in three German lines: the planform values used, the total and the geometric
 /// washout; a fourth warns where the washout lies outside the formula's range.

@@ -69,7 +69,9 @@ std::string farbe(Farbe f) { return std::to_string(f.r) + "," + std::to_string(f
 
 std::string stift(const Stift& s) {
     return " farbe=" + farbe(s.farbe) + " breite=" + std::to_string(s.breite) +
-           (s.art == Linienart::StrichPunktPunkt ? " strichpunktpunkt" : "");
+           (s.art == Linienart::StrichPunktPunkt ? " strichpunktpunkt"
+            : s.art == Linienart::Gestrichelt    ? " gestrichelt"
+                                                 : "");
 }
 
 struct Zeile {

@@ -23,7 +23,7 @@ inline constexpr Farbe Blassgelb{255, 255, 224};
 /// The ground the picture is drawn on, in the window and in every export.
 inline constexpr Farbe Bildgrund = Blassgelb;
 
-enum class Linienart { Durchgezogen, StrichPunktPunkt };
+enum class Linienart { Durchgezogen, StrichPunktPunkt, Gestrichelt };
 enum class Fuellart { Durchsichtig, Voll };
 
 /// How a line is drawn; the width is in device pixels, whatever the scale.

@@ -1,5 +1,7 @@
 #include "graphics/GrundrissZeichnen.h"
 
+#include "graphics/Kontur.h"
+#include "model/Anordnung.h"
 #include "model/Leitwerksform.h"
 #include "model/Typen.h"
 #include "model/Zahl.h"
@@ -8,41 +10,6 @@
 #include <cmath>
 
 namespace cgplan {
-
-namespace {
-
-// One surface's outline corners, columns from the root outwards.
-struct Kontur {
-    double xVorn[4], xHinten[4], y[4];
-};
-
-Kontur kontur(double xWurzel, double Y0, const float* t, const float* x, const float* s, int spalten) {
-    Kontur k{};
-    for (int i = 0; i < 4; ++i) {
-        // The tail has three columns; its fourth point repeats the last leading edge with no chord.
-        const int spalte = i < spalten ? i : spalten - 1;
-        k.xVorn[i] = xWurzel + (spalte == 0 ? 0.0 : x[spalte]);
-        k.y[i] = Y0 + (spalte == 0 ? 0.0 : s[spalte]);
-        k.xHinten[i] = k.xVorn[i] + (i < spalten ? t[spalte] : 0.0);
-    }
-    return k;
-}
-
-void umriss(Bildliste& bild, const Kontur& k, double spiegel) {
-    bild.punkt(k.xVorn[0], k.y[0]);
-    for (int i = 1; i < 4; ++i) bild.linieNach(k.xVorn[i], spiegel * k.y[i]);
-    for (int i = 3; i >= 0; --i) bild.linieNach(k.xHinten[i], spiegel * k.y[i]);
-    bild.linieNach(k.xVorn[0], k.y[0]);
-}
-
-void knicklinien(Bildliste& bild, const Kontur& k, Trapeztyp typ, double spiegel) {
-    if (typ == Trapeztyp::Dreifachtrapez)
-        bild.linie(k.xVorn[2], spiegel * k.y[2], k.xHinten[2], spiegel * k.y[2], Grautext);
-    if (typ >= Trapeztyp::Doppeltrapez)
-        bild.linie(k.xVorn[1], spiegel * k.y[1], k.xHinten[1], spiegel * k.y[1], Grautext);
-}
-
-}  // namespace
 
 GrundrissDaten GrundrissAusSpalten(const Geometrie& g, const Spaltentexte& tf, const Spaltentexte& hlw) {
     GrundrissDaten d;
@@ -66,6 +33,20 @@ GrundrissDaten GrundrissAusSpalten(const Geometrie& g, const Spaltentexte& tf, c
     if (g.LW.Form == Leitwerksform::V)
         for (float& s : d.sHLW) s = Einfach(s * VProjektion(g.LW));
     d.ente = g.LW.Form == Leitwerksform::Ente;
+    if (const Zweitfluegel* z = ZweiterFluegelMitSpannweite(g)) {
+        ZweitUmriss u;
+        u.typ = z->G.Typ;
+        const std::vector<Stuetzstelle> st = Stuetzstellen(z->G);
+        for (std::size_t k = 0; k < 4 && !st.empty(); ++k) {
+            const Stuetzstelle& p = st[std::min(k, st.size() - 1)];
+            u.t[k] = Einfach(p.t);
+            u.x[k] = Einfach(p.x);
+            u.s[k] = Einfach(p.s);
+        }
+        u.dx = Einfach(z->dx);
+        u.unten = z->dz < 0;
+        d.zweiter = u;
+    }
     return d;
 }
 
@@ -84,6 +65,7 @@ UeberlagerungDaten UeberlagerungAus(const Geometrie& g, double RSP, float pi) {
     u.lR = g.lR + (RumpfVorn(g) - g.NA);
     u.RH = g.RH;
     u.Pi = pi;
+    if (const Zweitfluegel* z = ZweiterFluegelMitSpannweite(g)) u.bezug = BezugsfluegelVon(g.TF, *z);
     return u;
 }
 
@@ -98,11 +80,14 @@ bool GrundrissZeichnen(Ansicht modus, const GrundrissDaten& d, Bildliste& bild, 
     if (d.ente) lage.X0 = std::max(100.0, 50.0 - (d.NA + d.RH + std::min({0.0f, d.xHLW[1], d.xHLW[2]})));
     if (modus == Ansicht::Halb || modus == Ansicht::Gesamt) lage.Y0 = modus == Ansicht::Halb ? 50 : 0;
     const double X0 = lage.X0, Y0 = lage.Y0;
-    const Kontur fluegel = kontur(X0 + d.NA, Y0, d.tTF, d.xTF, d.sTF, 4);
-    const Kontur leitwerk = kontur(X0 + d.NA + d.RH, Y0, d.tHLW, d.xHLW, d.sHLW, 3);
+    const Kontur fluegel = KonturAus(X0 + d.NA, Y0, d.tTF, d.xTF, d.sTF, 4);
+    const Kontur leitwerk = KonturAus(X0 + d.NA + d.RH, Y0, d.tHLW, d.xHLW, d.sHLW, 3);
+    const std::optional<Kontur> zweiter =
+        d.zweiter ? std::optional(KonturAus(X0 + d.NA + d.zweiter->dx, Y0, d.zweiter->t, d.zweiter->x, d.zweiter->s, 4))
+                  : std::nullopt;
     // How far the outlines reach: right, down (half view) and off the axis (overall view).
     double rechts = X0, unten = Y0, abstand = 0;
-    for (const Kontur& k : {fluegel, leitwerk})
+    for (const Kontur& k : {fluegel, leitwerk, zweiter.value_or(fluegel)})
         for (int i = 0; i < 4; ++i) {
             rechts = std::max({rechts, k.xVorn[i], k.xHinten[i]});
             unten = std::max(unten, k.y[i]);
@@ -142,13 +127,22 @@ bool GrundrissZeichnen(Ansicht modus, const GrundrissDaten& d, Bildliste& bild, 
     bild.setzeLinienart(Linienart::Durchgezogen);
 
     for (const auto& [k, typ] : {std::pair{fluegel, d.typTF}, std::pair{leitwerk, d.typHLW}}) {
-        umriss(bild, k, 1);
-        knicklinien(bild, k, typ, 1);
+        Umriss(bild, k, 1);
+        Knicklinien(bild, k, typ, 1);
         if (modus == Ansicht::Gesamt) {
-            umriss(bild, k, -1);
-            knicklinien(bild, k, typ, -1);
+            Umriss(bild, k, -1);
+            Knicklinien(bild, k, typ, -1);
         }
     }
+    // A biplane's lower wing is dashed where the upper one hides it.
+    if (zweiter)
+        for (const double spiegel : modus == Ansicht::Gesamt ? std::vector{1.0, -1.0} : std::vector{1.0}) {
+            if (d.zweiter->unten)
+                VerdeckterUmriss(bild, *zweiter, fluegel, spiegel);
+            else
+                Umriss(bild, *zweiter, spiegel);
+            Knicklinien(bild, *zweiter, d.zweiter->typ, spiegel);
+        }
     return true;
 }
 
@@ -178,8 +172,11 @@ bool RumpfErsatzZeichnen(Ansicht modus, const UeberlagerungDaten& d, Bildliste& 
             double wurzel;
             float be, te, xe;
         };
-        for (const Ersatz& e :
-             {Ersatz{X0 + d.NA, d.beTF, d.teTF, d.xeTF}, Ersatz{X0 + d.NA + d.RH, d.beHLW, d.teHLW, d.xeHLW}}) {
+        // A biplane's or tandem's wings together: the combined chord is the one that counts.
+        const Ersatz fluegel = d.bezug ? Ersatz{X0 + d.NA, static_cast<float>(d.bezug->b),
+                                                static_cast<float>(d.bezug->t), static_cast<float>(d.bezug->x)}
+                                       : Ersatz{X0 + d.NA, d.beTF, d.teTF, d.xeTF};
+        for (const Ersatz& e : {fluegel, Ersatz{X0 + d.NA + d.RH, d.beHLW, d.teHLW, d.xeHLW}}) {
             const double x1 = e.wurzel + e.xe;
             const double x2 = x1 + e.te;
             const double y2 = Y0 + e.be / 2.0;

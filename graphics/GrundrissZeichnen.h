@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/Bildliste.h"
+#include "model/Anordnung.h"
 #include "model/Geometrie.h"
 #include "model/Typen.h"
 
@@ -23,6 +24,15 @@ struct Zeichenlage {
 /// "keine" (before anything was shown, and any other code) keeps the previous scale.
 enum class Ansicht : std::int16_t { Keine = 0, Halb = 1, Gesamt = 2 };
 
+/// A biplane's or tandem's second wing as drawn: its stations (root, kinks, tip; unused ones repeat
+/// the tip), its root leading edge `dx` behind the wing's, and whether it lies below the wing.
+struct ZweitUmriss {
+    Trapeztyp typ{};
+    float t[4] = {}, x[4] = {}, s[4] = {};
+    float dx = 0;
+    bool unten = false;
+};
+
 /// What the planform drawing reads: the switch, the stored span and fuselage values and
 /// the planform as it stands in the input columns (root, kinks, tip; unused columns repeat
 /// the tip). Column 0 is the root with offset and station 0.
@@ -35,6 +45,8 @@ struct GrundrissDaten {
     double bildBreite = BildBreiteTwips, bildHoehe = BildHoeheTwips;  ///< outer size of the picture, twips
     /// A canard lies ahead of the wing: the picture moves back so that it stays in sight.
     bool ente = false;
+    /// A second wing (of span) from the record; a lower one is dashed where the wing hides it.
+    std::optional<ZweitUmriss> zweiter;
 };
 
 /// What the drawing reads: span, fuselage and types from the record, the planform from the
@@ -56,6 +68,8 @@ struct UeberlagerungDaten {
     double RSP = 0;
     double NA = 0, Dmax = 0, lR = 0, RH = 0;
     float Pi = 3.14159265f;
+    /// A biplane's or tandem's combined chord: drawn instead of the wing's equivalent rectangle.
+    std::optional<Bezugsfluegel> bezug;
 };
 
 /// The overlay's values from the record, the CG position and π; both switches off. A V-tail's

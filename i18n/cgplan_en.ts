@@ -628,6 +628,14 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>%1 ist negativ</source>
         <translation>%1 is negative</translation>
     </message>
+    <message>
+        <source>%1 muss &quot;Doppeldecker&quot; oder &quot;Tandem&quot; sein</source>
+        <translation>%1 must be &quot;Doppeldecker&quot; or &quot;Tandem&quot;</translation>
+    </message>
+    <message>
+        <source>%1 braucht %2</source>
+        <translation>%1 needs %2</translation>
+    </message>
 </context>
 <context>
     <name>Dateien</name>
@@ -2008,6 +2016,87 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <source>Rumpfhöhe %1 liegt nicht zwischen 0 und %2 mm</source>
         <translation>Fuselage height %1 is not between 0 and %2 mm</translation>
     </message>
+    <message>
+        <source>Flügel 2</source>
+        <extracomment>Flügel 2: the second wing of a biplane or tandem.</extracomment>
+        <translation>Wing 2</translation>
+    </message>
+    <message>
+        <source>Ente mit zweitem Flügel wird nicht gerechnet</source>
+        <translation>a canard with a second wing is not calculated</translation>
+    </message>
+    <message>
+        <source>Lage des zweiten Flügels über 1000000 mm</source>
+        <translation>position of the second wing beyond 1000000 mm</translation>
+    </message>
+    <message>
+        <source>Flügel 2: Werte zu groß für die Rechnung</source>
+        <translation>Wing 2: values too large for the calculation</translation>
+    </message>
+    <message>
+        <source>Flügel 2 hat keine Fläche</source>
+        <translation>wing 2 has no area</translation>
+    </message>
+    <message>
+        <source>Doppeldecker: die Flügel haben keinen Abstand</source>
+        <translation>biplane: the wings have no gap</translation>
+    </message>
+    <message>
+        <source>Tandem: der zweite Flügel liegt nicht ganz hinter dem ersten</source>
+        <translation>tandem: the second wing does not lie wholly behind the first</translation>
+    </message>
+    <message>
+        <source>die Flügel liegen zu dicht beieinander</source>
+        <translation>the wings lie too close together</translation>
+    </message>
+    <message>
+        <source>die Flügel heben sich in der Rechnung auf</source>
+        <translation>the wings cancel each other in the calculation</translation>
+    </message>
+    <message>
+        <source>Die Schränkung nach Panknin gilt für einen einzelnen Nurflügel, nicht für Doppeldecker oder Tandem.</source>
+        <translation>Panknin&apos;s twist holds for a single flying wing, not for a biplane or tandem.</translation>
+    </message>
+    <message>
+        <source>die Knicke des zweiten Flügels liegen nicht von innen nach außen.</source>
+        <translation>the kinks of the second wing do not lie from the inside out.</translation>
+    </message>
+    <message>
+        <source>der zweite Flügel hat keine Tiefe.</source>
+        <translation>the second wing has no chord.</translation>
+    </message>
+    <message>
+        <source>der zweite Flügel liegt in der Ebene des Tragflügels auf dessen Fläche.</source>
+        <translation>the second wing lies in the wing&apos;s plane on top of it.</translation>
+    </message>
+    <message>
+        <source>Zeile »%1« ohne Zeile »%2«</source>
+        <translation>line “%1” without line “%2”</translation>
+    </message>
+    <message>
+        <source>Zeile »%1« fehlt zur Flügelanordnung</source>
+        <translation>line “%1” is missing for the wing arrangement</translation>
+    </message>
+    <message>
+        <source>Zeile »%1«: nach der Bezeichnung stehen %2 Werte, Dezimalstellen mit Punkt</source>
+        <translation>line “%1”: the label is followed by %2 values, decimals with a point</translation>
+    </message>
+    <message>
+        <source>%1 %2 liegt nicht zwischen -%3 und %3 mm</source>
+        <translation>%1 %2 is not between -%3 and %3 mm</translation>
+    </message>
+    <message>
+        <source>unbekannte Flügelanordnung %1</source>
+        <translation>unknown wing arrangement %1</translation>
+    </message>
+    <message>
+        <source>unbekannter Typ %1 in Zeile »%2«</source>
+        <translation>unknown type %1 in line “%2”</translation>
+    </message>
+    <message>
+        <source>Zeile »%1« passt nicht zum Typ %2 des zweiten Flügels</source>
+        <translation>line “%1” does not fit type %2 of the second wing</translation>
+    </message>
 </context>
 <context>
     <name>Nebendialog</name>
@@ -2417,6 +2506,39 @@ always check the CG before the first flight.</translation>
     <message>
         <source>Aufwindfaktor</source>
         <translation>Upwash factor</translation>
+    </message>
+</context>
+<context>
+    <name>Zelle</name>
+    <message>
+        <source>Bezugsflügeltiefe beider Flügel: %1 mm, Vorderkante bei %2 mm; Stabilitätsmaß und % tE beziehen sich darauf</source>
+        <extracomment>tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC); here both wings&apos; together.</extracomment>
+        <translation>Reference chord of both wings: %1 mm, leading edge at %2 mm; static margin and % MAC refer to it</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt der Flügel ohne Leitwerk: %1 mm; die Faustregel (Viertelpunkte nach Fläche gemittelt) sagt %2 mm, %3 mm (%4 % tE) weiter hinten</source>
+        <extracomment>tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC).</extracomment>
+        <translation>Neutral point of the wings without tail: %1 mm; the rule of thumb (quarter-chord points averaged by area) says %2 mm, %3 mm (%4 % MAC) further aft</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt der Flügel ohne Leitwerk: %1 mm; die Faustregel (Viertelpunkte nach Fläche gemittelt) sagt %2 mm, %3 mm (%4 % tE) weiter vorn</source>
+        <translation>Neutral point of the wings without tail: %1 mm; the rule of thumb (quarter-chord points averaged by area) says %2 mm, %3 mm (%4 % MAC) further forward</translation>
+    </message>
+    <message>
+        <source>Auftriebsanteile nach Handbuch: Flügel 1 %1 %, Flügel 2 %2 %</source>
+        <translation>Lift shares by the handbook: wing 1 %1 %, wing 2 %2 %</translation>
+    </message>
+    <message>
+        <source>Auftriebsanteile nach Wirbelgitter: Flügel 1 %1 %, Flügel 2 %2 %, Leitwerk %3 %</source>
+        <translation>Lift shares by the vortex lattice: wing 1 %1 %, wing 2 %2 %, tail %3 %</translation>
+    </message>
+    <message>
+        <source>Auftriebsanteile nach Wirbelgitter: Flügel 1 %1 %, Flügel 2 %2 %</source>
+        <translation>Lift shares by the vortex lattice: wing 1 %1 %, wing 2 %2 %</translation>
+    </message>
+    <message>
+        <source>Der Rumpfeinfluss ist mit den Werten von Flügel 1 geschätzt, an dem der Rumpf sitzt.</source>
+        <translation>The fuselage&apos;s share is estimated with the values of wing 1, where the fuselage sits.</translation>
     </message>
 </context>
 </TS>

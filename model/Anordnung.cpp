@@ -15,4 +15,15 @@ const Zweitfluegel* ZweiterFluegelMitSpannweite(const Geometrie& g) {
     return &*g.ZweiterFluegel;
 }
 
+std::optional<Bezugsfluegel> BezugsfluegelVon(const Grundriss& TF, const Zweitfluegel& z) {
+    const double F1 = TF.F, F2 = z.G.F;
+    if (!(F1 > 0) || !(F2 > 0)) return std::nullopt;
+    Bezugsfluegel b;
+    b.F = F1 + F2;
+    b.t = (F1 * TF.te + F2 * z.G.te) / b.F;
+    b.x = (F1 * TF.xe + F2 * (z.dx + z.G.xe)) / b.F;
+    b.b = b.F / b.t;
+    return b;
+}
+
 }  // namespace cgplan

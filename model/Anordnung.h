@@ -17,4 +17,15 @@ std::optional<Anordnung> AnordnungAus(std::string_view name);
 /// the monoplane.
 const Zweitfluegel* ZweiterFluegelMitSpannweite(const Geometrie& g);
 
+/// The combined mean chord of a biplane or tandem: both wings' equivalent chords averaged by area,
+/// its leading edge both equivalent leading edges averaged by area (mm behind the first wing's
+/// root leading edge), the area of both and the span of a rectangle of that area and chord.
+struct Bezugsfluegel {
+    double F = 0, t = 0, x = 0, b = 0;
+};
+
+/// The combined chord of the reduced wings (their F, te and xe as the calculation left them);
+/// nothing while either has no area.
+std::optional<Bezugsfluegel> BezugsfluegelVon(const Grundriss& TF, const Zweitfluegel& z);
+
 }  // namespace cgplan

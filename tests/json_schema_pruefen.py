@@ -84,6 +84,23 @@ with tempfile.TemporaryDirectory() as ordner:
             if json.load(f)["geometry"].get("Rumpfhoehe") != 130.5:
                 fehler.append("Rumpfhoehe: nicht durch .GEO und zurück")
 
+    # A biplane's or tandem's second wing: one step off the written one.
+    zwei = next(d for d in geschrieben if "ZweiterFluegel" in d["geometry"])
+
+    def zweiter(aendern):
+        def anwenden(d):
+            d["geometry"]["ZweiterFluegel"] = copy.deepcopy(zwei["geometry"]["ZweiterFluegel"])
+            aendern(d["geometry"]["ZweiterFluegel"])
+        return anwenden
+
+    daneben.update({
+        "arrangement Dreidecker": zweiter(lambda z: z.update(Anordnung="Dreidecker")),
+        "no arrangement": zweiter(lambda z: z.pop("Anordnung")),
+        "second wing type 4": zweiter(lambda z: z.update(Typ=4)),
+        "gap beyond a kilometre": zweiter(lambda z: z.update(dz=-2e6)),
+        "stagger as text": zweiter(lambda z: z.update(dx="60")),
+        "unknown second-wing key": zweiter(lambda z: z.update(Staffelung=60)),
+    })
     for name, aendern in daneben.items():
         d = geaendert(aendern)
         if pruefer.is_valid(d):

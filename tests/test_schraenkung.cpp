@@ -30,7 +30,7 @@ const Schraenkungsvorgabe beispiel{-0.097, 0.053, -3.65, 1.73, 0.6, 5};
 
 TEST(Schraenkung, PublishedExample) {
     std::string grund;
-    const auto s = SchraenkungRechnen(beispielfluegel(), false, beispiel, grund);
+    const auto s = SchraenkungRechnen(beispielfluegel(), Geometrie{}, beispiel, grund);
     ASSERT_TRUE(s) << grund;
     EXPECT_NEAR(s->gesamt, 8.77, 0.02);
     EXPECT_NEAR(s->geometrisch, 3.39, 0.02);
@@ -51,23 +51,33 @@ TEST(Schraenkung, PanelsOnStraightEdgesAreTheSameWing) {
         dreifach.x[station] = static_cast<float>(einfach.x[Aussen] * anteil);
     }
     std::string grund;
-    EXPECT_NEAR(SchraenkungRechnen(dreifach, false, beispiel, grund)->gesamt,
-                SchraenkungRechnen(einfach, false, beispiel, grund)->gesamt, 1e-3);
+    EXPECT_NEAR(SchraenkungRechnen(dreifach, Geometrie{}, beispiel, grund)->gesamt,
+                SchraenkungRechnen(einfach, Geometrie{}, beispiel, grund)->gesamt, 1e-3);
 }
 
 TEST(Schraenkung, MoreMarginMoreWashoutAndWhereItDoesNotApply) {
     std::string grund;
     Schraenkungsvorgabe mehr = beispiel;
     mehr.stab = 10;
-    EXPECT_GT(SchraenkungRechnen(beispielfluegel(), false, mehr, grund)->gesamt,
-              SchraenkungRechnen(beispielfluegel(), false, beispiel, grund)->gesamt);
+    EXPECT_GT(SchraenkungRechnen(beispielfluegel(), Geometrie{}, mehr, grund)->gesamt,
+              SchraenkungRechnen(beispielfluegel(), Geometrie{}, beispiel, grund)->gesamt);
 
-    EXPECT_FALSE(SchraenkungRechnen(beispielfluegel(), true, beispiel, grund));
+    Geometrie mitLeitwerk;
+    mitLeitwerk.HLW.B = 400;
+    EXPECT_FALSE(SchraenkungRechnen(beispielfluegel(), mitLeitwerk, beispiel, grund));
     EXPECT_EQ(grund, "Die Schränkung nach Panknin gilt für Nurflügel (ohne Höhenleitwerk).");
+    // Two wings trim each other; a second wing of no span is none.
+    Geometrie doppel;
+    doppel.ZweiterFluegel = Zweitfluegel{Anordnung::Tandem, beispielfluegel(), 600, 0};
+    EXPECT_FALSE(SchraenkungRechnen(beispielfluegel(), doppel, beispiel, grund));
+    EXPECT_EQ(grund,
+              "Die Schränkung nach Panknin gilt für einen einzelnen Nurflügel, nicht für Doppeldecker oder Tandem.");
+    doppel.ZweiterFluegel->G.B = 0;
+    EXPECT_TRUE(SchraenkungRechnen(beispielfluegel(), doppel, beispiel, grund));
     Grundriss gerade = beispielfluegel();
     gerade.x[Aussen] = (330.2f - 279.4f) / 4;
-    EXPECT_FALSE(SchraenkungRechnen(gerade, false, beispiel, grund));
-    EXPECT_FALSE(SchraenkungRechnen(Grundriss{}, false, beispiel, grund));
+    EXPECT_FALSE(SchraenkungRechnen(gerade, Geometrie{}, beispiel, grund));
+    EXPECT_FALSE(SchraenkungRechnen(Grundriss{}, Geometrie{}, beispiel, grund));
     EXPECT_EQ(grund, "Der Flügel hat keine Fläche.");
 }
 
@@ -79,14 +89,14 @@ TEST(Schraenkung, OutsideItsRangeTheFormulaSaysSo) {
     for (const double grad : {0.7, 3.4, 9.9}) {
         Grundriss f = beispielfluegel();
         f.x[Aussen] = static_cast<float>(1524 * std::tan(grad * std::numbers::pi / 180) + (330.2 - 279.4) / 4);
-        EXPECT_FALSE(SchraenkungRechnen(f, false, beispiel, grund)) << grad;
+        EXPECT_FALSE(SchraenkungRechnen(f, Geometrie{}, beispiel, grund)) << grad;
         EXPECT_NE(grund.find("die Formel gilt ab 10°"), std::string::npos) << grund;
         EXPECT_NE(grund.find("S-Schlag-Profil"), std::string::npos) << grund;
     }
     Schraenkungsvorgabe viel = beispiel;
     viel.stab = 25;
     viel.CA = 1.2;
-    const auto s = SchraenkungRechnen(beispielfluegel(), false, viel, grund);
+    const auto s = SchraenkungRechnen(beispielfluegel(), Geometrie{}, viel, grund);
     ASSERT_TRUE(s) << grund;
     EXPECT_TRUE(s->ausserhalb);
     EXPECT_NE(SchraenkungsText(*s, '.').find("außerhalb dessen, wofür die Formel aufgestellt wurde"),
@@ -103,13 +113,13 @@ TEST(Schraenkung, OutsideItsRangeTheFormulaSaysSo) {
         {{0, 0, 0, 0, 0.6, -100}, "Stabilitätsmaß (%) -100 liegt nicht von 0 bis 30, wofür die Formel gilt"},
     };
     for (const auto& f : faelle) {
-        EXPECT_FALSE(SchraenkungRechnen(beispielfluegel(), false, f.v, grund));
+        EXPECT_FALSE(SchraenkungRechnen(beispielfluegel(), Geometrie{}, f.v, grund));
         EXPECT_EQ(grund, f.meldung);
     }
     Grundriss verdreht = beispielfluegel();
     verdreht.Typ = Trapeztyp::Dreifachtrapez;
     verdreht.s[Knick1] = 1000;
     verdreht.s[Knick2] = 500;
-    EXPECT_FALSE(SchraenkungRechnen(verdreht, false, beispiel, grund));
+    EXPECT_FALSE(SchraenkungRechnen(verdreht, Geometrie{}, beispiel, grund));
     EXPECT_EQ(grund, "TF: s Knick 2 kleiner als Knick 1");
 }

@@ -1,6 +1,7 @@
 #include "app/cli/GeoJson.h"
 
 #include "adapter/Sprache.h"
+#include "model/Anordnung.h"
 #include "model/Leitwerksform.h"
 
 #include <QJsonArray>
@@ -125,6 +126,30 @@ public:
         return true;
     }
 
+    // A biplane's or tandem's second wing: its arrangement and place, the rest as a wing's record.
+    bool zweiterFluegel(const QJsonValue& wert, Zweitfluegel& z) {
+        const QString name = QStringLiteral("ZweiterFluegel");
+        if (!wert.isObject()) return scheitern(Tr("Cli", "%1 ist kein Objekt").arg(name));
+        QJsonObject grundriss = wert.toObject();
+        bool mitAnordnung = false;
+        for (const char* k : {"Anordnung", "dx", "dz"}) {
+            const QJsonValue v = grundriss.take(QLatin1String(k));
+            if (v.isUndefined()) continue;
+            const QString voll = name + '.' + QLatin1String(k);
+            if (*k == 'A') {
+                const auto art = AnordnungAus(v.toString().toStdString());
+                if (!v.isString() || !art)
+                    return scheitern(Tr("Cli", "%1 muss \"Doppeldecker\" oder \"Tandem\" sein").arg(voll));
+                z.Art = *art;
+                mitAnordnung = true;
+            } else if (!lage(v, voll, k[1] == 'x' ? z.dx : z.dz)) {
+                return false;
+            }
+        }
+        if (!mitAnordnung) return scheitern(Tr("Cli", "%1 braucht %2").arg(name, QStringLiteral("Anordnung")));
+        return this->grundriss(grundriss, name, 3, z.G);
+    }
+
     bool scheitern(const QString& grund) {
         fehler_ = grund;
         return false;
@@ -138,6 +163,17 @@ private:
 
 QJsonObject LeitwerkAlsJson(const Leitwerk& lw) {
     return QJsonObject{{"Form", LeitwerksformName(lw.Form)}, {"Winkel", lw.Winkel}, {"Hoehe", lw.Hoehe}};
+}
+
+QJsonObject ZweiterFluegelAlsJson(const Zweitfluegel& z) {
+    return QJsonObject{{"Anordnung", AnordnungName(z.Art)},
+                       {"Typ", Trapeze(z.G.Typ)},
+                       {"B", z.G.B},
+                       {"t", stationen(z.G.t)},
+                       {"x", stationen(z.G.x)},
+                       {"s", stationen(z.G.s)},
+                       {"dx", z.dx},
+                       {"dz", z.dz}};
 }
 
 QJsonObject GeometrieAlsJson(const Geometrie& g) {
@@ -154,6 +190,7 @@ QJsonObject GeometrieAlsJson(const Geometrie& g) {
     // A plain tail in the wing's plane is what a file without the object means.
     if (!g.LW.Standard()) o.insert("Leitwerk", LeitwerkAlsJson(g.LW));
     if (g.Rumpfhoehe) o.insert("Rumpfhoehe", *g.Rumpfhoehe);
+    if (g.ZweiterFluegel) o.insert("ZweiterFluegel", ZweiterFluegelAlsJson(*g.ZweiterFluegel));
     return o;
 }
 
@@ -186,6 +223,10 @@ std::optional<Geometrie> GeometrieAusJson(const QJsonObject& objekt, QString& fe
             gut = leser.lage(*it, k, hoehe);
             if (gut && hoehe < 0) gut = leser.scheitern(Tr("Cli", "%1 ist negativ").arg(k));
             g.Rumpfhoehe = hoehe;
+        } else if (k == "ZweiterFluegel") {
+            Zweitfluegel z;
+            gut = leser.zweiterFluegel(*it, z);
+            g.ZweiterFluegel = z;
         } else
             gut = leser.scheitern(Tr("Cli", "unbekanntes Feld %1").arg(k));
         if (!gut) return std::nullopt;

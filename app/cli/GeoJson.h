@@ -18,6 +18,10 @@ QJsonObject LeitwerkAlsJson(const Leitwerk& lw);
 /// it is not the plain tail in the wing's plane.
 QJsonObject GeometrieAlsJson(const Geometrie& g);
 
+/// A biplane's or tandem's second wing as given: arrangement, planform (as a wing's record,
+/// without derived values) and place.
+QJsonObject ZweiterFluegelAlsJson(const Zweitfluegel& z);
+
 /// Reads what GeometrieAlsJson writes. Missing fields are 0; an unknown field, a value of
 /// the wrong kind, a number outside its field's range or a type outside the surface's
 /// types is refused with the reason in `fehler`.

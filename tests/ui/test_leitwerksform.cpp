@@ -186,7 +186,8 @@ private slots:
             imDialog.ausfuellen(dialog->findChild<QLineEdit*>(name), QString::fromLatin1(text));
         Grundriss fluegel = g().TF;
         std::string grund;
-        const std::optional<Schraenkung> soll = SchraenkungRechnen(fluegel, false, {-0.02, 0.01, -2, 0, 0.4, 8}, grund);
+        const std::optional<Schraenkung> soll =
+            SchraenkungRechnen(fluegel, Geometrie{}, {-0.02, 0.01, -2, 0, 0.4, 8}, grund);
         QVERIFY(soll);
         const QString ergebnis = dialog->findChild<QLabel*>("Schraenkungsergebnis")->text();
         QCOMPARE(ergebnis, QString::fromStdString(SchraenkungsText(*soll, '.')));

@@ -93,7 +93,7 @@ void Rumpfdialog::rechnen() {
     g.Rumpfhoehe = hoehe;
     std::string grund;
     const std::optional<Rumpfeinfluss> r = RumpfeinflussRechnen(g, *e, grund);
-    ergebnis_->setText(QString::fromStdString(r ? RumpfText(*r, g.TF.te, Dezimaltrenner()) : grund));
+    ergebnis_->setText(QString::fromStdString(r ? RumpfText(*r, e->tBezug, Dezimaltrenner()) : grund));
 }
 
 }  // namespace cgplan

@@ -82,7 +82,7 @@ void Schraenkungsdialog::rechnen() {
         return;
     }
     std::string grund;
-    const std::optional<Schraenkung> s = SchraenkungRechnen(fluegel, stand_.g.HLW.B > 0, v, grund);
+    const std::optional<Schraenkung> s = SchraenkungRechnen(fluegel, stand_.g, v, grund);
     ergebnis_->setText(QString::fromStdString(s ? SchraenkungsText(*s, Dezimaltrenner()) : grund));
 }
 

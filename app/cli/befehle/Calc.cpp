@@ -7,7 +7,9 @@
 #include "app/cli/befehle/Befehle.h"
 #include "calc/Empfehlung.h"
 #include "calc/Leitwerksauslegung.h"
+#include "calc/Zellentext.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 namespace cgplan::cli {
@@ -75,6 +77,14 @@ QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
         {"grid", gitterObjekt},
     };
     for (const auto& [name, wert] : werte) o.insert(QLatin1String(name), wert);
+    // A biplane or tandem: the second wing as given, the chord its margins refer to and the
+    // builders' estimate of the neutral point.
+    if (e.zelle) {
+        o.insert("ZweiterFluegel", ZweiterFluegelAlsJson(*l.g.ZweiterFluegel));
+        o.insert("Bezugstiefe", e.tBezug);
+        o.insert("BezugVK", e.xBezug);
+        o.insert("NPFlaechenmittel", e.zelle->NPFlaechenmittel);
+    }
     return o;
 }
 
@@ -133,6 +143,9 @@ int calc(const Aufruf& a) {
                 if (beurteilung && beurteilung->empfehlung.NPWirbelgitter)
                     vlm.insert("NPRumpf", *beurteilung->empfehlung.NPWirbelgitter);
                 o.insert("vlm", vlm);
+                if (gitter && gitter->anteile)
+                    o.insert("Auftriebsanteile",
+                             QJsonArray{(*gitter->anteile)[0], (*gitter->anteile)[1], (*gitter->anteile)[2]});
             }
             out << jsonZeile(o) << '\n';
         } else {
@@ -142,6 +155,7 @@ int calc(const Aufruf& a) {
             if (!l->g.LW.Standard()) out << utf8(Konfigurationszeile(l->g.LW, r.lauf, '.')) << '\n';
             out << Tr("Cli", "Text1: ") << utf8(r.meldungen.Text1.value_or("")) << '\n'
                 << Tr("Cli", "Text2: ") << utf8(r.meldungen.Text2.value_or("")) << '\n';
+            if (r.lauf.ok() && r.lauf.ergebnis.zelle) out << utf8(ZellenText(r.lauf.ergebnis, gitter, '.')) << '\n';
             if (vergleich) VergleichDrucken(out, *vergleich);
             if (beurteilung) out << utf8(EmpfehlungsText(beurteilung->empfehlung, '.')) << '\n';
             out << '\n';

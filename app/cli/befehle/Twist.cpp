@@ -19,7 +19,7 @@ int twist(const QString& pfad, const Schraenkungsvorgabe& v, bool json, QTextStr
     if (!l) return nichtLesbar(err, pfad, fehler);
     l->g.TF.Typ = l->kennung.LadeTypTF;
     std::string grund;
-    const std::optional<Schraenkung> s = SchraenkungRechnen(l->g.TF, l->g.HLW.B > 0, v, grund);
+    const std::optional<Schraenkung> s = SchraenkungRechnen(l->g.TF, l->g, v, grund);
     if (!s) {
         if (json)
             out << jsonZeile(QJsonObject{{"file", Sichtbar(pfad)}, {"ok", false}, {"message", utf8(grund)}}) << '\n';

@@ -1,0 +1,89 @@
+// cgplan-cli with a biplane or tandem: the keys calc adds, every surface in the lattice, and the
+// second wing through .json and back.
+#include "model/GeoDatei.h"
+#include "model/Typen.h"
+#include "tests/CliAufruf.h"
+#include "tests/GeoBeispiel.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace cgplan;
+using namespace cgplan::pruefung;
+
+namespace {
+
+QJsonObject json(const Aufruf& a) { return QJsonDocument::fromJson(a.out.toUtf8()).object(); }
+
+}  // namespace
+
+TEST(CliZweitfluegel, CalcReportsTheCellAndTheLiftShares) {
+    const Aufruf a = cli({"calc", "--json", beispiel("Doppeldecker.GEO")});
+    ASSERT_EQ(a.status, 0) << a.err.toStdString();
+    const QJsonObject o = json(a);
+    const QJsonObject z = o["ZweiterFluegel"].toObject();
+    EXPECT_EQ(z["Anordnung"].toString(), QStringLiteral("Doppeldecker"));
+    EXPECT_EQ(z["dx"].toDouble(), 60);
+    EXPECT_EQ(z["dz"].toDouble(), -250);
+    EXPECT_EQ(z["B"].toDouble(), 1100);
+    // Both wings by area: the upper 1200 mm of 220/190 mm chords, the lower 1100 × 200 mm from 60 mm.
+    const double F1 = 1200 * (220 + 190) / 2.0, F2 = 1100 * 200;
+    EXPECT_NEAR(o["Bezugstiefe"].toDouble(), (F1 * o["wing"].toObject()["te"].toDouble() + F2 * 200) / (F1 + F2), 1e-3);
+    EXPECT_NEAR(o["NPFlaechenmittel"].toDouble(),
+                (F1 * o["wing"].toObject()["RNP"].toDouble() + F2 * (60 + 50)) / (F1 + F2), 1e-3);
+    EXPECT_NEAR(o["RSP"].toDouble(), o["RNPGes"].toDouble() - 0.08 * o["Bezugstiefe"].toDouble(), 1e-9);
+    EXPECT_FALSE(o.contains("Auftriebsanteile")) << "the shares come from the lattice";
+
+    const QJsonObject v = json(cli({"calc", "--json", "--vlm", beispiel("Doppeldecker.GEO")}));
+    const QJsonArray anteile = v["Auftriebsanteile"].toArray();
+    ASSERT_EQ(anteile.size(), 3);
+    EXPECT_NEAR(anteile[0].toDouble() + anteile[1].toDouble() + anteile[2].toDouble(), 1, 1e-9);
+    EXPECT_GT(anteile[0].toDouble(), anteile[1].toDouble()) << "the upper wing ahead carries more";
+    EXPECT_GT(anteile[2].toDouble(), 0);
+
+    // A monoplane has none of it.
+    const QJsonObject m = json(cli({"calc", "--json", "--vlm", beispiel("MUE28.GEO")}));
+    for (const char* k : {"ZweiterFluegel", "Bezugstiefe", "BezugVK", "NPFlaechenmittel", "Auftriebsanteile"})
+        EXPECT_FALSE(m.contains(k)) << k;
+
+    // The text says what the numbers mean.
+    const Aufruf text = cli({"calc", "--vlm", beispiel("Tandem.GEO")});
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Bezugsflügeltiefe beider Flügel: 165.5 mm")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Auftriebsanteile nach Wirbelgitter")));
+}
+
+// Every arrangement and type through .json and back to the same bytes.
+TEST(CliZweitfluegel, SecondWingRoundTripsThroughJson) {
+    QTemporaryDir dir;
+    for (Anordnung art : {Anordnung::Doppeldecker, Anordnung::Tandem})
+        for (int typ = 0; typ <= 3; ++typ) {
+            SCOPED_TRACE(typ);
+            Geometrie g = mue28();
+            Zweitfluegel z{art, {}, art == Anordnung::Tandem ? 900.5 : -40, art == Anordnung::Tandem ? 30 : -275.25};
+            z.G.Typ = static_cast<Trapeztyp>(typ);
+            z.G.B = 1700;
+            z.G.t[Innen] = 240;
+            z.G.t[Aussen] = 160;
+            z.G.x[Aussen] = 45;
+            z.G.t[Knick1] = 220;
+            z.G.x[Knick1] = 12.5;
+            z.G.s[Knick1] = 350;
+            z.G.t[Knick2] = 200;
+            z.G.x[Knick2] = 30;
+            z.G.s[Knick2] = 600;
+            RechteckAlsTrapez(z.G);
+            KnickeAufSpitze(z.G, z.G.Typ, 2);
+            g.ZweiterFluegel = z;
+            const GeoText text = GeoSchreiben(g, "Zwei");
+            ASSERT_FALSE(text.fehler) << *text.fehler;
+            const QString geo = dir.filePath("ein.GEO"), json = dir.filePath("z.json"), zurueck = dir.filePath("z.GEO");
+            schreiben(geo, QByteArray::fromStdString(text.bytes));
+            ASSERT_EQ(cli({"convert", geo, json}).status, 0);
+            ASSERT_EQ(cli({"convert", json, zurueck}).status, 0);
+            EXPECT_EQ(lesen(zurueck), lesen(geo));
+        }
+}
