@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Anordnungsdialog</name>
+    <message>
+        <source>Flügelanordnung</source>
+        <translation>Wing arrangement</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Arrangement</translation>
+    </message>
+    <message>
+        <source>Flügel 2</source>
+        <translation>Wing 2</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Eindecker</source>
+        <translation>Monoplane</translation>
+    </message>
+    <message>
+        <source>Doppeldecker (Flügel 2 unter Flügel 1)</source>
+        <translation>Biplane (wing 2 below wing 1)</translation>
+    </message>
+    <message>
+        <source>Tandem (Flügel 2 hinter Flügel 1)</source>
+        <translation>Tandem (wing 2 behind wing 1)</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Einfachtrapez</source>
+        <translation>Single taper</translation>
+    </message>
+    <message>
+        <source>Doppeltrapez</source>
+        <translation>Double taper</translation>
+    </message>
+    <message>
+        <source>Dreifachtrapez</source>
+        <translation>Triple taper</translation>
+    </message>
+    <message>
+        <source>Innen</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>Knick 1</source>
+        <translation>Kink 1</translation>
+    </message>
+    <message>
+        <source>Knick 2</source>
+        <translation>Kink 2</translation>
+    </message>
+    <message>
+        <source>Außen</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>s-Koordinate</source>
+        <translation>s coordinate</translation>
+    </message>
+    <message>
+        <source>Pfeilung</source>
+        <translation>Sweep</translation>
+    </message>
+    <message>
+        <source>Flügeltiefe</source>
+        <translation>Chord</translation>
+    </message>
+    <message>
+        <source>Flügel 2 s-Koordinate %1 in mm</source>
+        <translation>Wing 2 s coordinate %1 in mm</translation>
+    </message>
+    <message>
+        <source>Flügel 2 Pfeilung %1 in mm</source>
+        <translation>Wing 2 sweep %1 in mm</translation>
+    </message>
+    <message>
+        <source>Flügel 2 Flügeltiefe %1 in mm</source>
+        <translation>Wing 2 chord %1 in mm</translation>
+    </message>
+    <message>
+        <source>Spannweite (mm)</source>
+        <translation>Span (mm)</translation>
+    </message>
+    <message>
+        <source>Flügel 2 Spannweite in mm</source>
+        <translation>Wing 2 span in mm</translation>
+    </message>
+    <message>
+        <source>Abstand der Wurzelvorderkanten (mm, Flügel 2 dahinter)</source>
+        <translation>Distance of the root leading edges (mm, wing 2 behind)</translation>
+    </message>
+    <message>
+        <source>Staffelung (mm, positiv: Flügel 1 vorn)</source>
+        <translation>Stagger (mm, positive: wing 1 ahead)</translation>
+    </message>
+    <message>
+        <source>Höhe von Flügel 2 über Flügel 1 (mm)</source>
+        <translation>Height of wing 2 above wing 1 (mm)</translation>
+    </message>
+    <message>
+        <source>Spalt zwischen den Flügeln (mm, Flügel 2 darunter)</source>
+        <translation>Gap between the wings (mm, wing 2 below)</translation>
+    </message>
+    <message>
+        <source>Flügel 1 ist der Flügel des Hauptfensters: beim Doppeldecker der obere, beim Tandem der vordere. Alle Lagen gelten in mm hinter seiner Wurzelvorderkante; Stabilitätsmaß und % tE beziehen sich auf die Bezugsflügeltiefe beider Flügel.</source>
+        <translation>Wing 1 is the main window&apos;s wing: a biplane&apos;s upper, a tandem&apos;s front wing. Every position is in mm behind its root leading edge; static margin and % MAC refer to the reference chord of both wings.</translation>
+    </message>
+    <message>
+        <source>Die Maße liegen zwischen -%1 und %1 mm.</source>
+        <translation>The dimensions lie between -%1 and %1 mm.</translation>
+    </message>
+    <message>
+        <source>Eindecker: der Flügel des Hauptfensters allein.</source>
+        <translation>Monoplane: the main window&apos;s wing alone.</translation>
+    </message>
+    <message>
+        <source>Flügel 2 hat keine Spannweite: gerechnet wird der Eindecker.</source>
+        <translation>Wing 2 has no span: the monoplane is calculated.</translation>
+    </message>
+    <message>
+        <source>Seitenansicht der Flügel</source>
+        <translation>Side view of the wings</translation>
+    </message>
+    <message>
+        <source>Eindecker: ein Flügel</source>
+        <translation>Monoplane: one wing</translation>
+    </message>
+    <message>
+        <source>Doppeldecker: Flügel 2 liegt %1 mm hinter und %2 mm %3 Flügel 1</source>
+        <translation>Biplane: wing 2 lies %1 mm behind and %2 mm %3 wing 1</translation>
+    </message>
+    <message>
+        <source>Doppeldecker: Flügel 2 liegt %1 mm vor und %2 mm %3 Flügel 1</source>
+        <translation>Biplane: wing 2 lies %1 mm ahead of and %2 mm %3 wing 1</translation>
+    </message>
+    <message>
+        <source>unter</source>
+        <translation>below</translation>
+    </message>
+    <message>
+        <source>über</source>
+        <translation>above</translation>
+    </message>
+    <message>
+        <source>Tandem: Flügel 2 liegt %1 mm hinter und %2 mm %3 Flügel 1</source>
+        <translation>Tandem: wing 2 lies %1 mm behind and %2 mm %3 wing 1</translation>
+    </message>
+    <message>
+        <source>Flügel 1</source>
+        <translation>Wing 1</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+</context>
+<context>
     <name>Auswiegen</name>
     <message>
         <source>Auswiegen und Trimmblei</source>
@@ -1406,6 +1569,10 @@ written or a calculation stopped, 2 wrong call.</translation>
     <message>
         <source>Empfohlen ist der Schwerpunkt vor dem weiter vorn liegenden der beiden Neutralpunkte, beide mit dem Rumpf gerechnet. Zum Erstflug dort beginnen und in kleinen Schritten nach hinten trimmen.</source>
         <translation>The recommended CG lies ahead of the more forward of the two neutral points, both with the fuselage. Start the first flight there and trim aft in small steps.</translation>
+    </message>
+    <message>
+        <source>Flügela&amp;nordnung ...</source>
+        <translation>Wing &amp;arrangement ...</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "model/Anordnung.h"
 
+#include <algorithm>
+
 namespace cgplan {
 
 const char* AnordnungName(Anordnung art) { return art == Anordnung::Tandem ? "Tandem" : "Doppeldecker"; }
@@ -22,7 +24,7 @@ std::optional<Bezugsfluegel> BezugsfluegelVon(const Grundriss& TF, const Zweitfl
     b.F = F1 + F2;
     b.t = (F1 * TF.te + F2 * z.G.te) / b.F;
     b.x = (F1 * TF.xe + F2 * (z.dx + z.G.xe)) / b.F;
-    b.b = b.F / b.t;
+    b.b = std::max(TF.be, z.G.be);
     return b;
 }
 

@@ -19,7 +19,8 @@ const Zweitfluegel* ZweiterFluegelMitSpannweite(const Geometrie& g);
 
 /// The combined mean chord of a biplane or tandem: both wings' equivalent chords averaged by area,
 /// its leading edge both equivalent leading edges averaged by area (mm behind the first wing's
-/// root leading edge), the area of both and the span of a rectangle of that area and chord.
+/// root leading edge), the area of both and the span its rectangle is drawn with: the larger of
+/// the two equivalent spans.
 struct Bezugsfluegel {
     double F = 0, t = 0, x = 0, b = 0;
 };

@@ -124,8 +124,8 @@ private slots:
         const Person person(fenster);
         laden(QStringLiteral(CGPLAN_EXAMPLES "/Dreifach-Doppel.GEO"));
         person.klicken(w("Bef_Berechnung"));
-        for (const char* dialog :
-             {"MWirbelgitter", "MAuswiegen", "MLeitwerkAuslegen", "MLeitwerksform", "MSchraenkung"})
+        for (const char* dialog : {"MWirbelgitter", "MAuswiegen", "MLeitwerkAuslegen", "MLeitwerksform", "MSchraenkung",
+                                   "MFluegelanordnung"})
             menue(dialog);
         // Back to the window, where the menu is.
         fenster->activateWindow();

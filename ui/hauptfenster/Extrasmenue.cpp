@@ -9,6 +9,7 @@
 #include "model/Typen.h"
 #include "ui/Feldtext.h"
 #include "ui/Feldwaechter.h"
+#include "ui/extras/Anordnungsdialog.h"
 #include "ui/extras/Wirbelgitterdialog.h"
 #include "ui/hauptfenster/Bildflaeche.h"
 #include "ui/hauptfenster/Hauptfenster.h"
@@ -183,6 +184,26 @@ void Hauptfenster::MRumpf_Click() {
     nebenZeigen(rumpf_);
 }
 
+void Hauptfenster::MFluegelanordnung_Click() {
+    if (!anordnung_) {
+        anordnung_ = new Anordnungsdialog(this);
+        anordnung_->uebernehmen = [this](const std::optional<Zweitfluegel>& z) { zweiterFluegelSetzen(z); };
+    }
+    eingabeUebernehmen();
+    anordnung_->zeigen(geo_.ZweiterFluegel, geo_.TF);
+    nebenZeigen(anordnung_);
+}
+
+// The second wing goes into the record; the picture, the title and the open dialogs follow.
+void Hauptfenster::zweiterFluegelSetzen(const std::optional<Zweitfluegel>& z) {
+    eingabeUebernehmen();
+    if (z == geo_.ZweiterFluegel) return;
+    geo_.ZweiterFluegel = z;
+    titelSetzen();
+    dialogeAuffrischen();
+    bildAuffrischen();
+}
+
 void Hauptfenster::rumpfhoeheSetzen(std::optional<double> hoehe) {
     eingabeUebernehmen();
     if (hoehe == geo_.Rumpfhoehe) return;
@@ -229,6 +250,7 @@ void Hauptfenster::dialogeAuffrischen() {
     if (auslegung_ && auslegung_->isVisible()) auslegung_->neuRechnen(stand);
     if (schraenkung_ && schraenkung_->isVisible()) schraenkung_->neuRechnen(stand);
     if (rumpf_ && rumpf_->isVisible()) rumpf_->neuRechnen(stand);
+    if (anordnung_ && anordnung_->isVisible()) anordnung_->neuRechnen(stand);
 }
 
 Trapeztyp Hauptfenster::gewaehlt(std::span<QRadioButton* const> optionen) {

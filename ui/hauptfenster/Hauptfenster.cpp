@@ -279,6 +279,8 @@ void Hauptfenster::menueAnlegen() {
            &Hauptfenster::MLeitwerkAuslegen_Click},
           {"MLeitwerksform", QT_TRANSLATE_NOOP("Hauptfenster", "Leitwerks&form ..."),
            &Hauptfenster::MLeitwerksform_Click},
+          {"MFluegelanordnung", QT_TRANSLATE_NOOP("Hauptfenster", "Flügela&nordnung ..."),
+           &Hauptfenster::MFluegelanordnung_Click},
           {"MSchraenkung", QT_TRANSLATE_NOOP("Hauptfenster", "&Schränkung (Nurflügel) ..."),
            &Hauptfenster::MSchraenkung_Click},
           {"MRumpf", QT_TRANSLATE_NOOP("Hauptfenster", "&Rumpf ..."), &Hauptfenster::MRumpf_Click}}},

@@ -9,6 +9,7 @@
 #include "model/GeoDatei.h"
 #include "model/Geometrie.h"
 #include "ui/Plattform.h"
+#include "ui/extras/Anordnungsdialog.h"
 #include "ui/extras/Auswiegedialog.h"
 #include "ui/extras/Leitwerksdialog.h"
 #include "ui/extras/Leitwerksformdialog.h"
@@ -183,8 +184,10 @@ private:
     void MLeitwerksform_Click();
     void MSchraenkung_Click();
     void MRumpf_Click();
+    void MFluegelanordnung_Click();
     /// The fuselage height the fuselage dialog hands over (nothing: the width stands for it).
     void rumpfhoeheSetzen(std::optional<double> hoehe);
+    void zweiterFluegelSetzen(const std::optional<Zweitfluegel>& z);
     void leitwerksformSetzen(const Leitwerk& lw);
     void leitwerksformZeigen();
     void leitwerksformBeschriften();
@@ -236,6 +239,7 @@ private:
     QPointer<Leitwerksformdialog> formDialog_;
     QPointer<Schraenkungsdialog> schraenkung_;  // open while the user twists a tailless wing
     QPointer<Rumpfdialog> rumpf_;               // open while the user looks at the fuselage's share
+    QPointer<Anordnungsdialog> anordnung_;      // open while the user sets a biplane or tandem
     QLabel* konfiguration_ = nullptr;           // what counts of a V-tail or canard, beside the grid
     QLabel* empfehlung_ = nullptr;              // the recommended CG, below the message lines
     QLabel* empfehlungLegende_ = nullptr;       // its legend entry in the picture
