@@ -74,12 +74,19 @@ void BM_Wirbelgitter(benchmark::State& state) {
 }
 BENCHMARK(BM_Wirbelgitter)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// The default mesh for a V-tail at 40° (0) and a canard 700 mm ahead (1): the canard's wing
-// has more strips, split at the canard's tips.
+// The default mesh for a V-tail at 40° (0), a canard 700 mm ahead (1), a biplane with its tail
+// (2: a lower wing like the upper one, 60 mm behind and 250 mm below) and a tandem (3: the same
+// wing 800 mm behind, no tail): the canard's wing has more strips, split at the canard's tips;
+// a biplane has three surfaces.
 void BM_WirbelgitterForm(benchmark::State& state) {
     Geometrie g = beispiele::Rechenbeispiel();
     if (state.range(0) == 0) {
         g.LW = {Leitwerksform::V, 40, 0};
+    } else if (state.range(0) >= 2) {
+        const bool tandem = state.range(0) == 3;
+        g.ZweiterFluegel = Zweitfluegel{tandem ? Anordnung::Tandem : Anordnung::Doppeldecker, g.TF,
+                                        tandem ? 800.0 : 60.0, tandem ? 0.0 : -250.0};
+        if (tandem) g.HLW.B = 0;
     } else {
         g.RH = -700;
         g.HLW.t[Innen] = 120;
@@ -90,8 +97,9 @@ void BM_WirbelgitterForm(benchmark::State& state) {
             WirbelgitterRechnen(g, Trapeztyp::Einfachtrapez, Trapeztyp::Einfachtrapez, 8, g.LW.Hoehe, Netz::Normal);
         benchmark::DoNotOptimize(lauf);
     }
-    state.SetLabel(state.range(0) == 0 ? "V" : "Ente");
+    const char* namen[] = {"V", "Ente", "Doppeldecker", "Tandem"};
+    state.SetLabel(namen[state.range(0)]);
 }
-BENCHMARK(BM_WirbelgitterForm)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WirbelgitterForm)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <thread>
 
 namespace cgplan {
 
@@ -166,24 +167,35 @@ struct Loesung {
 
 // Downwash at every control point from every horseshoe. Within a surface the influences do
 // not depend on the other surface, so a surface alone is a diagonal block of this matrix.
+// Filling it is most of the work: a large mesh shares its rows out among the processor's cores
+// (each entry is computed alone, so the result does not depend on how).
 Eigen::MatrixXd einflussmatrix(const std::vector<Panel>& panels) {
     const auto n = static_cast<Eigen::Index>(panels.size());
     Eigen::MatrixXd M(n, n);
-    for (Eigen::Index i = 0; i < n; ++i)
+    const auto zeilen = [&](Eigen::Index von, Eigen::Index bis) {
         for (Eigen::Index j = 0; j < n; ++j)
-            M(i, j) = einfluss(panels[static_cast<std::size_t>(i)], panels[static_cast<std::size_t>(j)]);
+            for (Eigen::Index i = von; i < bis; ++i)
+                M(i, j) = einfluss(panels[static_cast<std::size_t>(i)], panels[static_cast<std::size_t>(j)]);
+    };
+    const Eigen::Index teile = n < 200 ? 1 : std::clamp<Eigen::Index>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::jthread> helfer;
+    for (Eigen::Index k = 1; k < teile; ++k) helfer.emplace_back(zeilen, n * k / teile, n * (k + 1) / teile);
+    zeilen(0, n / teile);
     return M;
 }
 
-Loesung loesen(std::span<const Panel> panels, const Eigen::Ref<const Eigen::MatrixXd>& M) {
+// The flow through each plate at unit angle of attack is cancelled: the right-hand side.
+Eigen::VectorXd rechteSeite(std::span<const Panel> panels) {
+    Eigen::VectorXd rechts(static_cast<Eigen::Index>(panels.size()));
+    for (std::size_t j = 0; j < panels.size(); ++j) rechts(static_cast<Eigen::Index>(j)) = -panels[j].n.z();
+    return rechts;
+}
+
+// Lift, moment and strip circulations of solved circulations `gamma`.
+Loesung auswerten(std::span<const Panel> panels, const Eigen::VectorXd& gamma) {
     Loesung l;
     const auto n = static_cast<Eigen::Index>(panels.size());
-    if (n == 0) return l;
-    // The flow through each plate at unit angle of attack is cancelled.
-    Eigen::VectorXd rechts(n);
-    for (Eigen::Index j = 0; j < n; ++j) rechts(j) = -panels[static_cast<std::size_t>(j)].n.z();
-    const Eigen::VectorXd gamma = M.partialPivLu().solve(rechts);
-    if (!gamma.allFinite()) return l;
+    if (n == 0 || !gamma.allFinite()) return l;
     for (Eigen::Index j = 0; j < n; ++j) {
         const Panel& p = panels[static_cast<std::size_t>(j)];
         // Kutta–Joukowski: the lift of a bound vortex is its circulation times its span across the flow.
@@ -299,9 +311,28 @@ std::optional<Analyse> analysieren(const std::vector<Stuetzstelle>& fluegel, con
     const Eigen::MatrixXd M = einflussmatrix(panels);
     const auto nF = static_cast<Eigen::Index>(fluegelPanels), nH = static_cast<Eigen::Index>(leitwerkPanels);
     const std::span<const Panel> alle(panels);
-    an.gesamt = loesen(alle, M);
-    an.allein = mitLeitwerk ? loesen(alle.first(fluegelPanels), M.topLeftCorner(nF, nF)) : an.gesamt;
-    an.hlw = mitLeitwerk ? loesen(alle.last(leitwerkPanels), M.bottomRightCorner(nH, nH)) : Loesung{};
+    // The wing (or both wings) alone is the upper left block; the whole aircraft follows from its
+    // factors and the tail's rows by the Schur complement, at about half the cost of factoring
+    // the whole matrix once more.
+    const Eigen::PartialPivLU<Eigen::MatrixXd> fluegelLU(M.topLeftCorner(nF, nF));
+    const Eigen::VectorXd fluegelRechts = rechteSeite(alle.first(fluegelPanels));
+    const Eigen::VectorXd gammaAllein = fluegelLU.solve(fluegelRechts);
+    an.allein = auswerten(alle.first(fluegelPanels), gammaAllein);
+    if (mitLeitwerk) {
+        const Eigen::VectorXd leitwerkRechts = rechteSeite(alle.last(leitwerkPanels));
+        const auto A12 = M.topRightCorner(nF, nH);
+        const auto A21 = M.bottomLeftCorner(nH, nF);
+        const auto A22 = M.bottomRightCorner(nH, nH);
+        an.hlw = auswerten(alle.last(leitwerkPanels), A22.partialPivLu().solve(leitwerkRechts));
+        const Eigen::MatrixXd Y = fluegelLU.solve(A12);
+        const Eigen::MatrixXd schur = A22 - A21 * Y;
+        const Eigen::VectorXd gammaLeitwerk = schur.partialPivLu().solve(leitwerkRechts - A21 * gammaAllein);
+        Eigen::VectorXd gamma(nF + nH);
+        gamma << gammaAllein - Y * gammaLeitwerk, gammaLeitwerk;
+        an.gesamt = auswerten(alle, gamma);
+    } else {
+        an.gesamt = an.allein;
+    }
     if (!an.gesamt.ok || !an.allein.ok || (mitLeitwerk && !an.hlw.ok)) {
         grund = QT_TRANSLATE_NOOP("Meldungen", "das Gleichungssystem ist nicht lösbar.");
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "graphics/Werkstatt.h"
 
 #include "graphics/Bildliste.h"
+#include "model/Anordnung.h"
 #include "model/Leitwerksform.h"
 #include "model/Typen.h"
 #include "model/Uebersetzung.h"
@@ -57,6 +58,31 @@ void vLeitwerkAbwickeln(const Geometrie& g, Werkstattzeichnung& z) {
     z.vorn = vorn;
 }
 
+// A biplane's or tandem's second wing with its name: a tandem's at its place behind the first, a
+// biplane's lower wing beside the aircraft on the side away from a laid-flat V-tail, at its own
+// stagger, so that both wings can be cut from the sheet.
+void zweiterFluegel(const Geometrie& g, const Zweitfluegel& zf, Werkstattzeichnung& z) {
+    const std::vector<Stuetzstelle> st = Stuetzstellen(zf.G);
+    const bool daneben = zf.Art == Anordnung::Doppeldecker;
+    const double quer = daneben ? std::max(g.TF.B, g.HLW.B) / 2.0 + 50 + 0.05 * g.TF.B + zf.G.B / 2.0 : 0.0;
+    std::vector<Punkt2> umrissZwei = umriss(st, zf.dx);
+    for (Punkt2& p : umrissZwei) p.y += quer;
+    z.kontur.push_back(umrissZwei);
+    for (std::size_t i = 1; i + 1 < st.size(); ++i)
+        for (double seite : {1.0, -1.0})
+            z.knicke.push_back({Punkt2{zf.dx + st[i].x, quer + seite * st[i].s},
+                                Punkt2{zf.dx + st[i].x + st[i].t, quer + seite * st[i].s}});
+    const std::string dx = Festkomma(zf.dx, 1), dz = Festkomma(std::fabs(zf.dz), 1);
+    // The name beside the tip away from the axis, clear of the part.
+    //: Flügel 2: the second wing of a biplane or tandem. %1 is the drawing's scale.
+    z.texte.push_back(
+        {{zf.dx, quer + zf.G.B / 2.0},
+         daneben ? Einsetzen(Ue("Werkstatt", "Flügel 2 (unten) %1: Staffelung %2 mm, Spalt %3 mm"), {"%1", dx, dz})
+                 : Einsetzen(Ue("Werkstatt", "Flügel 2 (hinten) %1: %2 mm hinter Flügel 1, %3 mm %4"),
+                             {"%1", dx, dz, zf.dz < 0 ? Ue("Werkstatt", "tiefer") : Ue("Werkstatt", "höher")}),
+         1});
+}
+
 }  // namespace
 
 std::string ImMassstab(const std::string& text, double teil, double massstab) {
@@ -83,11 +109,18 @@ Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, const Marken& marken, b
             for (double seite : {1.0, -1.0})
                 z.knicke.push_back(
                     {Punkt2{dx + st[i].x, seite * st[i].s}, Punkt2{dx + st[i].x + st[i].t, seite * st[i].s}});
-        if (ersatz && f->te > 0) {
+        // A biplane's or tandem's wing: the combined chord is the one that counts.
+        const std::optional<Bezugsfluegel> bezug =
+            f == &g.TF && ZweiterFluegelMitSpannweite(g) ? BezugsfluegelVon(g.TF, *g.ZweiterFluegel) : std::nullopt;
+        if (ersatz && bezug) {
+            const double x1 = bezug->x, x2 = x1 + bezug->t, b = bezug->b / 2.0;
+            z.ersatz.push_back({Punkt2{x1, -b}, Punkt2{x2, -b}, Punkt2{x2, b}, Punkt2{x1, b}});
+        } else if (ersatz && f->te > 0) {
             const double x1 = dx + f->xe, x2 = x1 + f->te, b = f->be * quer / 2.0;
             z.ersatz.push_back({Punkt2{x1, -b}, Punkt2{x2, -b}, Punkt2{x2, b}, Punkt2{x1, b}});
         }
     }
+    if (const Zweitfluegel* zf = ZweiterFluegelMitSpannweite(g)) zweiterFluegel(g, *zf, z);
     // A V-tail with an angle no calculation takes has nothing to lay flat.
     if (leitwerk && g.LW.Form == Leitwerksform::V && WinkelBrauchbar(g.LW.Winkel) && std::isfinite(g.LW.Hoehe))
         vLeitwerkAbwickeln(g, z);

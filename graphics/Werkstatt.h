@@ -69,7 +69,9 @@ struct Marken {
 /// rectangles derived), with the marks where they are known; `ersatz` adds the equivalent
 /// rectangles. A V-tail is drawn from above (stations times cos Γ) and once more laid flat, one
 /// half at true size below the wing's tip, with a front view beside the aircraft; a canard lies
-/// ahead of the wing at its (negative) RH.
+/// ahead of the wing at its (negative) RH. A tandem's second wing lies at its place behind the first,
+/// a biplane's lower wing beside the aircraft so that both can be cut, each with its name; with
+/// `ersatz` the wings' combined chord stands for the first wing's rectangle.
 Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, const Marken& marken, bool ersatz);
 
 }  // namespace cgplan

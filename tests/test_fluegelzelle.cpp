@@ -1,5 +1,7 @@
 // Biplanes and tandems: the handbook's wing cell and the vortex lattice with a second wing.
+#include "calc/Auswiegebericht.h"
 #include "calc/Berechnung.h"
+#include "calc/Leitwerksauslegung.h"
 #include "calc/Wirbelgitter.h"
 #include "model/Typen.h"
 #include "tests/Beispiele.h"
@@ -204,4 +206,25 @@ TEST(Fluegelzelle, LatticeLiftSharesAgainstReferences) {
     // Positive stagger: the upper wing carries more, as every biplane text says.
     const auto gestaffelt = *gitter(zelle(Anordnung::Doppeldecker, 100, -200)).anteile;
     EXPECT_GT(gestaffelt[0], 0.52);
+}
+
+// Weighing and tail sizing take a biplane's or tandem's margin on the combined chord, as the
+// calculation does.
+TEST(Fluegelzelle, WeighingAndTailSizingUseTheCombinedChord) {
+    Geometrie g = zelle(Anordnung::Doppeldecker, 80, -250, true);
+    Geometrie gerechnet = g;
+    const Ergebnis e = Berechnung(gerechnet, 10, g.TF.Typ, g.HLW.Typ).ergebnis;
+    ASSERT_TRUE(e.zelle);
+    // Supports 100 mm ahead of and 400 mm behind the wing's leading edge: CG at 0 mm.
+    const Auswiegebericht b = AuswiegenBerichten(gerechnet, e, {{{-100, 800}, {400, 200}}, 0, -200, {}}, '.');
+    ASSERT_TRUE(b.waegung);
+    EXPECT_NEAR(b.stab, 100 * (e.RNPGes - b.waegung->xCG) / e.tBezug, 1e-9);
+    EXPECT_NEAR(b.CGP, 100 * (b.waegung->xCG - e.xBezug) / e.tBezug, 1e-9);
+    EXPECT_NEAR(b.GzuF, b.gew / e.zelle->F * 10000, 1e-9);
+
+    std::string fehler;
+    const std::optional<Leitwerksgroesse> r = LeitwerkAuslegen(g, e.RSP - 20, 10, Auslegung::Flaeche, fehler, '.');
+    ASSERT_TRUE(r) << fehler;
+    EXPECT_NEAR(r->stab, 10, 1e-6);
+    EXPECT_NEAR(r->VH, e.FHwirk * e.R / (e.zelle->F * e.tBezug), 1e-12);
 }

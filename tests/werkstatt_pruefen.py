@@ -45,6 +45,22 @@ with tempfile.TemporaryDirectory() as ordner:
     if not all(e.is_closed for e in doc.modelspace().query("POLYLINE")):
         fehler.append("offener Umriss")
 
+    # A biplane: the lower wing on KONTUR beside the upper one, not on top of it, with its name;
+    # a tandem's rear wing at its place behind the front one.
+    for beispiel, abseits in (("Doppeldecker.GEO", True), ("Tandem.GEO", False)):
+        subprocess.run([cli, "draw", os.path.join(beispiele, beispiel), dxf], check=True)
+        doc = ezdxf.readfile(dxf)
+        umrisse = list(doc.modelspace().query("POLYLINE[layer=='KONTUR']"))
+        texte = [e.dxf.text for e in doc.modelspace().query("TEXT[layer=='BESCHRIFTUNG']")]
+        if len(umrisse) != (3 if abseits else 2) or not any(t.startswith("Fl\u00fcgel 2") for t in texte):
+            fehler.append(f"{beispiel}: {len(umrisse)} Umrisse, Texte {texte}")
+            continue
+        spannen = sorted((min(p[1] for p in e.points()), max(p[1] for p in e.points())) for e in umrisse)
+        fluegel = [s for s in spannen if s[1] - s[0] > 1000]
+        getrennt = len(fluegel) == 2 and (fluegel[0][1] < fluegel[1][0] or fluegel[1][1] < fluegel[0][0])
+        if getrennt != abseits:
+            fehler.append(f"{beispiel}: Flügel {'nicht ' if abseits else ''}nebeneinander: {fluegel}")
+
     # A 3 m glider on A4: the overview and 41 sheets (slivers left out), each with its check bar.
     plan = os.path.join(ordner, "plan.pdf")
     subprocess.run([cli, "plan", os.path.join(beispiele, "Dreifach-Doppel.GEO"), plan], check=True)
