@@ -48,4 +48,19 @@ std::string ZellenText(const Ergebnis& e, const Wirbelgitterergebnis* wirbelgitt
     return text;
 }
 
+std::string ZellenZeile(const Ergebnis& e, char dezimal) {
+    if (!e.zelle) return "";
+    const double abstand = e.zelle->NPFlaechenmittel - e.zelle->NP;
+    const auto mm = [dezimal](double wert) { return Muster(wert, "0.0", dezimal); };
+    const std::string prozent = Muster(100 * std::fabs(abstand) / e.tBezug, "0.0", dezimal);
+    //: tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC).
+    return Einsetzen(abstand >= 0 ? Ue("Zelle",
+                                       "Zwei Flügel: Bezugstiefe %1 mm ab %2 mm; die Faustregel legt den Neutralpunkt "
+                                       "%3 mm (%4 % tE) zu weit hinten")
+                                  : Ue("Zelle",
+                                       "Zwei Flügel: Bezugstiefe %1 mm ab %2 mm; die Faustregel legt den Neutralpunkt "
+                                       "%3 mm (%4 % tE) zu weit vorn"),
+                     {mm(e.tBezug), mm(e.xBezug), mm(std::fabs(abstand)), prozent});
+}
+
 }  // namespace cgplan

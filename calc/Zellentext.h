@@ -14,4 +14,8 @@ namespace cgplan {
 /// and that the fuselage is counted with the first wing. Empty for a monoplane.
 std::string ZellenText(const Ergebnis& e, const Wirbelgitterergebnis* wirbelgitter, char dezimal);
 
+/// The same in one German line beside the window's grid: the combined chord and where the rule
+/// of thumb would put the neutral point. Empty for a monoplane.
+std::string ZellenZeile(const Ergebnis& e, char dezimal);
+
 }  // namespace cgplan

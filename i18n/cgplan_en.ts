@@ -2723,5 +2723,14 @@ always check the CG before the first flight.</translation>
         <source>Der Rumpfeinfluss ist mit den Werten von Flügel 1 geschätzt, an dem der Rumpf sitzt.</source>
         <translation>The fuselage&apos;s share is estimated with the values of wing 1, where the fuselage sits.</translation>
     </message>
+    <message>
+        <source>Zwei Flügel: Bezugstiefe %1 mm ab %2 mm; die Faustregel legt den Neutralpunkt %3 mm (%4 % tE) zu weit hinten</source>
+        <extracomment>tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC).</extracomment>
+        <translation>Two wings: reference chord %1 mm from %2 mm; the rule of thumb puts the neutral point %3 mm (%4 % MAC) too far aft</translation>
+    </message>
+    <message>
+        <source>Zwei Flügel: Bezugstiefe %1 mm ab %2 mm; die Faustregel legt den Neutralpunkt %3 mm (%4 % tE) zu weit vorn</source>
+        <translation>Two wings: reference chord %1 mm from %2 mm; the rule of thumb puts the neutral point %3 mm (%4 % MAC) too far forward</translation>
+    </message>
 </context>
 </TS>

@@ -97,6 +97,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(fenster));
         person.klicken(w("Bef_Berechnung"));
         QVERIFY(feld("Text1")->text().startsWith(QStringLiteral("  Schwerpunktlage")));
+        // Beside the grid: which chord the margins refer to.
+        QVERIFY(w("Bez_Leitwerksform")->isVisible());
+        QVERIFY(qobject_cast<QLabel*>(w("Bez_Leitwerksform"))
+                    ->text()
+                    .startsWith(QStringLiteral("Zwei Flügel: Bezugstiefe ")));
+        bild(fenster, "anordnung_ergebnisse");
         person.klicken(w("ChkGrafik"));
         person.klicken(w("chkErsatz"));
         bild(fenster, "anordnung_bild");

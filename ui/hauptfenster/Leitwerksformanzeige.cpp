@@ -3,6 +3,7 @@
 // what counts of it. With the plain tail every specified text is back exactly.
 #include "adapter/Sprache.h"
 #include "calc/Ergebnistexte.h"
+#include "calc/Zellentext.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
 #include "ui/extras/Leitwerksformdialog.h"
@@ -74,12 +75,17 @@ void Hauptfenster::leitwerksformZeigen() {
     if (formDialog_ && formDialog_->isVisible()) formDialog_->zeigen(geo_.LW);
 }
 
-// Beside the grid after a calculation: which area counted and how; nothing for the plain tail.
+// Beside the grid after a calculation: which area counted and how, and a biplane's or tandem's
+// reference chord; nothing for the plain tail of a monoplane.
 void Hauptfenster::konfigurationZeigen(const std::optional<Rechenlauf>& lauf) {
     const bool zeigen = lauf && !geo_.LW.Standard() && geo_.HLW.B > 0;
-    konfiguration_->setText(zeigen ? QString::fromStdString(Konfigurationszeile(geo_.LW, *lauf, Dezimaltrenner()))
-                                   : QString());
-    konfiguration_->setVisible(zeigen);
+    // A biplane or tandem says which chord its margins refer to.
+    const bool zelle = lauf && lauf->ok() && lauf->ergebnis.zelle;
+    QStringList zeilen;
+    if (zeigen) zeilen << QString::fromStdString(Konfigurationszeile(geo_.LW, *lauf, Dezimaltrenner()));
+    if (zelle) zeilen << QString::fromStdString(ZellenZeile(lauf->ergebnis, Dezimaltrenner()));
+    konfiguration_->setText(zeilen.join('\n'));
+    konfiguration_->setVisible(zeigen || zelle);
 }
 
 }  // namespace cgplan
