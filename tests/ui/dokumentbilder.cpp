@@ -95,6 +95,18 @@ private slots:
         speichern(fenster, QStringLiteral("ente"));
     }
 
+    // The biplane example in the arrangement dialog, and its picture with the lower wing.
+    void doppeldecker() {
+        berechnet("Doppeldecker.GEO", false, true);
+        speichern(fenster, QStringLiteral("doppeldecker"));
+        const Person person(fenster);
+        person.menue(Qt::Key_X, Qt::Key_N);
+        auto* dialog = fenster->findChild<QDialog*>("Anordnungsdialog");
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(dialog->findChild<QLabel*>("Anordnungsergebnis")->text().startsWith(QStringLiteral("Bezugs")));
+        speichern(dialog, QStringLiteral("anordnung-dialog"));
+    }
+
     // Two supports, the target typed, the lead at the nose.
     void auswiegen() {
         const Person person(fenster);
