@@ -65,4 +65,27 @@ inline Geometrie dekodiert(std::string_view bytes, GeoKennung* kennungAus = null
     return g;
 }
 
+// A second wing of each type, its kinks where the type has them, the unused ones on the tip: a
+// biplane's 60 mm behind and 310.25 mm below the first, a tandem's 820.5 mm behind and 35 mm above.
+inline Zweitfluegel zweiter(Anordnung art, Trapeztyp typ) {
+    Zweitfluegel z;
+    z.Art = art;
+    z.dx = art == Anordnung::Tandem ? 820.5 : 60;
+    z.dz = art == Anordnung::Tandem ? 35 : -310.25;
+    z.G.Typ = typ;
+    z.G.B = 1800;
+    z.G.t[Innen] = 230;
+    z.G.t[Aussen] = 150;
+    z.G.x[Aussen] = 55.5;
+    z.G.t[Knick1] = 210;
+    z.G.x[Knick1] = 10;
+    z.G.s[Knick1] = 400;
+    z.G.t[Knick2] = 190;
+    z.G.x[Knick2] = 30;
+    z.G.s[Knick2] = 700;
+    RechteckAlsTrapez(z.G);
+    KnickeAufSpitze(z.G, typ, 2);
+    return z;
+}
+
 }  // namespace cgplan::pruefung

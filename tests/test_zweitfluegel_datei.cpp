@@ -13,32 +13,6 @@
 using namespace cgplan;
 using namespace cgplan::pruefung;
 
-namespace {
-
-// A second wing of each type, its kinks where the type has them.
-Zweitfluegel zweiter(Anordnung art, Trapeztyp typ) {
-    Zweitfluegel z;
-    z.Art = art;
-    z.dx = art == Anordnung::Tandem ? 820.5 : 60;
-    z.dz = art == Anordnung::Tandem ? 35 : -310.25;
-    z.G.Typ = typ;
-    z.G.B = 1800;
-    z.G.t[Innen] = 230;
-    z.G.t[Aussen] = 150;
-    z.G.x[Aussen] = 55.5;
-    z.G.t[Knick1] = 210;
-    z.G.x[Knick1] = 10;
-    z.G.s[Knick1] = 400;
-    z.G.t[Knick2] = 190;
-    z.G.x[Knick2] = 30;
-    z.G.s[Knick2] = 700;
-    RechteckAlsTrapez(z.G);
-    KnickeAufSpitze(z.G, typ, 2);
-    return z;
-}
-
-}  // namespace
-
 TEST(Zweitfluegeldatei, BiplaneLinesFollowTheFixedOnes) {
     Geometrie g = mue28();
     g.ZweiterFluegel = zweiter(Anordnung::Doppeldecker, Trapeztyp::Doppeltrapez);

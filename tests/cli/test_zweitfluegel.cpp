@@ -63,21 +63,7 @@ TEST(CliZweitfluegel, SecondWingRoundTripsThroughJson) {
         for (int typ = 0; typ <= 3; ++typ) {
             SCOPED_TRACE(typ);
             Geometrie g = mue28();
-            Zweitfluegel z{art, {}, art == Anordnung::Tandem ? 900.5 : -40, art == Anordnung::Tandem ? 30 : -275.25};
-            z.G.Typ = static_cast<Trapeztyp>(typ);
-            z.G.B = 1700;
-            z.G.t[Innen] = 240;
-            z.G.t[Aussen] = 160;
-            z.G.x[Aussen] = 45;
-            z.G.t[Knick1] = 220;
-            z.G.x[Knick1] = 12.5;
-            z.G.s[Knick1] = 350;
-            z.G.t[Knick2] = 200;
-            z.G.x[Knick2] = 30;
-            z.G.s[Knick2] = 600;
-            RechteckAlsTrapez(z.G);
-            KnickeAufSpitze(z.G, z.G.Typ, 2);
-            g.ZweiterFluegel = z;
+            g.ZweiterFluegel = zweiter(art, static_cast<Trapeztyp>(typ));
             const GeoText text = GeoSchreiben(g, "Zwei");
             ASSERT_FALSE(text.fehler) << *text.fehler;
             const QString geo = dir.filePath("ein.GEO"), json = dir.filePath("z.json"), zurueck = dir.filePath("z.GEO");
