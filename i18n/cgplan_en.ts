@@ -1574,6 +1574,14 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>Flügela&amp;nordnung ...</source>
         <translation>Wing &amp;arrangement ...</translation>
     </message>
+    <message>
+        <source>Tandem mit dem zweiten Flügel dahinter</source>
+        <translation>tandem with the second wing behind</translation>
+    </message>
+    <message>
+        <source>Doppeldecker, der untere Flügel gestrichelt, wo ihn der obere verdeckt</source>
+        <translation>biplane, the lower wing dashed where the upper one hides it</translation>
+    </message>
 </context>
 <context>
     <name>Leitwerksdialog</name>

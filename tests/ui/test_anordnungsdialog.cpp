@@ -105,6 +105,9 @@ private slots:
         bild(fenster, "anordnung_ergebnisse");
         person.klicken(w("ChkGrafik"));
         person.klicken(w("chkErsatz"));
+        QVERIFY(QAccessible::queryAccessibleInterface(w("picGrafik"))
+                    ->text(QAccessible::Description)
+                    .contains(QStringLiteral("Doppeldecker, der untere Flügel gestrichelt")));
         bild(fenster, "anordnung_bild");
 
         const QString kopie = dir.filePath("zwei.GEO");

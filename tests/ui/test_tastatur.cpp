@@ -137,6 +137,32 @@ private slots:
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("FEHLER : Flügeltiefe innen »abc« ist keine Zahl !"));
     }
 
+    // A side dialog's result is heard when it changes while the dialog is in use, and not while
+    // the user works in the window.
+    void aDialogsResultIsHeard() {
+        const Person person(fenster);
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"));
+        person.klicken(w("Bef_Berechnung"));
+        person.menue(Qt::Key_X, Qt::Key_R);
+        auto* dialog = fenster->findChild<QDialog*>("Rumpfdialog");
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        Person(dialog).ausfuellen(dialog->findChild<QLineEdit*>("Text_Rumpfhoehe"), "160");
+        auto* ansage = dialog->findChild<QLabel*>("Ansage");
+        QVERIFY(ansage);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(ansage);
+        QCOMPARE(a->role(), QAccessible::Notification);
+        QVERIFY2(a->text(QAccessible::Name).startsWith(QStringLiteral("Torenbeek: Neutralpunkt -2.1 mm")),
+                 qPrintable(a->text(QAccessible::Name)));
+        const QString gehoert = a->text(QAccessible::Name);
+        // Typed in the window, the open dialog follows in silence.
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        person.ausfuellen(feld("Text_Dmax"), "95");
+        QCOMPARE(a->text(QAccessible::Name), gehoert);
+    }
+
     // Under the picture the result boxes are neither Tab stops nor typed into; a screen reader
     // hears them as read-only.
     void resultBoxesUnderThePicture() {
@@ -154,9 +180,17 @@ private slots:
 
         person.klicken(w("ChkGrafik"));
         QVERIFY(w("picGrafik")->isVisible());
+        // The picture: an image that says what it shows.
+        QAccessibleInterface* bild = QAccessible::queryAccessibleInterface(w("picGrafik"));
+        QCOMPARE(bild->role(), QAccessible::Graphic);
+        QCOMPARE(bild->text(QAccessible::Name), QStringLiteral("Grundriss"));
+        QVERIFY2(bild->text(QAccessible::Description).contains(QStringLiteral("Schwerpunkt 102 mm")),
+                 qPrintable(bild->text(QAccessible::Description)));
         QSet<QWidget*> erreicht = tabRunde(w("Text_Modell"));
         for (QLineEdit* box : w("fra_Ergebnis")->findChildren<QLineEdit*>())
             QVERIFY2(!erreicht.contains(box), qPrintable(box->objectName()));
+        // The picture instead, reached by Tab.
+        QVERIFY(erreicht.contains(w("picGrafik")));
         person.klicken(w("ChkGrafik"));
         QCOMPARE(np->focusPolicy(), Qt::StrongFocus);
         // Without the picture Tab reads the results and both message lines.

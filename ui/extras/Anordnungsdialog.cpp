@@ -10,6 +10,7 @@
 #include "model/Uebersetzung.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
+#include "ui/extras/Ergebniszeile.h"
 #include "ui/extras/Seitenskizze.h"
 
 #include <QFormLayout>
@@ -127,13 +128,9 @@ Anordnungsdialog::Anordnungsdialog(QWidget* eltern) : Nebendialog(eltern, QStrin
     skizze_ = new Seitenskizze(this);
     skizze_->setObjectName(QStringLiteral("Seitenansicht"));
     spalte->addWidget(skizze_, 1);
-    ergebnis_ = new QLabel(this);
-    ergebnis_->setObjectName(QStringLiteral("Anordnungsergebnis"));
-    ergebnis_->setTextFormat(Qt::PlainText);
-    ergebnis_->setWordWrap(true);
+    ergebnis_ = new Ergebniszeile(this, QStringLiteral("Anordnungsergebnis"), 7);
     ergebnis_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    ergebnis_->setMinimumSize(60 * ergebnis_->fontMetrics().averageCharWidth(),
-                              7 * ergebnis_->fontMetrics().lineSpacing());
+    ergebnis_->setMinimumWidth(60 * ergebnis_->fontMetrics().averageCharWidth());
     spalte->addWidget(ergebnis_);
     ok_ = knopf(QStringLiteral("Uebernehmen"), QDialogButtonBox::ApplyRole);
     spalte->addWidget(knoepfe());
@@ -316,11 +313,11 @@ void Anordnungsdialog::rechnen() {
     QString fehler;
     const Eingabe e = eingabe(fehler);
     if (!e.gut) {
-        ergebnis_->setText(fehler);
+        ergebnis_->zeigen(fehler);
         return;
     }
     if (!e.z) {
-        ergebnis_->setText(Tr("Anordnungsdialog", "Eindecker: der Flügel des Hauptfensters allein."));
+        ergebnis_->zeigen(Tr("Anordnungsdialog", "Eindecker: der Flügel des Hauptfensters allein."));
         return;
     }
     Fensterstand stand = stand_;
@@ -329,17 +326,17 @@ void Anordnungsdialog::rechnen() {
     QString grund;
     const std::optional<Ergebnis> ergebnis = standRechnen(stand, g, grund);
     if (!ergebnis) {
-        ergebnis_->setText(grund);
+        ergebnis_->zeigen(grund);
         return;
     }
     if (!ergebnis->zelle) {
-        ergebnis_->setText(Tr("Anordnungsdialog", "Flügel 2 hat keine Spannweite: gerechnet wird der Eindecker."));
+        ergebnis_->zeigen(Tr("Anordnungsdialog", "Flügel 2 hat keine Spannweite: gerechnet wird der Eindecker."));
         return;
     }
     // The lattice gives each wing's share of the lift; where it cannot run, the handbook's alone.
     const Wirbelgitterlauf gitter =
         WirbelgitterRechnen(stand.g, stand.typTF, stand.typHLW, ergebnis->StabRSP, stand.g.LW.Hoehe, Netz::Normal);
-    ergebnis_->setText(
+    ergebnis_->zeigen(
         QString::fromStdString(ZellenText(*ergebnis, gitter.ergebnis ? &*gitter.ergebnis : nullptr, Dezimaltrenner())));
 }
 

@@ -15,6 +15,8 @@ class QRadioButton;
 
 namespace cgplan {
 
+class Ergebniszeile;
+
 class Seitenskizze;
 
 /// "Flügelanordnung": monoplane, biplane or tandem, the second wing's planform (of the same kinds
@@ -65,7 +67,7 @@ private:
     QLabel* dxBez_;
     QLabel* dzBez_;
     QLabel* erklaerung_;
-    QLabel* ergebnis_;
+    Ergebniszeile* ergebnis_;
     Seitenskizze* skizze_;
     QPushButton* ok_;
 };

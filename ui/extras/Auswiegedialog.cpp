@@ -6,6 +6,7 @@
 #include "calc/Empfehlung.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
+#include "ui/extras/Ergebniszeile.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -88,11 +89,7 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
         station_->setAccessibleName(Tr("Auswiegen", "Trimmblei bei"));
         masse_->setAccessibleName(Tr("Auswiegen", "Masse verschieben"));
     });
-    ergebnis_ = new QLabel(this);
-    ergebnis_->setObjectName(QStringLiteral("Auswiegeergebnis"));
-    ergebnis_->setTextFormat(Qt::PlainText);
-    ergebnis_->setWordWrap(true);
-    ergebnis_->setMinimumHeight(7 * ergebnis_->fontMetrics().lineSpacing());
+    ergebnis_ = new Ergebniszeile(this, QStringLiteral("Auswiegeergebnis"), 7);
 
     auto* wahl = new QFormLayout;
     // A combo box speaks its current item as its name: its label reaches the reader through
@@ -135,7 +132,7 @@ void Auswiegedialog::rechnen() {
     QString grund;
     const std::optional<Ergebnis> gerechnet = standRechnen(stand_, g, grund);
     if (!gerechnet) {
-        ergebnis_->setText(grund);
+        ergebnis_->zeigen(grund);
         return;
     }
     // Every number the result needs, read whole; a support without a reading is not used.
@@ -160,19 +157,19 @@ void Auswiegedialog::rechnen() {
     else
         auftrag.umsetzen = lies(masse_);
     if (!lies.gut()) {
-        ergebnis_->setText(lies.fehler());
+        ergebnis_->zeigen(lies.fehler());
         return;
     }
     const Auswiegebericht b = AuswiegenBerichten(g, e, auftrag, Dezimaltrenner());
     if (!b.waegung) {
-        ergebnis_->setText(QString::fromStdString(b.grund));
+        ergebnis_->zeigen(QString::fromStdString(b.grund));
         return;
     }
     marken_ = Marken{b.waegung->xCG, std::nullopt};
     if (blei_->isChecked()) marken_->xBallast = auftrag.station;
     QStringList zeilen;
     for (const std::string& z : b.zeilen) zeilen << QString::fromStdString(z);
-    ergebnis_->setText(zeilen.join('\n'));
+    ergebnis_->zeigen(zeilen.join('\n'));
 }
 
 void Auswiegedialog::nachSprachwechsel() { rechnen(); }

@@ -20,6 +20,8 @@ class QRadioButton;
 
 namespace cgplan {
 
+class Ergebniszeile;
+
 /// "Auswiegen und Trimmblei": the CG the scales find, the static margin it leaves and the
 /// ballast (or the move of a mass already in the model) that brings it to the target. Not
 /// modal; the window hands it the geometry whenever that changes.
@@ -61,7 +63,7 @@ private:
     QRadioButton* umsetzen_;
     QLineEdit* station_;
     QLineEdit* masse_;
-    QLabel* ergebnis_;
+    Ergebniszeile* ergebnis_;
 };
 
 }  // namespace cgplan

@@ -4,6 +4,7 @@
 #include "calc/Berechnung.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
+#include "ui/extras/Ergebniszeile.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -27,11 +28,7 @@ Leitwerksdialog::Leitwerksdialog(QWidget* eltern) : Nebendialog(eltern, QStringL
     flaeche_->setChecked(true);
     arm_ = new QRadioButton(this);
     arm_->setObjectName(QStringLiteral("Opt_Hebelarm"));
-    ergebnis_ = new QLabel(this);
-    ergebnis_->setObjectName(QStringLiteral("Auslegungsergebnis"));
-    ergebnis_->setTextFormat(Qt::PlainText);
-    ergebnis_->setWordWrap(true);
-    ergebnis_->setMinimumHeight(6 * ergebnis_->fontMetrics().lineSpacing());
+    ergebnis_ = new Ergebniszeile(this, QStringLiteral("Auslegungsergebnis"), 6);
 
     auto* eingaben = new QFormLayout;
     auto* schwerpunktName = new QLabel(this);
@@ -88,13 +85,13 @@ void Leitwerksdialog::rechnen() {
     neu_.reset();
     uebernehmenKnopf_->setEnabled(false);
     if (const std::optional<QString> grund = keineRechnung(stand_)) {
-        ergebnis_->setText(*grund);
+        ergebnis_->zeigen(*grund);
         return;
     }
     Feldleser lies;
     const std::optional<double> xCG = lies(schwerpunkt_), stab = lies(stab_);
     if (!lies.gut()) {
-        ergebnis_->setText(lies.fehler());
+        ergebnis_->zeigen(lies.fehler());
         return;
     }
     const Auslegung art = flaeche_->isChecked() ? Auslegung::Flaeche : Auslegung::Hebelarm;
@@ -105,7 +102,7 @@ void Leitwerksdialog::rechnen() {
     g.HLW.Typ = stand_.typHLW;
     const std::optional<Leitwerksgroesse> r = LeitwerkAuslegen(g, *xCG, *stab, art, grund, Dezimaltrenner());
     if (!r) {
-        ergebnis_->setText(QString::fromStdString(grund).trimmed());
+        ergebnis_->zeigen(QString::fromStdString(grund).trimmed());
         return;
     }
     Geometrie neu = art == Auslegung::Flaeche ? LeitwerkSkaliert(g, r->faktor) : g;
@@ -114,7 +111,7 @@ void Leitwerksdialog::rechnen() {
     uebernehmenKnopf_->setEnabled(true);
     QStringList zeilen;
     for (const std::string& z : AuslegungsText(g, *r, art, *xCG, Dezimaltrenner())) zeilen << QString::fromStdString(z);
-    ergebnis_->setText(zeilen.join('\n'));
+    ergebnis_->zeigen(zeilen.join('\n'));
 }
 
 void Leitwerksdialog::nachSprachwechsel() { rechnen(); }

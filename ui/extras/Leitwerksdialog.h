@@ -19,6 +19,8 @@ class QRadioButton;
 
 namespace cgplan {
 
+class Ergebniszeile;
+
 /// "Leitwerk auslegen": the tail volume, and the tail area or arm that gives a static margin at
 /// a CG; "Übernehmen" hands the new tail to the window, which puts it into the fields through
 /// their checks. Not modal; the window hands it the geometry whenever that changes.
@@ -45,7 +47,7 @@ private:
     QLineEdit* stab_;
     QRadioButton* flaeche_;
     QRadioButton* arm_;
-    QLabel* ergebnis_;
+    Ergebniszeile* ergebnis_;
     QPushButton* uebernehmenKnopf_;
 };
 

@@ -6,6 +6,7 @@
 #include "model/Leitwerksform.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
+#include "ui/extras/Ergebniszeile.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -23,13 +24,9 @@ Rumpfdialog::Rumpfdialog(QWidget* eltern) : Nebendialog(eltern, QStringLiteral("
     bezeichnung->setBuddy(hoehe_);
     auto* eingaben = new QFormLayout;
     eingaben->addRow(bezeichnung, hoehe_);
-    ergebnis_ = new QLabel(this);
-    ergebnis_->setObjectName(QStringLiteral("Rumpfergebnis"));
-    ergebnis_->setTextFormat(Qt::PlainText);
-    ergebnis_->setWordWrap(true);
     // Room for both estimates and the sentence, wrapped, at any font size.
-    ergebnis_->setMinimumSize(55 * ergebnis_->fontMetrics().averageCharWidth(),
-                              8 * ergebnis_->fontMetrics().lineSpacing());
+    ergebnis_ = new Ergebniszeile(this, QStringLiteral("Rumpfergebnis"), 8);
+    ergebnis_->setMinimumWidth(55 * ergebnis_->fontMetrics().averageCharWidth());
     ok_ = knopf(QStringLiteral("Uebernehmen"), QDialogButtonBox::ApplyRole);
     texte_.binden([=, this] {
         setWindowTitle(Tr("Rumpfdialog", "Rumpf"));
@@ -66,11 +63,11 @@ bool Rumpfdialog::hoeheLesen(std::optional<double>& hoehe) {
     Feldleser lies;
     const std::optional<double> zahl = lies(hoehe_);
     if (!lies.gut()) {
-        ergebnis_->setText(lies.fehler());
+        ergebnis_->zeigen(lies.fehler());
         return false;
     }
     if (!(*zahl >= 0 && *zahl <= HoeheHoechstens)) {
-        ergebnis_->setText(
+        ergebnis_->zeigen(
             Tr("Rumpfdialog", "Die Rumpfhöhe liegt zwischen 0 und %1 mm.").arg(HoeheHoechstens, 0, 'f', 0));
         return false;
     }
@@ -87,13 +84,13 @@ void Rumpfdialog::rechnen() {
     QString keine;
     const std::optional<Ergebnis> e = standRechnen(stand_, g, keine);
     if (!e) {
-        ergebnis_->setText(keine);
+        ergebnis_->zeigen(keine);
         return;
     }
     g.Rumpfhoehe = hoehe;
     std::string grund;
     const std::optional<Rumpfeinfluss> r = RumpfeinflussRechnen(g, *e, grund);
-    ergebnis_->setText(QString::fromStdString(r ? RumpfText(*r, e->tBezug, Dezimaltrenner()) : grund));
+    ergebnis_->zeigen(QString::fromStdString(r ? RumpfText(*r, e->tBezug, Dezimaltrenner()) : grund));
 }
 
 }  // namespace cgplan

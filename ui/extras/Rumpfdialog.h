@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace cgplan {
 
+class Ergebniszeile;
+
 /// "Rumpf": the fuselage height (empty: the width stands for it), the fuselage's share of the
 /// neutral point by both estimates, and what they mean. Not modal; "Übernehmen" hands the height
 /// to the window.
@@ -37,7 +39,7 @@ private:
     Fensterstand stand_;
     bool gezeigt_ = false;
     QLineEdit* hoehe_;
-    QLabel* ergebnis_;
+    Ergebniszeile* ergebnis_;
     QPushButton* ok_;
 };
 

@@ -3,6 +3,7 @@
 #include "adapter/Sprache.h"
 #include "calc/Schraenkung.h"
 #include "ui/Feldtext.h"
+#include "ui/extras/Ergebniszeile.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -43,11 +44,7 @@ Schraenkungsdialog::Schraenkungsdialog(QWidget* eltern) : Nebendialog(eltern, QS
     feld(ca_, "Text_Entwurfs_cA", QT_TRANSLATE_NOOP("Schraenkungsdialog", "Auftriebsbeiwert im Entwurfspunkt"), "0.3");
     //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
     feld(stab_, "Text_Schraenkung_Stab", QT_TRANSLATE_NOOP("Schraenkungsdialog", "Stabilitätsmaß (% tE)"), "");
-    ergebnis_ = new QLabel(this);
-    ergebnis_->setObjectName(QStringLiteral("Schraenkungsergebnis"));
-    ergebnis_->setTextFormat(Qt::PlainText);
-    ergebnis_->setWordWrap(true);
-    ergebnis_->setMinimumHeight(4 * ergebnis_->fontMetrics().lineSpacing());
+    ergebnis_ = new Ergebniszeile(this, QStringLiteral("Schraenkungsergebnis"), 4);
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(eingaben);
     spalte->addWidget(ergebnis_, 1);
@@ -65,7 +62,7 @@ void Schraenkungsdialog::nachSprachwechsel() { rechnen(); }
 
 void Schraenkungsdialog::rechnen() {
     if (const std::optional<QString> grund = keineRechnung(stand_)) {
-        ergebnis_->setText(*grund);
+        ergebnis_->zeigen(*grund);
         return;
     }
     Grundriss fluegel = stand_.g.TF;
@@ -78,12 +75,12 @@ void Schraenkungsdialog::rechnen() {
           std::pair{stab_, &v.stab}})
         *wert = lies(feld).value_or(0);
     if (!lies.gut()) {
-        ergebnis_->setText(lies.fehler());
+        ergebnis_->zeigen(lies.fehler());
         return;
     }
     std::string grund;
     const std::optional<Schraenkung> s = SchraenkungRechnen(fluegel, stand_.g, v, grund);
-    ergebnis_->setText(QString::fromStdString(s ? SchraenkungsText(*s, Dezimaltrenner()) : grund));
+    ergebnis_->zeigen(QString::fromStdString(s ? SchraenkungsText(*s, Dezimaltrenner()) : grund));
 }
 
 }  // namespace cgplan

@@ -10,6 +10,8 @@ class QLineEdit;
 
 namespace cgplan {
 
+class Ergebniszeile;
+
 /// "Schränkung (Nurflügel)": the washout a swept tailless wing needs, by Panknin's formula,
 /// from the airfoils at root and tip, the design lift coefficient and the static margin, for
 /// the wing on screen. Not modal; the window hands it the geometry whenever that changes.
@@ -32,7 +34,7 @@ private:
     QLineEdit* alpha0Spitze_;
     QLineEdit* ca_;
     QLineEdit* stab_;
-    QLabel* ergebnis_;
+    Ergebniszeile* ergebnis_;
 };
 
 }  // namespace cgplan

@@ -3,6 +3,7 @@
 #include "adapter/Sprache.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
+#include "ui/extras/Ergebniszeile.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -111,12 +112,8 @@ Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : Nebendialog(eltern, QS
     tabelle_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     tabelle_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabelle_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    satz_ = new QLabel(this);
-    satz_->setObjectName(QStringLiteral("Vergleichssatz"));
-    satz_->setWordWrap(true);
-    satz_->setTextFormat(Qt::PlainText);
     // Room for the longest sentence and a warning, whatever the layout makes of wrapped text.
-    satz_->setMinimumHeight(6 * satz_->fontMetrics().lineSpacing() + 4);
+    satz_ = new Ergebniszeile(this, QStringLiteral("Vergleichssatz"), 6);
     verteilung_ = new Verteilungsbild(this);
     verteilung_->setObjectName(QStringLiteral("Auftriebsverteilung"));
 
@@ -211,9 +208,9 @@ void Wirbelgitterdialog::zeigen() {
     tabelle_->setVisible(ergebnis_.has_value());
     verteilung_->setVisible(ergebnis_.has_value());
     if (!ergebnis_) {
-        satz_->setText(meldung_.isEmpty()
-                           ? Tr("Wirbelgitterdialog", "Kein Vergleich: es ist keine Geometrie auf dem Bildschirm.")
-                           : meldung_);
+        satz_->zeigen(meldung_.isEmpty()
+                          ? Tr("Wirbelgitterdialog", "Kein Vergleich: es ist keine Geometrie auf dem Bildschirm.")
+                          : meldung_);
         verteilung_->setzen({}, 0, {}, 0);
         return;
     }
@@ -246,7 +243,7 @@ void Wirbelgitterdialog::zeigen() {
         }
     QString satz = QString::fromStdString(Vergleichssatz(r, Dezimaltrenner()));
     if (r.NPAnderesNetz) satz += QStringLiteral("\n") + QString::fromStdString(Unsicherheit(r, Dezimaltrenner()));
-    satz_->setText(satz);
+    satz_->zeigen(satz);
     verteilung_->setzen(r.verteilungTF, stand_.g.TF.B / 2.0, r.verteilungHLW, stand_.g.HLW.B / 2.0);
 }
 

@@ -19,6 +19,8 @@ class QTableWidget;
 
 namespace cgplan {
 
+class Ergebniszeile;
+
 class Verteilungsbild;
 
 /// "Wirbelgitter-Vergleich": the handbook's neutral point beside the vortex-lattice one for the
@@ -60,7 +62,7 @@ private:
     QLineEdit* hoehe_;
     QComboBox* netz_;
     QTableWidget* tabelle_;
-    QLabel* satz_;
+    Ergebniszeile* satz_;
     Verteilungsbild* verteilung_;
 };
 

@@ -1,5 +1,6 @@
 // The planform picture: gathering what the drawing reads, and the three display switches.
 #include "adapter/Sprache.h"
+#include "model/Anordnung.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
 #include "ui/extras/Wirbelgitterdialog.h"
@@ -78,6 +79,10 @@ void Hauptfenster::ChkGrafik_Click() {
     waegungLegende_->setVisible(stand.ueberlagerung && f.xGewogen);
     empfehlungLegende_->setVisible(stand.ueberlagerung && f.xEmpfohlen);
     const char dezimal = Dezimaltrenner();
+    if (const Zweitfluegel* z = ZweiterFluegelMitSpannweite(geo_))
+        teile << (z->Art == Anordnung::Tandem
+                      ? Tr("Hauptfenster", "Tandem mit dem zweiten Flügel dahinter")
+                      : Tr("Hauptfenster", "Doppeldecker, der untere Flügel gestrichelt, wo ihn der obere verdeckt"));
     if (f.ueberlagerung.ersatzAn) teile << Tr("Hauptfenster", "mit Ersatzgeometrie");
     if (f.ueberlagerung.FTF != 0)
         teile << Tr("Hauptfenster", "Schwerpunkt %1 mm hinter der Vorderkante der Flügelwurzel")

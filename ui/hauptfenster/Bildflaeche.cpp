@@ -2,12 +2,29 @@
 
 #include "adapter/Abspielen.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace cgplan {
 
+namespace {
+
+// A screen reader meets the picture as an image; its name and description say what it shows.
+QAccessibleInterface* bildZugang(const QString& klasse, QObject* objekt) {
+    if (klasse == QLatin1String("QWidget") && dynamic_cast<Bildflaeche*>(objekt))
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
+
 Bildflaeche::Bildflaeche(const Bildliste& bild, QWidget* eltern) : QWidget(eltern), bild_(bild) {
+    static const bool eingerichtet = (QAccessible::installFactory(bildZugang), true);
+    (void)eingerichtet;
     setAutoFillBackground(true);
+    // Reached by Tab while it shows, so that its description is read where it stands.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void Bildflaeche::paintEvent(QPaintEvent*) {
