@@ -183,14 +183,6 @@
         <translation>Support %1</translation>
     </message>
     <message>
-        <source>Auflage %1 Lage</source>
-        <translation>Support %1 position</translation>
-    </message>
-    <message>
-        <source>Auflage %1 Waage</source>
-        <translation>Support %1 scale</translation>
-    </message>
-    <message>
         <source>Schwerpunkt für das Stabilitätsmaß</source>
         <translation>CG for the static margin</translation>
     </message>
@@ -225,14 +217,6 @@
     <message>
         <source>Masse verschieben (g)</source>
         <translation>Move a mass (g)</translation>
-    </message>
-    <message>
-        <source>Trimmblei bei</source>
-        <translation>Trim ballast at</translation>
-    </message>
-    <message>
-        <source>Masse verschieben</source>
-        <translation>Move a mass</translation>
     </message>
     <message>
         <source>Schwerpunkt gewogen: %1 mm = %2 % tE</source>
@@ -275,6 +259,22 @@
     <message>
         <source>empfohlener Schwerpunkt (mit Rumpf)</source>
         <translation>recommended CG (with fuselage)</translation>
+    </message>
+    <message>
+        <source>Auflage %1 Lage mm</source>
+        <translation>Support %1 position mm</translation>
+    </message>
+    <message>
+        <source>Auflage %1 Waage g</source>
+        <translation>Support %1 scale g</translation>
+    </message>
+    <message>
+        <source>Trimmblei bei mm</source>
+        <translation>Trim ballast at mm</translation>
+    </message>
+    <message>
+        <source>Masse verschieben g</source>
+        <translation>Move a mass g</translation>
     </message>
 </context>
 <context>
@@ -1652,14 +1652,6 @@ written or a calculation stopped, 2 wrong call.</translation>
         <translation>Canard (foreplane ahead of the wing)</translation>
     </message>
     <message>
-        <source>V-Winkel in Grad über der Waagrechten</source>
-        <translation>V angle in degrees above the horizontal</translation>
-    </message>
-    <message>
-        <source>Höhe über der Flügelebene in mm</source>
-        <translation>Height above the wing plane in mm</translation>
-    </message>
-    <message>
         <source>V-Winkel über der Waagrechten (Grad)</source>
         <translation>V angle above the horizontal (degrees)</translation>
     </message>
@@ -1682,6 +1674,18 @@ written or a calculation stopped, 2 wrong call.</translation>
     <message>
         <source>Die Höhe liegt zwischen -%1 und %1 mm.</source>
         <translation>The height lies between -%1 and %1 mm.</translation>
+    </message>
+    <message>
+        <source>V-Leitwerk, Hälften %1° über der Waagrechten, Wurzel %2 mm über der Flügelebene</source>
+        <translation>V-tail, halves %1° above the horizontal, root %2 mm above the wing&apos;s plane</translation>
+    </message>
+    <message>
+        <source>Ente vor dem Flügel, %1 mm über der Flügelebene</source>
+        <translation>canard ahead of the wing, %1 mm above the wing&apos;s plane</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk %1 mm über der Flügelebene</source>
+        <translation>horizontal tail %1 mm above the wing&apos;s plane</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2701,22 @@ always check the CG before the first flight.</translation>
     <message>
         <source>Aufwindfaktor</source>
         <translation>Upwash factor</translation>
+    </message>
+    <message>
+        <source>Handbuchverfahren und Wirbelgitter im Vergleich</source>
+        <translation>Handbook method and vortex lattice compared</translation>
+    </message>
+    <message>
+        <source>Auftriebsverteilung über der Halbspannweite</source>
+        <translation>Lift distribution over the half span</translation>
+    </message>
+    <message>
+        <source>Tragflügel: größter Wert %1 bei %2 mm von der Wurzel</source>
+        <translation>wing: largest value %1 at %2 mm from the root</translation>
+    </message>
+    <message>
+        <source>Leitwerk: größter Wert %1 bei %2 mm von der Wurzel</source>
+        <translation>tail: largest value %1 at %2 mm from the root</translation>
     </message>
 </context>
 <context>

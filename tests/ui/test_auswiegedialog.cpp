@@ -147,8 +147,8 @@ private slots:
             const char* g1;
             const char* erwartet;
         } faelle[] = {
-            {"abc", "800", "450", "200", "Auflage 1 Lage: »abc« ist keine Zahl"},
-            {"-100", "300", "200", "5OO", "Auflage 2 Waage: »5OO« ist keine Zahl"},
+            {"abc", "800", "450", "200", "Auflage 1 Lage mm: »abc« ist keine Zahl"},
+            {"-100", "300", "200", "5OO", "Auflage 2 Waage g: »5OO« ist keine Zahl"},
             {"\u2212"
              "100",
              "+300", "200", "700", "Schwerpunkt gewogen: 110 mm"},

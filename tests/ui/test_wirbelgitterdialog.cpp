@@ -6,6 +6,7 @@
 #include "tests/ui/Person.h"
 #include "ui/extras/Wirbelgitterdialog.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
@@ -84,6 +85,15 @@ private slots:
         QCOMPARE(zelle(3, 0), QStringLiteral("0.59"));
         QVERIFY(satz().startsWith(QStringLiteral("Das Wirbelgitter legt den Neutralpunkt 5.9 mm")));
         QVERIFY(satz().contains(QStringLiteral("Handbuchverfahren liegt auf der sicheren Seite")));
+        // The table and the plot are named for a screen reader, the plot says what it shows.
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog()->findChild<QTableWidget*>("Vergleichstabelle"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Handbuchverfahren und Wirbelgitter im Vergleich"));
+        QAccessibleInterface* plot =
+            QAccessible::queryAccessibleInterface(dialog()->findChild<QWidget*>("Auftriebsverteilung"));
+        QCOMPARE(plot->text(QAccessible::Name), QStringLiteral("Auftriebsverteilung über der Halbspannweite"));
+        QVERIFY2(plot->text(QAccessible::Description).startsWith(QStringLiteral("Tragflügel: größter Wert ")),
+                 qPrintable(plot->text(QAccessible::Description)));
         bild(dialog(), "wirbelgitter");
 
         // A tail 300 mm above the wing: typed into the dialog, taken on leaving the field.

@@ -53,8 +53,8 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
         anzeige_[i] = feld(this, QStringLiteral("Text_Auflage_g_%1").arg(k));
         texte_.binden([=, this] {
             name->setText(Tr("Auswiegen", "Auflage %1").arg(nummer));
-            lage_[i]->setAccessibleName(Tr("Auswiegen", "Auflage %1 Lage").arg(nummer));
-            anzeige_[i]->setAccessibleName(Tr("Auswiegen", "Auflage %1 Waage").arg(nummer));
+            lage_[i]->setAccessibleName(Tr("Auswiegen", "Auflage %1 Lage mm").arg(nummer));
+            anzeige_[i]->setAccessibleName(Tr("Auswiegen", "Auflage %1 Waage g").arg(nummer));
         });
         auflagen->addWidget(name, k + 1, 0);
         auflagen->addWidget(lage_[i], k + 1, 1);
@@ -86,8 +86,8 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
         zielWert_->setAccessibleName(Tr("Auswiegen", "Ziel eingegeben"));
         blei_->setText(Tr("Auswiegen", "Trimmblei bei (mm)"));
         umsetzen_->setText(Tr("Auswiegen", "Masse verschieben (g)"));
-        station_->setAccessibleName(Tr("Auswiegen", "Trimmblei bei"));
-        masse_->setAccessibleName(Tr("Auswiegen", "Masse verschieben"));
+        station_->setAccessibleName(Tr("Auswiegen", "Trimmblei bei mm"));
+        masse_->setAccessibleName(Tr("Auswiegen", "Masse verschieben g"));
     });
     ergebnis_ = new Ergebniszeile(this, QStringLiteral("Auswiegeergebnis"), 7);
 

@@ -34,6 +34,16 @@ public:
 
     void setzen(const Leitwerk& lw) {
         lw_ = lw;
+        // What the sketch shows, with its values, for a screen reader.
+        const QString hoehe = Zahltext(lw.Hoehe, "0.0");
+        setAccessibleDescription(
+            lw.Form == Leitwerksform::V ? Tr("Leitwerksformdialog",
+                                             "V-Leitwerk, Hälften %1° über der Waagrechten, Wurzel %2 mm über der "
+                                             "Flügelebene")
+                                              .arg(Zahltext(lw.Winkel, "0.0"), hoehe)
+            : lw.Form == Leitwerksform::Ente
+                ? Tr("Leitwerksformdialog", "Ente vor dem Flügel, %1 mm über der Flügelebene").arg(hoehe)
+                : Tr("Leitwerksformdialog", "Höhenleitwerk %1 mm über der Flügelebene").arg(hoehe));
         update();
     }
 
@@ -112,10 +122,11 @@ Leitwerksformdialog::Leitwerksformdialog(QWidget* eltern) : Nebendialog(eltern, 
         formen_[0]->setText(Tr("Leitwerksformdialog", "Normal (Höhenleitwerk hinten)"));
         formen_[1]->setText(Tr("Leitwerksformdialog", "V-Leitwerk (Werte abgewickelt)"));
         formen_[2]->setText(Tr("Leitwerksformdialog", "Ente (Entenflügel vor dem Tragflügel)"));
-        winkel_->setAccessibleName(Tr("Leitwerksformdialog", "V-Winkel in Grad über der Waagrechten"));
-        hoehe_->setAccessibleName(Tr("Leitwerksformdialog", "Höhe über der Flügelebene in mm"));
         winkelBez_->setText(Tr("Leitwerksformdialog", "V-Winkel über der Waagrechten (Grad)"));
         hoeheBez->setText(Tr("Leitwerksformdialog", "Höhe der Wurzel über der Flügelebene (mm)"));
+        // The spoken names are the visible captions.
+        winkel_->setAccessibleName(winkelBez_->text());
+        hoehe_->setAccessibleName(hoeheBez->text());
         skizze_->setAccessibleName(Tr("Leitwerksformdialog", "Skizze von vorn"));
         ok_->setText(Tr("Leitwerksformdialog", "Übernehmen"));
         skizzieren();

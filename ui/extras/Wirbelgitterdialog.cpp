@@ -138,6 +138,8 @@ Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : Nebendialog(eltern, QS
         beschriften();
         netzName->setText(Tr("Wirbelgitterdialog", "Wirbelgitter"));
         netz_->setAccessibleName(netzName->text());
+        tabelle_->setAccessibleName(Tr("Wirbelgitterdialog", "Handbuchverfahren und Wirbelgitter im Vergleich"));
+        verteilung_->setAccessibleName(Tr("Wirbelgitterdialog", "Auftriebsverteilung über der Halbspannweite"));
         verteilung_->update();
     });
     spalte->addWidget(knoepfe());
@@ -245,6 +247,23 @@ void Wirbelgitterdialog::zeigen() {
     if (r.NPAnderesNetz) satz += QStringLiteral("\n") + QString::fromStdString(Unsicherheit(r, Dezimaltrenner()));
     satz_->zeigen(satz);
     verteilung_->setzen(r.verteilungTF, stand_.g.TF.B / 2.0, r.verteilungHLW, stand_.g.HLW.B / 2.0);
+    // The curves in words: where each surface carries most.
+    const auto gipfel = [](const std::vector<Verteilungspunkt>& v) {
+        return *std::max_element(v.begin(), v.end(),
+                                 [](const Verteilungspunkt& a, const Verteilungspunkt& b) { return a.ccl < b.ccl; });
+    };
+    QStringList beschreibung;
+    if (!r.verteilungTF.empty()) {
+        const Verteilungspunkt p = gipfel(r.verteilungTF);
+        beschreibung << Tr("Wirbelgitterdialog", "Tragflügel: größter Wert %1 bei %2 mm von der Wurzel")
+                            .arg(Zahltext(p.ccl, "0.00"), Zahltext(p.s, "0"));
+    }
+    if (!r.verteilungHLW.empty()) {
+        const Verteilungspunkt p = gipfel(r.verteilungHLW);
+        beschreibung << Tr("Wirbelgitterdialog", "Leitwerk: größter Wert %1 bei %2 mm von der Wurzel")
+                            .arg(Zahltext(p.ccl, "0.00"), Zahltext(p.s, "0"));
+    }
+    verteilung_->setAccessibleDescription(beschreibung.join(QStringLiteral("; ")));
 }
 
 // The results keep their numbers; the words and the number format follow the language.
