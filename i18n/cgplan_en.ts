@@ -1582,6 +1582,10 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>Doppeldecker, der untere Flügel gestrichelt, wo ihn der obere verdeckt</source>
         <translation>biplane, the lower wing dashed where the upper one hides it</translation>
     </message>
+    <message>
+        <source>Tastenkürzel F5</source>
+        <translation>Shortcut F5</translation>
+    </message>
 </context>
 <context>
     <name>Leitwerksdialog</name>

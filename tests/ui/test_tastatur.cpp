@@ -121,6 +121,9 @@ private slots:
     void aCalculationIsHeard() {
         const Person person(fenster);
         laden(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"));
+        // The button says which key calculates.
+        QCOMPARE(QAccessible::queryAccessibleInterface(w("Bef_Berechnung"))->text(QAccessible::Description),
+                 QStringLiteral("Tastenkürzel F5"));
         QTest::keyClick(fokus(), Qt::Key_F5);
         QCOMPARE(fokus(), w("Text_Modell"));
         auto* ansage = fenster->findChild<QLabel*>("Ansage");

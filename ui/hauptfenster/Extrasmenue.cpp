@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QUrl>
@@ -127,6 +128,9 @@ void Hauptfenster::extrasAnlegen() {
 }
 
 void Hauptfenster::legendenBeschriften() {
+    // F5 calculates from anywhere (a window shortcut, not the button's): a screen reader learns
+    // it from the button's description.
+    ui.Bef_Berechnung->setAccessibleDescription(Tr("Hauptfenster", "Tastenkürzel F5"));
     npLegende_->setText(Tr("Hauptfenster", "⊕ Neutralpunkt (Wirbelgitter)"));
     // The marks as the picture draws them: hollow rhombus and triangle, the calculated CG's
     // filled red dot.
