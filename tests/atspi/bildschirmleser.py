@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # The road of a blind builder, as a screen reader sees it through AT-SPI: load by keyboard,
-# calculate, the results as read-only text, the info text closed with Escape, a new entry typed.
+# calculate, the results as read-only text, every Extras dialog opened and closed, the language
+# switched and back, the info text closed with Escape, a new entry typed.
 # Runs inside bildschirmleser.sh (a virtual X server with a window manager and the
 # accessibility bus); the keys go through xdotool as a keyboard's would.
 import os
@@ -134,6 +135,37 @@ ergebnis = [o for o in alle(app) if o.getRoleName() == "text" and o.name.startsw
 erwarte(ergebnis, "Ergebnisfeld Neutralpunktlage Gesamt")
 for o in ergebnis:
     erwarte(o.getState().contains(pyatspi.STATE_READ_ONLY), f"{o.name} nicht schreibgeschützt")
+
+# Every Extras dialog by its key: it opens active with the focus on a named control, Escape
+# closes it, and the window is active again with the focus on a named control.
+def aktiver_rahmen():
+    for i in range(app.childCount):
+        r = app.getChildAtIndex(i)
+        if r is not None and r.getState().contains(pyatspi.STATE_ACTIVE):
+            return r
+    return None
+
+
+for taste in ("w", "a", "l", "f", "n", "s", "r"):
+    tasten("alt+x", taste)
+    dialog = warten(lambda: (r := aktiver_rahmen()) is not None and r != rahmen and r)
+    erwarte(dialog, f"Extras {taste}: kein Dialog aktiv")
+    f = warten(lambda: fokus(app))
+    erwarte(f is not None and f.name != "" and f.getState().contains(pyatspi.STATE_SHOWING),
+            f"Extras {taste}: Fokus ohne Namen ({f.getRoleName() if f else None})")
+    tasten("Escape")
+    erwarte(warten(lambda: rahmen.getState().contains(pyatspi.STATE_ACTIVE)),
+            f"Extras {taste}: Fenster nach Escape nicht aktiv")
+    erwarte(warten(lambda: (f := fokus(app)) is not None and f.name != ""),
+            f"Extras {taste}: Fokus nach Escape ohne Namen")
+
+# The language by the menu: the names follow, and back.
+tasten("alt+x", "p", "e")
+# (The menu titles carry the specified layout blanks, " File     ", in their names too.)
+erwarte(warten(lambda: any(o.name.strip() == "File" for o in alle(app))), "Englisch: kein Menü »File«")
+erwarte(warten(lambda: benannt(app, "Model name", "text") is not None), "Englisch: kein Feld »Model name«")
+tasten("alt+x", "l", "d")
+erwarte(warten(lambda: any(o.name.strip() == "Datei" for o in alle(app))), "Deutsch: kein Menü »Datei«")
 
 # The picture over the results: Tab never reaches a result box.
 grafik = benannt(app, "Grafikdarstellung", "check box")

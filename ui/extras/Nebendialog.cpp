@@ -43,6 +43,18 @@ std::optional<Ergebnis> Nebendialog::standRechnen(const Fensterstand& stand, Geo
     return lauf.ergebnis;
 }
 
+// The frame makes its buttons before the dialog makes its fields, so they lead the focus chain; a
+// person (and a screen reader) starts in the first field instead.
+void Nebendialog::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !knoepfe_->isAncestorOf(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+}
+
 void Nebendialog::changeEvent(QEvent* ereignis) {
     if (ereignis->type() == QEvent::LanguageChange) {
         texte_.anwenden();

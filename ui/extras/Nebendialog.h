@@ -35,6 +35,7 @@ protected:
     /// What the dialog shows anew after a change of language, besides its bound texts.
     virtual void nachSprachwechsel() {}
     void changeEvent(QEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
 
     Sprachbindung texte_;
 
