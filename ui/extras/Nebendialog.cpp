@@ -48,8 +48,7 @@ std::optional<Ergebnis> Nebendialog::standRechnen(const Fensterstand& stand, Geo
 void Nebendialog::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
-            !knoepfe_->isAncestorOf(w)) {
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !knoepfe_->isAncestorOf(w)) {
             w->setFocus(Qt::TabFocusReason);
             break;
         }
