@@ -96,6 +96,10 @@ Feldwaechter* Feldwaechter::von(const QLineEdit* feld) {
 
 bool Feldwaechter::eventFilter(QObject* objekt, QEvent* ereignis) {
     switch (ereignis->type()) {
+        // A mark's tooltip speaks the language of the window.
+        case QEvent::LanguageChange:
+            if (fehlerhaft_) markieren(true);
+            break;
         case QEvent::KeyPress: {
             const auto* taste = static_cast<QKeyEvent*>(ereignis);
             if (fremderAkkord(taste)) return true;

@@ -116,6 +116,22 @@ private slots:
         QCOMPARE(SpracheDerUmgebung() == Sprache::Englisch, englisch);
     }
 
+    // A field's mark speaks the window's language after a switch too.
+    void aMarkFollowsTheLanguage() {
+        SpracheSetzen(Sprache::Deutsch);
+        QVERIFY(fensterAufbauen());
+        const Person person(fenster);
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"));
+        person.ausfuellen(feld("Text_t_0"), "abc");
+        QCOMPARE(feld("Text_t_0")->toolTip(), QStringLiteral("»abc« ist keine Zahl"));
+        SpracheSetzen(Sprache::Englisch);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(feld("Text_t_0")->toolTip(), QStringLiteral("“abc” is not a number"));
+        SpracheSetzen(Sprache::Deutsch);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(feld("Text_t_0")->toolTip(), QStringLiteral("»abc« ist keine Zahl"));
+    }
+
     // A calculated model with every dialog of "Extras" open, switched to English through the
     // menu and back: every text changes, the typed values stay, German comes back byte for byte.
     void windowSwitchesAndComesBack() {
