@@ -161,11 +161,10 @@ for taste in ("w", "a", "l", "f", "n", "s", "r"):
 
 # The language by the menu: the names follow, and back.
 tasten("alt+x", "p", "e")
-# (The menu titles carry the specified layout blanks, " File     ", in their names too.)
-erwarte(warten(lambda: any(o.name.strip() == "File" for o in alle(app))), "Englisch: kein Menü »File«")
+erwarte(warten(lambda: benannt(app, "File") is not None), "Englisch: kein Menü »File«")
 erwarte(warten(lambda: benannt(app, "Model name", "text") is not None), "Englisch: kein Feld »Model name«")
 tasten("alt+x", "l", "d")
-erwarte(warten(lambda: any(o.name.strip() == "Datei" for o in alle(app))), "Deutsch: kein Menü »Datei«")
+erwarte(warten(lambda: benannt(app, "Datei") is not None), "Deutsch: kein Menü »Datei«")
 
 # The picture over the results: Tab never reaches a result box.
 grafik = benannt(app, "Grafikdarstellung", "check box")

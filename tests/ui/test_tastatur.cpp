@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -164,6 +165,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(fenster));
         person.ausfuellen(feld("Text_Dmax"), "95");
         QCOMPARE(a->text(QAccessible::Name), gehoert);
+    }
+
+    // The menus are heard by their words; the captions on screen keep their layout blanks.
+    void menuNamesWithoutLayoutBlanks() {
+        QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(fenster->menuBar());
+        QStringList namen;
+        for (int i = 0; i < leiste->childCount(); ++i) namen << leiste->child(i)->text(QAccessible::Name);
+        QCOMPARE(namen, (QStringList{"Datei", "Bearbeiten", "Extras", "Hilfe"}));
+        auto* hilfe = fenster->findChild<QMenu*>("HilfeTeil");
+        QCOMPARE(hilfe->title(), QStringLiteral("&Hilfe  "));
+        QAccessibleInterface* menue = leiste->child(3)->child(0);
+        QVERIFY(menue);
+        QCOMPARE(menue->child(1)->text(QAccessible::Name), QStringLiteral("Info..."));
+        QCOMPARE(menue->child(1)->role(), QAccessible::MenuItem);
+        QCOMPARE(menue->indexOfChild(menue->child(1)), 1);
+        QVERIFY(menue->child(1)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 
     // Under the picture the result boxes are neither Tab stops nor typed into; a screen reader

@@ -5,6 +5,7 @@
 #include "model/Leitwerksform.h"
 #include "ui/Feldtext.h"
 #include "ui/Feldwaechter.h"
+#include "ui/Menuezugang.h"
 #include "ui/hauptfenster/Bildflaeche.h"
 #include "ui/hauptfenster/Fokusrahmen.h"
 #include "ui/hauptfenster/Steuertabelle.h"
@@ -289,6 +290,8 @@ void Hauptfenster::menueAnlegen() {
          {{"MAnleitung", QT_TRANSLATE_NOOP("Hauptfenster", "&Anleitung"), &Hauptfenster::MAnleitung_Click},
           {"MInfo", QT_TRANSLATE_NOOP("Hauptfenster", "In&fo...        "), &Hauptfenster::MInfo_Click}}},
     };
+    // A reader names the items without the captions' layout blanks.
+    MenuezugangEinrichten();
     for (const Menue& m : menues) {
         QMenu* menue = menuBar()->addMenu(Tr("Hauptfenster", m.text));
         menue->setObjectName(m.name);

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace cgplan {
+
+/// Menu items as a screen reader meets them: as the toolkit presents them, but named without the
+/// blanks some captions carry for their layout ("&Hilfe  ", "In&fo...        "), so that a
+/// reader says "Hilfe", not "Hilfe" and a pause. Installed once, before the menus are shown.
+void MenuezugangEinrichten();
+
+}  // namespace cgplan
