@@ -136,6 +136,9 @@ private slots:
                                                 "Empfohlener Schwerpunkt 101 mm")),
                  qPrintable(a->text(QAccessible::Name)));
         person.ausfuellen(feld("Text_t_0"), "abc");
+        // Qt 6.4 has no invalid-entry state: the field's description says what is wrong.
+        QCOMPARE(QAccessible::queryAccessibleInterface(feld("Text_t_0"))->text(QAccessible::Description),
+                 QStringLiteral("»abc« ist keine Zahl"));
         QTest::keyClick(fokus(), Qt::Key_F5);
         QCOMPARE(a->role(), QAccessible::AlertMessage);
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("FEHLER : Flügeltiefe innen »abc« ist keine Zahl !"));
