@@ -1526,10 +1526,6 @@ written or a calculation stopped, 2 wrong call.</translation>
         <translation>empty, a number belongs here</translation>
     </message>
     <message>
-        <source>%1 – Bauplan 1:1</source>
-        <translation>%1 – plan 1:1</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <extracomment>A result box&apos;s spoken name: the row&apos;s caption and what tells the box apart (&quot;Fläche Tragflügel&quot;, &quot;Mögliche Schwerpunktlage von&quot;).</extracomment>
         <translation>%1 %2</translation>
@@ -1585,6 +1581,14 @@ written or a calculation stopped, 2 wrong call.</translation>
     <message>
         <source>Tastenkürzel F5</source>
         <translation>Shortcut F5</translation>
+    </message>
+    <message>
+        <source>cgplan – %1 – Bauplan 1:1</source>
+        <translation>cgplan – %1 – 1:1 plan</translation>
+    </message>
+    <message>
+        <source>cgplan – %1</source>
+        <translation>cgplan – %1</translation>
     </message>
 </context>
 <context>

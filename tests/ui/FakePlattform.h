@@ -32,10 +32,12 @@ public:
     }
     int druckseiten = 0;  // the pages the last printer dialog offered
     QString drucktitel;
+    QString auftrag;                   // the print job's name in the queue
     std::pair<int, int> druckbereich;  // the pages to print, as a user picks them; none for all
     bool druckerWaehlen(QWidget*, QPrinter& drucker, const QString& titel, int seiten) override {
         druckseiten = seiten;
         drucktitel = titel;
+        auftrag = drucker.docName();
         if (pdfZiel.isEmpty()) return false;
         if (druckbereich.first > 0) {
             drucker.setPrintRange(QPrinter::PageRange);

@@ -135,6 +135,9 @@ private slots:
         const QRegularExpressionMatch seiten =
             QRegularExpression("/Count (\\d+)").match(QString::fromLatin1(plan.readAll()));
         QVERIFY(seiten.hasMatch() && seiten.captured(1).toInt() > 2);  // the overview and the sheets
+        QVERIFY2(plattform->auftrag.startsWith(QStringLiteral("cgplan – ")) &&
+                     plattform->auftrag.endsWith(QStringLiteral(" – Bauplan 1:1")),
+                 qPrintable(plattform->auftrag));
         QCOMPARE(plattform->fehlermeldungen.size(), 2);
 
         // A geometry with no wing area has nothing to draw.

@@ -280,6 +280,11 @@ private slots:
         QVERIFY(inhalt.contains("/Count 1"));
         QVERIFY(inhalt.size() > 20000);  // an image of the window, not an empty page
         QVERIFY(plattform->fehlermeldungen.isEmpty());
+        // The queue names the job by the program and the model; no control character reaches it.
+        QCOMPARE(plattform->auftrag, QStringLiteral("cgplan – ") + feld("Text_Modell")->text());
+        feld("Text_Modell")->setText(QStringLiteral("M\u00dc\x1b[2J 28"));
+        menue("MDruck");
+        QCOMPARE(plattform->auftrag, QStringLiteral("cgplan – M\u00dc\\x1b[2J 28"));
     }
 };
 

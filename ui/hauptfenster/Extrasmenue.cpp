@@ -311,7 +311,7 @@ void Hauptfenster::MBauplanDrucken_Click() {
     const std::optional<Werkstattdaten> d = werkstattDaten(titel);
     if (!d) return;
     QPrinter drucker(QPrinter::HighResolution);
-    drucker.setDocName(Tr("Hauptfenster", "%1 – Bauplan 1:1").arg(d->titel.modell));
+    drucker.setDocName(Tr("Hauptfenster", "cgplan – %1 – Bauplan 1:1").arg(Anzeigename(d->titel.modell)));
     drucker.setCreator(QStringLiteral("cgplan"));
     // The dialog offers the plan's pages on the printer's paper, and says how many there are.
     const int seiten = BauplanSeiten(d->zeichnung, drucker.pageLayout().pageSize(), planUeberlappung);

@@ -1,4 +1,5 @@
 // Print, exit, clear screen, instructions and info.
+#include "adapter/Dateiname.h"
 #include "adapter/Sprache.h"
 #include "ui/hauptfenster/Hauptfenster.h"
 #include "ui/hauptfenster/Texte.h"
@@ -13,8 +14,11 @@ namespace cgplan {
 void Hauptfenster::MDruck_Click() {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setPageOrientation(QPageLayout::Landscape);
-    // A print to PDF carries the model's name and the program's.
-    drucker.setDocName(ui.Text_Modell->text().isEmpty() ? QStringLiteral("cgplan") : ui.Text_Modell->text());
+    // The job says in the queue what it is (a print to PDF takes it as its title): the program and
+    // the model, the name as the window shows it, so that no control character reaches the queue.
+    drucker.setDocName(ui.Text_Modell->text().isEmpty()
+                           ? QStringLiteral("cgplan")
+                           : Tr("Hauptfenster", "cgplan – %1").arg(Anzeigename(ui.Text_Modell->text())));
     drucker.setCreator(QStringLiteral("cgplan"));
     // A cancelled dialog prints nothing.
     if (!plattform_.druckerWaehlen(this, drucker)) return;
