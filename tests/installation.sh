@@ -34,7 +34,7 @@ else
     echo "übersprungen: update-mime-database fehlt"
 fi
 if command -v desktop-file-validate > /dev/null; then
-    desktop-file-validate "$ziel/share/applications/$id.desktop" | grep -E "error|warning" && fehler=1
+    desktop-file-validate "$ziel/share/applications/$id.desktop" | grep -E "error|warning|hint" && fehler=1
 else
     echo "übersprungen: desktop-file-validate fehlt (Paket desktop-file-utils)"
 fi
