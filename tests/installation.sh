@@ -11,13 +11,17 @@ id=local.cgplan.cgplan
 fehler=0
 for datei in bin/cgplan bin/cgplan-cli share/applications/$id.desktop share/mime/packages/$id.xml \
              share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
-             share/cgplan/examples/MUE28.GEO; do
+             share/cgplan/examples/MUE28.GEO share/doc/cgplan/copyright share/doc/cgplan/README.md \
+             share/doc/cgplan/changelog; do
     [ -e "$ziel/$datei" ] || { echo "FEHLER: $datei fehlt"; fehler=1; }
 done
 for groesse in 16 22 24 32 48 64 128 256; do
     png="$ziel/share/icons/hicolor/${groesse}x${groesse}/apps/$id.png"
     if ! [ -s "$png" ] || ! head -c 8 "$png" | grep -q PNG; then echo "FEHLER: $png"; fehler=1; fi
 done
+head -n 1 "$ziel/share/doc/cgplan/copyright" |
+    grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+    { echo "FEHLER: copyright nicht im Debian-Format"; fehler=1; }
 [ -x "$ziel/bin/cgplan-cli" ] && "$ziel/bin/cgplan-cli" --version | grep -q "^cgplan-cli " || { echo "FEHLER: cgplan-cli"; fehler=1; }
 
 # The file type, as the desktop's database sees it.
