@@ -226,6 +226,28 @@ private slots:
         QVERIFY(!QFile::exists(ordner.filePath("tab.GEO")));
     }
 
+    // Without a remembered folder the first dialog opens in the installed examples while the home
+    // holds no ".GEO", then in the home; never in a folder that does not exist (its name would
+    // stand in the file-name box).
+    void firstDialogFolder() {
+        QTemporaryDir heim, daten;
+        const QByteArray altHeim = qgetenv("HOME"), altDaten = qgetenv("XDG_DATA_DIRS");
+        qputenv("HOME", heim.path().toUtf8());
+        qputenv("XDG_DATA_DIRS", daten.path().toUtf8());
+        menue("MDateiLaden");
+        QCOMPARE(plattform->dialogOrdner.last(), heim.path());  // nothing installed: the home
+        QVERIFY(QDir(daten.path()).mkpath(QStringLiteral("cgplan/examples")));
+        menue("MDateiLaden");
+        QCOMPARE(plattform->dialogOrdner.last(), daten.path() + QStringLiteral("/cgplan/examples"));
+        QFile modell(heim.filePath(QStringLiteral("Segler.GEO")));
+        QVERIFY(modell.open(QIODevice::WriteOnly));
+        modell.close();
+        menue("MDateiLaden");
+        QCOMPARE(plattform->dialogOrdner.last(), heim.path());
+        qputenv("HOME", altHeim);
+        qputenv("XDG_DATA_DIRS", altDaten);
+    }
+
     // A settings file that is a FIFO would hang the window at its first dialog; it is left alone.
     void settingsThatAreNoFileAreLeftAlone() {
         const QString einstellungen = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -237,7 +259,7 @@ private slots:
         fensterAbbauen();
         QVERIFY(fensterNeu());
         menue("MDateiLaden");
-        QCOMPARE(plattform->dialogOrdner.last(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QVERIFY(QFileInfo(plattform->dialogOrdner.last()).isDir());
         laden(trapez);  // remembering the folder does not touch the FIFO either
         QVERIFY(fenster->geoAktiv());
         // Nor does remembering a language: it is switched, just not kept.

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,11 +41,18 @@ struct Sanduhr {
 }  // namespace
 
 // The folder of the last file loaded or saved, also from an earlier run.
+// The folder last used; without one, the home, or the installed examples where the home holds no
+// ".GEO" yet. Always a folder that exists: a path that does not would stand in the dialog's
+// file-name box.
 QString Hauptfenster::dialogOrdner() const {
     const std::unique_ptr<QSettings> s = Einstellungen();
     const QString ordner = s ? s->value(ordnerSchluessel).toString() : QString();
     if (!ordner.isEmpty() && QFileInfo(ordner).isDir()) return ordner;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QDir heim = QDir::home();
+    if (!heim.entryList({QStringLiteral("*.GEO"), QStringLiteral("*.geo")}, QDir::Files).isEmpty()) return heim.path();
+    const QString beispiele = QStandardPaths::locate(
+        QStandardPaths::GenericDataLocation, QStringLiteral("cgplan/examples"), QStandardPaths::LocateDirectory);
+    return beispiele.isEmpty() ? heim.path() : beispiele;
 }
 
 void Hauptfenster::ordnerMerken(const QString& pfad) {
