@@ -1590,6 +1590,22 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>cgplan – %1</source>
         <translation>cgplan – %1</translation>
     </message>
+    <message>
+        <source>Zuletzt ge&amp;öffnet</source>
+        <translation>&amp;Recent files</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht mehr: %1</source>
+        <translation>The file is gone: %1</translation>
+    </message>
+    <message>
+        <source>Zuletzt geöffnet</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es nicht mehr; sie ist aus der Liste genommen.</source>
+        <translation>The file %1 is gone; it is taken off the list.</translation>
+    </message>
 </context>
 <context>
     <name>Leitwerksdialog</name>

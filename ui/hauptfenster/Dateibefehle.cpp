@@ -88,6 +88,7 @@ void Hauptfenster::GeometrieLaden(const QString& pfad) {
         return;
     }
     ordnerMerken(pfad);
+    zuletztMerken(pfad);
 
     Umbau umbau(*this);
     // The start screen goes as a whole; its "OK" would otherwise stand over the picture.
@@ -138,6 +139,7 @@ bool Hauptfenster::geometrieSpeichern() {
     } else if (DateiSchreiben(DateiName_, QByteArray::fromStdString(text.bytes), fehler)) {
         datei_ = pfad;
         standMerken();
+        zuletztMerken(pfad);
         return true;
     }
     plattform_.fehler(

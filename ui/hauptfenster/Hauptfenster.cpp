@@ -304,6 +304,7 @@ void Hauptfenster::menueAnlegen() {
             connect(aktion, &QAction::triggered, this, [this, h = e.handler] { (this->*h)(); });
         }
         if (QLatin1String(m.name) == QLatin1String("ExtrasTeil")) {
+            zuletztAnlegen(menue);
             // Each language by its own name, so that it can be found in any language.
             QMenu* sprache = menue->addMenu(Tr("Hauptfenster", "S&prache"));
             sprache->setObjectName(QStringLiteral("SpracheTeil"));

@@ -135,6 +135,11 @@ private:
     void MGeoEditor_Click();
     QString dialogOrdner() const;
     void ordnerMerken(const QString& pfad);
+    // The files last loaded or saved, in "E&xtras → Zuletzt geöffnet" (Zuletzt.cpp).
+    void zuletztAnlegen(QMenu* extras);
+    void zuletztMerken(const QString& pfad);
+    void zuletztFuellen();
+    void zuletztOeffnen(const QString& pfad);
     /// Saves through the dialog; false when cancelled or not written.
     bool geometrieSpeichern();
 
@@ -283,6 +288,7 @@ private:
     std::optional<Rechenlauf> letzterLauf_;               // the calculation whose messages stand in the lines
     QString meldung1_, meldung2_;                         // what it wrote there
     std::vector<std::pair<QMenu*, const char*>> menues_;  // with their German source texts
+    QMenu* zuletzt_ = nullptr;                            // the files last used
     std::vector<std::pair<QAction*, const char*>> aktionen_;
     std::vector<std::pair<QAction*, Sprache>> sprachen_;
 };
