@@ -71,7 +71,11 @@ private slots:
         sobaldOffen([](QWidget* dialog) {
             auto* datei = qobject_cast<QFileDialog*>(dialog);
             if (!datei) return qobject_cast<QDialog*>(dialog)->reject();
-            datei->selectFile(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"));
+            // The whole path typed into the name box, as a person may type it: the dialog's own
+            // folder, still being read in the background, plays no part.
+            auto* name = datei->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) return datei->reject();
+            name->setText(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"));
             QMetaObject::invokeMethod(datei, "accept");
         });
         QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier);
