@@ -28,7 +28,7 @@ TEST(Zweitfluegeldatei, BiplaneLinesFollowTheFixedOnes) {
     const Geometrie zurueck = dekodiert(text.bytes);
     EXPECT_EQ(zurueck.TF, dekodiert(mue28Datei).TF);
     EXPECT_EQ(zurueck.ZweiterFluegel, g.ZweiterFluegel);
-    // And a monoplane stays the specified file.
+    // And a monoplane stays the file it always was.
     EXPECT_EQ(GeoSchreiben(mue28(), "MÜ 28").bytes, mue28Datei);
     EXPECT_FALSE(dekodiert(mue28Datei).ZweiterFluegel);
 }

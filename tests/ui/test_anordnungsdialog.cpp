@@ -120,7 +120,7 @@ private slots:
         laden(kopie);
         QCOMPARE(g().ZweiterFluegel->dz, -250.0);
 
-        // Back to one wing: the file is the specified one again, byte for byte.
+        // Back to one wing: the file is the original again, byte for byte.
         QVERIFY(oeffnen(person));
         QVERIFY(imDialog<QRadioButton>("Anordnung_1")->isChecked());
         QCOMPARE(imDialog("Text_dz2")->text(), QStringLiteral("250"));

@@ -1,7 +1,7 @@
 // "E&xtras → Zuletzt geöffnet": the last eight files loaded or saved, newest first, kept in the
 // settings (through their guard) by their bytes, so that a name that is no UTF-8 survives. A file
 // that is gone stands in italics with a tooltip; choosing it says so and takes it off the list.
-// The specified "Datei" menu keeps its items.
+// The "Datei" menu keeps its own items.
 #include "adapter/Dateiname.h"
 #include "adapter/Einstellungen.h"
 #include "adapter/Sprache.h"
