@@ -2,6 +2,7 @@
 
 #include "adapter/Dateien.h"
 #include "adapter/Druckbar.h"
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Papiermalen.h"
 #include "adapter/Seitendatei.h"
 #include "adapter/Sprache.h"
@@ -152,7 +153,7 @@ void BlattMalen(QPainter& m, const Werkstattzeichnung& z, const Titelblock& tite
 
 std::optional<QByteArray> WerkstattInhalt(const Werkstattzeichnung& z, const Titelblock& titel, const QString& endung,
                                           int dpi, QString& fehler) {
-    if (endung == "dxf") return QByteArray::fromStdString(DxfText(z, titel.modell.toStdString()));
+    if (endung == "dxf") return QByteArray::fromStdString(DxfText(z, titel.modell.toStdString(), AktuelleEinheit()));
     if (!SeitenEndung(endung)) {
         fehler = Tr("Werkstatt", "nur .pdf, .svg, .png und .dxf sind möglich");
         return std::nullopt;

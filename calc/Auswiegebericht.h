@@ -2,6 +2,7 @@
 
 #include "calc/Auswiegen.h"
 #include "calc/Berechnung.h"
+#include "model/Einheiten.h"
 #include "model/Geometrie.h"
 
 #include <optional>
@@ -37,7 +38,8 @@ struct Auswiegebericht {
 /// of a mass that puts the CG on the target. A move that would carry the mass beyond the
 /// fuselage (further than its length `lR`, or ahead of the nose or behind the tail end when it
 /// starts at the weighed CG) is refused as the wrong side of the target is. Numbers with the
-/// decimal separator `dezimal`.
-Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const Auswiegeauftrag& auftrag, char dezimal);
+/// decimal separator `dezimal`, lengths and weights in `einheit` (the numbers stay mm and g).
+Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const Auswiegeauftrag& auftrag, char dezimal,
+                                   Einheit einheit = Einheit::Millimeter);
 
 }  // namespace cgplan

@@ -41,18 +41,19 @@ std::optional<Waegung> Auswiegen(std::span<const Auflage> auflagen, std::string&
     return w;
 }
 
-std::optional<double> Ballast(const Waegung& w, double xZiel, double xBallast, std::string& fehler) {
+std::optional<double> Ballast(const Waegung& w, double xZiel, double xBallast, std::string& fehler, Einheit einheit) {
     const double m = w.M * (w.xCG - xZiel) / (xZiel - xBallast);
     // Ballast at the target or beyond it, seen from the CG, cannot pull the CG there: it
     // belongs on the far side of the target.
     if (!std::isfinite(m) || m < 0) {
-        fehler = Einsetzen(xZiel < w.xCG ? Ue("Meldungen",
-                                              "Trimmblei bei %1 mm zieht den Schwerpunkt in die falsche "
-                                              "Richtung: es gehört vor das Ziel, weiter vorn als %2 mm")
-                                         : Ue("Meldungen",
-                                              "Trimmblei bei %1 mm zieht den Schwerpunkt in die falsche "
-                                              "Richtung: es gehört hinter das Ziel, weiter hinten als %2 mm"),
-                           {Muster(xBallast, "0"), Muster(xZiel, "0")});
+        fehler =
+            Einsetzen(xZiel < w.xCG ? Ue("Meldungen",
+                                         "Trimmblei bei %1 zieht den Schwerpunkt in die falsche "
+                                         "Richtung: es gehört vor das Ziel, weiter vorn als %2")
+                                    : Ue("Meldungen",
+                                         "Trimmblei bei %1 zieht den Schwerpunkt in die falsche "
+                                         "Richtung: es gehört hinter das Ziel, weiter hinten als %2"),
+                      {Massangabe(xBallast, Groesse::Laenge, einheit), Massangabe(xZiel, Groesse::Laenge, einheit)});
         return std::nullopt;
     }
     if (m > w.M) {

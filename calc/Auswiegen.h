@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Einheiten.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -33,7 +35,8 @@ inline constexpr double EmpfindlichkeitGrenze = 1.0;
 /// g. Nothing, with the reason, where the station lies on the wrong side of the target (or on
 /// it; the reason names the side that works) or the ballast would weigh more than the model
 /// itself.
-std::optional<double> Ballast(const Waegung& w, double xZiel, double xBallast, std::string& fehler);
+std::optional<double> Ballast(const Waegung& w, double xZiel, double xBallast, std::string& fehler,
+                              Einheit einheit = Einheit::Millimeter);
 
 /// How far a mass `m` (g) already in the model, a battery, must move to put the CG at `xZiel`:
 /// d = M·(xZiel − x)/m, mm, positive rearwards. Nothing, with the reason, for a mass below a

@@ -52,26 +52,30 @@ Beurteilung BeurteilenMitWirbelgitter(const Geometrie& g, const Ergebnis& e, Tra
     return Beurteilen(g, e, lauf.ergebnis ? &*lauf.ergebnis : nullptr);
 }
 
-std::string EmpfehlungsText(const Empfehlung& emp, char dezimal) {
-    const auto mm = [](double wert) { return Muster(wert, "0"); };
+std::string EmpfehlungsText(const Empfehlung& emp, char dezimal, Einheit einheit) {
+    // Whole millimetres are written with the point, as they always were.
+    const auto mm = [einheit, dezimal](double wert) {
+        return Massangabe(wert, Groesse::Laenge, einheit, einheit == Einheit::Zoll ? dezimal : '.');
+    };
     const std::string stab = Muster(emp.stabilitaetsmass, "0.0", dezimal);
     std::string text =
         emp.NPWirbelgitter
             ? Einsetzen(Ue("Empfehlung",
-                           "Empfohlener Schwerpunkt %1 mm (Stabilitätsmaß %2 %, Neutralpunkt nach "
-                           "Handbuch mit Rumpf %3 mm; Wirbelgitter mit Rumpf %4 mm)"),
+                           "Empfohlener Schwerpunkt %1 (Stabilitätsmaß %2 %, Neutralpunkt nach "
+                           "Handbuch mit Rumpf %3; Wirbelgitter mit Rumpf %4)"),
                         {mm(emp.RSP), stab, mm(emp.NPHandbuch), mm(*emp.NPWirbelgitter)})
-            : Einsetzen(
-                  Ue("Empfehlung",
-                     "Empfohlener Schwerpunkt %1 mm (Stabilitätsmaß %2 %, Neutralpunkt nach Handbuch mit Rumpf %3 mm)"),
-                  {mm(emp.RSP), stab, mm(emp.NPHandbuch)});
+            : Einsetzen(Ue("Empfehlung",
+                           "Empfohlener Schwerpunkt %1 (Stabilitätsmaß %2 %, Neutralpunkt nach Handbuch mit Rumpf %3)"),
+                        {mm(emp.RSP), stab, mm(emp.NPHandbuch)});
     if (emp.weitAuseinander && emp.spanne) {
         const double hinten = emp.RSP + *emp.spanne;
         //: tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC).
         text += '\n' + Einsetzen(Ue("Empfehlung",
-                                    "Die Verfahren liegen %1 % tE auseinander: von %2 bis %3 mm ist der "
+                                    "Die Verfahren liegen %1 % tE auseinander: von %2 bis %3 ist der "
                                     "Bereich, in dem das Modell eingeflogen wird, vorn beginnend."),
-                                 {Muster(100 * *emp.spanne / emp.te, "0.0", dezimal), mm(emp.RSP), mm(hinten)});
+                                 {Muster(100 * *emp.spanne / emp.te, "0.0", dezimal),
+                                  MassZahl(emp.RSP, Groesse::Laenge, einheit, einheit == Einheit::Zoll ? dezimal : '.'),
+                                  mm(hinten)});
     }
     if (emp.seitenflaeche)
         text += '\n' + Einsetzen(Ue("Empfehlung", "V-Leitwerk: seitenwirksame Fläche F·sin²Γ = %1 dm²"),

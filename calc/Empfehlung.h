@@ -3,6 +3,7 @@
 #include "calc/Berechnung.h"
 #include "calc/Rumpfeinfluss.h"
 #include "calc/Wirbelgitter.h"
+#include "model/Einheiten.h"
 #include "model/Geometrie.h"
 
 #include <optional>
@@ -53,6 +54,6 @@ Beurteilung BeurteilenMitWirbelgitter(const Geometrie& g, const Ergebnis& e, Tra
 /// The recommendation in German sentences, one line each: the CG with its basis; where the
 /// methods lie more than 5 % apart, the range to trim in; a V-tail's area in yaw; why the
 /// fuselage is left out.
-std::string EmpfehlungsText(const Empfehlung& emp, char dezimal);
+std::string EmpfehlungsText(const Empfehlung& emp, char dezimal, Einheit einheit = Einheit::Millimeter);
 
 }  // namespace cgplan

@@ -1,5 +1,6 @@
 #include "calc/Ergebnistexte.h"
 
+#include "model/Einheiten.h"
 #include "model/GeoDatei.h"
 #include "model/Uebersetzung.h"
 #include "model/Zahl.h"
@@ -13,35 +14,35 @@ namespace {
 using G = const Geometrie&;
 using E = const Ergebnis&;
 
-const Ergebnisbox F1{"Text_F_1", [](G g, E) { return g.TF.F / 10000.0; }, "####0.00", ""};
-const Ergebnisbox F2{"Text_F_2", [](G g, E) { return g.HLW.F / 10000.0; }, "####0.00", ""};
+const Ergebnisbox F1{"Text_F_1", [](G g, E) { return g.TF.F / 10000.0; }, "####0.00", "", Masseinheit::Flaeche};
+const Ergebnisbox F2{"Text_F_2", [](G g, E) { return g.HLW.F / 10000.0; }, "####0.00", "", Masseinheit::Flaeche};
 const Ergebnisbox F3{"Text_F_3", [](G g, E) { return (static_cast<double>(g.TF.F) + g.HLW.F) / 10000.0; }, "####0.00",
-                     ""};
-const Ergebnisbox be1{"Text_be_1", [](G g, E) { return double{g.TF.be}; }, "####0", "   "};
-const Ergebnisbox be2{"Text_be_2", [](G g, E) { return double{g.HLW.be}; }, "####0", "    "};
-const Ergebnisbox te1{"Text_te_1", [](G g, E) { return double{g.TF.te}; }, "####0", "    "};
-const Ergebnisbox te2{"Text_te_2", [](G g, E) { return double{g.HLW.te}; }, "####0", "    "};
-const Ergebnisbox xe1{"Text_xe_1", [](G g, E) { return double{g.TF.xe}; }, "####0", "    "};
-const Ergebnisbox xe2{"Text_xe_2", [](G g, E) { return double{g.HLW.xe}; }, "####0", "    "};
+                     "", Masseinheit::Flaeche};
+const Ergebnisbox be1{"Text_be_1", [](G g, E) { return double{g.TF.be}; }, "####0", "   ", Masseinheit::Laenge};
+const Ergebnisbox be2{"Text_be_2", [](G g, E) { return double{g.HLW.be}; }, "####0", "    ", Masseinheit::Laenge};
+const Ergebnisbox te1{"Text_te_1", [](G g, E) { return double{g.TF.te}; }, "####0", "    ", Masseinheit::Laenge};
+const Ergebnisbox te2{"Text_te_2", [](G g, E) { return double{g.HLW.te}; }, "####0", "    ", Masseinheit::Laenge};
+const Ergebnisbox xe1{"Text_xe_1", [](G g, E) { return double{g.TF.xe}; }, "####0", "    ", Masseinheit::Laenge};
+const Ergebnisbox xe2{"Text_xe_2", [](G g, E) { return double{g.HLW.xe}; }, "####0", "    ", Masseinheit::Laenge};
 const Ergebnisbox la1{"Text_la_1", [](G g, E) { return double{g.TF.la}; }, "####0.00", ""};
 const Ergebnisbox la2{"Text_la_2", [](G g, E) { return double{g.HLW.la}; }, "####0.00", ""};
 const Ergebnisbox ca1{"Text_ca_1", [](G g, E) { return double{g.TF.ca}; }, "####0.00", ""};
 const Ergebnisbox ca2{"Text_ca_2", [](G g, E) { return double{g.HLW.ca}; }, "####0.00", ""};
 const Ergebnisbox ca3{"Text_ca_3", [](G, E e) { return e.caGes; }, "####0.00", ""};
-const Ergebnisbox RNP1{"Text_RNP_1", [](G g, E) { return double{g.TF.RNP}; }, "####0", "    "};
-const Ergebnisbox RNP2{"Text_RNP_2", [](G g, E) { return double{g.HLW.RNP}; }, "####0", "    "};
-const Ergebnisbox RNP3{"Text_RNP_3", [](G, E e) { return e.RNPGes; }, "####0", "    "};
+const Ergebnisbox RNP1{"Text_RNP_1", [](G g, E) { return double{g.TF.RNP}; }, "####0", "    ", Masseinheit::Laenge};
+const Ergebnisbox RNP2{"Text_RNP_2", [](G g, E) { return double{g.HLW.RNP}; }, "####0", "    ", Masseinheit::Laenge};
+const Ergebnisbox RNP3{"Text_RNP_3", [](G, E e) { return e.RNPGes; }, "####0", "    ", Masseinheit::Laenge};
 // Each surface's own neutral point lies at a quarter of its equivalent chord.
 const Ergebnisbox RNPP1{"Text_RNPP_1", [](G, E) { return 25.0; }, "####0.0", " "};
 const Ergebnisbox RNPP2{"Text_RNPP_2", [](G, E) { return 25.0; }, "####0.0", " "};
 const Ergebnisbox RNPP3{"Text_RNPP_3", [](G, E e) { return e.RNPP; }, "####0.0", " "};
-const Ergebnisbox R{"Text_R", [](G, E e) { return e.R; }, "####0", ""};
+const Ergebnisbox R{"Text_R", [](G, E e) { return e.R; }, "####0", "", Masseinheit::Laenge};
 const Ergebnisbox deda{"Text_deda", [](G, E e) { return e.deda; }, "####0.0", ""};
-const Ergebnisbox RSP1{"Text_RSP_1", [](G, E e) { return e.RSP1; }, "####0", ""};
-const Ergebnisbox RSP2{"Text_RSP_2", [](G, E e) { return e.RSP2; }, "####0", ""};
+const Ergebnisbox RSP1{"Text_RSP_1", [](G, E e) { return e.RSP1; }, "####0", "", Masseinheit::Laenge};
+const Ergebnisbox RSP2{"Text_RSP_2", [](G, E e) { return e.RSP2; }, "####0", "", Masseinheit::Laenge};
 const Ergebnisbox Stab1{"Text_Stab_1", [](G, E e) { return e.Stab1; }, "####0", ""};
 const Ergebnisbox Stab2{"Text_Stab_2", [](G, E e) { return e.Stab2; }, "####0", ""};
-const Ergebnisbox GzuF{"Text_GzuF", [](G, E e) { return double{e.GzuF}; }, "##0", ""};
+const Ergebnisbox GzuF{"Text_GzuF", [](G, E e) { return double{e.GzuF}; }, "##0", "", Masseinheit::Belastung};
 
 const Gitterzeile gitter[] = {
     //: A caption of the result grid, in a box of fixed width (about 30 characters); its
@@ -170,11 +171,52 @@ const char* Zeilentitel(const Gitterzeile& zeile, Leitwerksform form) {
 
 std::span<const Ergebnisbox* const> Ergebnisboxen() { return boxen; }
 
-std::vector<ErgebnisFeld> ErgebnisTexte(const Geometrie& g, const Ergebnis& e, char dezimal) {
+namespace {
+
+// A box's value in inches, square inches or oz/ft², with a decimal more than millimetres
+// want: an inch is 25 of them.
+std::string zollText(const Ergebnisbox& box, double wert, char dezimal) {
+    switch (box.art) {
+        case Masseinheit::Laenge:
+            return Muster(InEinheit(wert, Groesse::Laenge, Einheit::Zoll), (std::string(box.muster) + ".0").c_str(),
+                          dezimal);
+        case Masseinheit::Flaeche:
+            return Muster(InEinheit(wert * 10000, Groesse::Flaeche, Einheit::Zoll), "####0.0", dezimal);
+        case Masseinheit::Belastung:
+            return Muster(InEinheit(wert, Groesse::Flaechenbelastung, Einheit::Zoll), "##0.0", dezimal);
+        case Masseinheit::Zahl: break;
+    }
+    return Muster(wert, box.muster, dezimal);
+}
+
+const char* zollZeichen(Masseinheit art) {
+    switch (art) {
+        case Masseinheit::Laenge: return "in";
+        case Masseinheit::Flaeche: return "in²";
+        case Masseinheit::Belastung: return "oz/ft²";
+        case Masseinheit::Zahl: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const char* Einheitentext(const Gitterzeile& zeile, Einheit einheit) {
+    const Ergebnisbox* erste = nullptr;
+    for (const Ergebnisbox* box : zeile.spalten)
+        if (box && !erste) erste = box;
+    const char* zoll = erste && einheit == Einheit::Zoll ? zollZeichen(erste->art) : nullptr;
+    return zoll ? zoll : zeile.einheit;
+}
+
+std::vector<ErgebnisFeld> ErgebnisTexte(const Geometrie& g, const Ergebnis& e, char dezimal, Einheit einheit) {
     std::vector<ErgebnisFeld> texte;
     texte.reserve(boxen.size());
-    for (const Ergebnisbox* box : boxen)
-        texte.emplace_back(box->name, box->vorsatz + Muster(box->wert(g, e), box->muster, dezimal));
+    for (const Ergebnisbox* box : boxen) {
+        const double wert = box->wert(g, e);
+        texte.emplace_back(box->name, box->vorsatz + (einheit == Einheit::Zoll ? zollText(*box, wert, dezimal)
+                                                                               : Muster(wert, box->muster, dezimal)));
+    }
     return texte;
 }
 
@@ -183,7 +225,12 @@ std::string SchwerpunktZahl(double RSP) {
     return (ganz < 0 ? "-" : " ") + Festkomma(std::fabs(ganz), 0);
 }
 
-std::string SchwerpunktZeile(double StabRSP, double RSP, char dezimal) {
+std::string SchwerpunktZeile(double StabRSP, double RSP, char dezimal, Einheit einheit) {
+    if (einheit == Einheit::Zoll) {
+        const double zoll = InEinheit(RSP, Groesse::Laenge, einheit);
+        return Einsetzen(Ue("Meldungen", "  Schwerpunktlage (Stabilitätsmaß %1 % ) :     %2 in"),
+                         {Muster(StabRSP, "#0.0", dezimal), (zoll < 0 ? "" : " ") + Muster(zoll, "0.00", dezimal)});
+    }
     return Einsetzen(Ue("Meldungen", "  Schwerpunktlage (Stabilitätsmaß %1 % ) :     %2 mm"),
                      {Muster(StabRSP, "#0.0", dezimal), SchwerpunktZahl(RSP)});
 }
@@ -214,7 +261,7 @@ std::string Konfigurationszeile(const Leitwerk& lw, const Rechenlauf& lauf, char
     return Einsetzen(Ue("Meldungen", "Normalleitwerk, Höhe %1 mm"), {hoehe});
 }
 
-Meldungen MeldungenFuer(const Rechenlauf& lauf, char dezimal) {
+Meldungen MeldungenFuer(const Rechenlauf& lauf, char dezimal, Einheit einheit) {
     Meldungen m;
     if (lauf.instabil) {
         m.Text1 = Ue("Meldungen", "  Wahrscheinlich ist der Flieger instabil ! ");
@@ -225,7 +272,7 @@ Meldungen MeldungenFuer(const Rechenlauf& lauf, char dezimal) {
         ++m.pieptoene;
         return m;
     }
-    if (lauf.ergebnis.RSP != 0) m.Text1 = SchwerpunktZeile(lauf.ergebnis.StabRSP, lauf.ergebnis.RSP, dezimal);
+    if (lauf.ergebnis.RSP != 0) m.Text1 = SchwerpunktZeile(lauf.ergebnis.StabRSP, lauf.ergebnis.RSP, dezimal, einheit);
     if (lauf.streckungZuKlein) m.Text2 = Ue("Meldungen", "    Rechnung evtl. ungenau wegen zu kleiner Streckung");
     // A canard that stalls after the wing leaves the model without recovery: it weighs more.
     if (lauf.enteZuFlugel && !(*lauf.enteZuFlugel >= 1)) {

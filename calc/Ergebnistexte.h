@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/Berechnung.h"
+#include "model/Einheiten.h"
 #include "model/Geometrie.h"
 #include "model/Uebersetzung.h"
 
@@ -19,12 +20,17 @@ inline constexpr std::array<const char*, 3> Gitterspalten = {QT_TRANSLATE_NOOP("
                                                              QT_TRANSLATE_NOOP("Ergebnisse", "HLW"),
                                                              QT_TRANSLATE_NOOP("Ergebnisse", "Gesamt")};
 
+/// What a result box measures, for showing it in inches: a length (mm), an area (dm²), a wing
+/// loading (g/dm²) or a plain number.
+enum class Masseinheit { Zahl, Laenge, Flaeche, Belastung };
+
 /// One output box of the result grid: what it shows and how.
 struct Ergebnisbox {
     const char* name;  ///< objectName, e.g. "Text_F_1"
     double (*wert)(const Geometrie&, const Ergebnis&);
     const char* muster;   ///< number pattern, e.g. "####0.00"
     const char* vorsatz;  ///< blanks written before the number
+    Masseinheit art = Masseinheit::Zahl;
 };
 
 /// One row of the result grid, as the window lays it out and cgplan-cli prints it.
@@ -64,12 +70,19 @@ std::span<const Ergebnisbox* const> Ergebnisboxen();
 using ErgebnisFeld = std::pair<std::string, std::string>;
 
 /// Every box's text for a successful calculation, in the order of Ergebnisboxen();
-/// `dezimal` is the separator of the user's regional settings.
-std::vector<ErgebnisFeld> ErgebnisTexte(const Geometrie& g, const Ergebnis& e, char dezimal);
+/// `dezimal` is the separator of the user's regional settings. In inches lengths take a
+/// decimal more than in millimetres, areas are square inches and the wing loading oz/ft².
+std::vector<ErgebnisFeld> ErgebnisTexte(const Geometrie& g, const Ergebnis& e, char dezimal,
+                                        Einheit einheit = Einheit::Millimeter);
+
+/// The unit a grid row shows beside it: its own (context "Ergebnisse"), or in inches "in",
+/// "in²", "oz/ft²" for the rows that measure one.
+const char* Einheitentext(const Gitterzeile& zeile, Einheit einheit);
 
 /// "  Schwerpunktlage (Stabilitätsmaß 10.0 % ) :      139 mm"; the position is rounded
-/// to a whole number, an exact half to the even neighbour.
-std::string SchwerpunktZeile(double StabRSP, double RSP, char dezimal);
+/// to a whole number, an exact half to the even neighbour. In inches with two decimals:
+/// "... :      5.47 in".
+std::string SchwerpunktZeile(double StabRSP, double RSP, char dezimal, Einheit einheit = Einheit::Millimeter);
 
 /// The position of that line alone: " 139", "-12" (a blank or the sign, then every digit).
 std::string SchwerpunktZahl(double RSP);
@@ -89,6 +102,6 @@ std::string Konfigurationszeile(const Leitwerk& lw, const Rechenlauf& lauf, char
 inline constexpr const char* EnteReisstNichtZuerst =
     QT_TRANSLATE_NOOP("Meldungen", "  Achtung: cA Ente < cA Flügel, die Ente muss zuerst abreißen ! ");
 
-Meldungen MeldungenFuer(const Rechenlauf& lauf, char dezimal);
+Meldungen MeldungenFuer(const Rechenlauf& lauf, char dezimal, Einheit einheit = Einheit::Millimeter);
 
 }  // namespace cgplan

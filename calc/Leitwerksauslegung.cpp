@@ -52,7 +52,8 @@ std::optional<double> nullstelle(const std::function<std::optional<double>(doubl
 }  // namespace
 
 std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& eingabe, double xCG, double stabilitaetsmass,
-                                                 Auslegung art, std::string& fehler, char dezimal) {
+                                                 Auslegung art, std::string& fehler, char dezimal, Einheit einheit) {
+    const auto laenge = [&](double mm) { return Massangabe(mm, Groesse::Laenge, einheit, dezimal); };
     Geometrie g = eingabe;
     const Trapeztyp typTF = g.TF.Typ, typHLW = g.HLW.Typ;
     const Rechenlauf jetzt = Berechnung(g, 0, typTF, typHLW);
@@ -80,11 +81,11 @@ std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& eingabe, doubl
     if (ente ? ziel >= ohne : ziel <= ohne) {
         fehler = Einsetzen(ente ? Ue("Meldungen",
                                      "Keine Ente erreicht das: ohne Ente liegt der Neutralpunkt am weitesten hinten, "
-                                     "bei %1 mm (Stabilitätsmaß dort %2 %).")
+                                     "bei %1 (Stabilitätsmaß dort %2 %).")
                                 : Ue("Meldungen",
                                      "Kein Leitwerk erreicht das: ohne Leitwerk liegt der Neutralpunkt am weitesten "
-                                     "vorn, bei %1 mm (Stabilitätsmaß dort %2 %)."),
-                           {Muster(ohne, "0", dezimal), Muster(100 * (ohne - xCG) / te, "0.0", dezimal)});
+                                     "vorn, bei %1 (Stabilitätsmaß dort %2 %)."),
+                           {laenge(ohne), Muster(100 * (ohne - xCG) / te, "0.0", dezimal)});
         return std::nullopt;
     }
     // Parameter ranges: the area from a hundredth to ten thousand times, the arm from the
@@ -115,16 +116,17 @@ std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& eingabe, doubl
         if (art == Auslegung::Flaeche)
             fehler = Einsetzen(ente ? Ue("Meldungen",
                                          "Keine Entenfläche erreicht das: auch die größte, die vor dem Flügel Platz "
-                                         "hat, bringt den Neutralpunkt nur bis %1 mm.")
+                                         "hat, bringt den Neutralpunkt nur bis %1.")
                                     : Ue("Meldungen",
                                          "Keine Leitwerksfläche erreicht das: auch das Zehntausendfache bringt den "
-                                         "Neutralpunkt nur bis %1 mm."),
-                               {Muster(weitest.value_or(0), "0", dezimal)});
+                                         "Neutralpunkt nur bis %1."),
+                               {laenge(weitest.value_or(0))});
         else
-            fehler = Einsetzen(Ue("Meldungen",
-                                  "Kein Hebelarm erreicht das: vom kürzesten, für den die Rechnung gilt, bis zu "
-                                  "hundert Flügeltiefen liegt der Neutralpunkt bei %1 bis %2 mm."),
-                               {Muster(nahest.value_or(0), "0", dezimal), Muster(weitest.value_or(0), "0", dezimal)});
+            fehler = Einsetzen(
+                Ue("Meldungen",
+                   "Kein Hebelarm erreicht das: vom kürzesten, für den die Rechnung gilt, bis zu "
+                   "hundert Flügeltiefen liegt der Neutralpunkt bei %1 bis %2."),
+                {MassZahl(nahest.value_or(0), Groesse::Laenge, einheit, dezimal), laenge(weitest.value_or(0))});
         return std::nullopt;
     }
     Leitwerksgroesse r;
@@ -142,8 +144,11 @@ std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& eingabe, doubl
 }
 
 std::vector<std::string> AuslegungsText(const Geometrie& g, const Leitwerksgroesse& r, Auslegung art, double xCG,
-                                        char dezimal) {
+                                        char dezimal, Einheit einheit) {
     const auto zahl = [dezimal](double wert, const char* muster) { return Muster(wert, muster, dezimal); };
+    const auto laenge = [&](double mm, const char* muster) {
+        return Massangabe(mm, Groesse::Laenge, einheit, dezimal, muster);
+    };
     const bool ente = g.LW.Form == Leitwerksform::Ente;
     std::vector<std::string> zeilen;
     zeilen.push_back(
@@ -155,24 +160,27 @@ std::vector<std::string> AuslegungsText(const Geometrie& g, const Leitwerksgroes
              : Einsetzen(Ue("Meldungen", "Leitwerksvolumen jetzt: %1 (Modelle meist %2 bis %3, Kunstflug bis %4)"),
                          {zahl(r.VH, "0.00"), zahl(0.35, "0.00"), zahl(0.6, "0.0"), zahl(0.7, "0.0")}));
     if (art == Auslegung::Flaeche)
-        zeilen.push_back(
-            Einsetzen(ente ? Ue("Meldungen", "Entenfläche mal %1: %2 dm², alle Maße mal %3")
-                           : Ue("Meldungen", "Leitwerksfläche mal %1: %2 dm², alle Maße mal %3"),
-                      {zahl(r.faktor, "0.000"), zahl(r.FHLW, "0.00"), zahl(std::sqrt(r.faktor), "0.000")}));
+        zeilen.push_back(Einsetzen(
+            ente ? Ue("Meldungen", "Entenfläche mal %1: %2, alle Maße mal %3")
+                 : Ue("Meldungen", "Leitwerksfläche mal %1: %2, alle Maße mal %3"),
+            {zahl(r.faktor, "0.000"),
+             einheit == Einheit::Zoll ? zahl(InEinheit(r.FHLW * 10000, Groesse::Flaeche, einheit), "0.0") + " in²"
+                                      : zahl(r.FHLW, "0.00") + " dm²",
+             zahl(std::sqrt(r.faktor), "0.000")}));
     else if (ente)
         //: TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).
-        zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK Ente / VK TF: %1 mm"), {zahl(-r.RH, "0.0")}));
+        zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK Ente / VK TF: %1"), {laenge(-r.RH, "0.0")}));
     else if (g.LW.Form == Leitwerksform::V)
         //: TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE). V-LW: V-Leitwerk, the V-tail.
-        zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK TF / VK V-LW: %1 mm"), {zahl(r.RH, "0.0")}));
+        zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK TF / VK V-LW: %1"), {laenge(r.RH, "0.0")}));
     else
         //: HLW: Höhenleitwerk, the horizontal tail. TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).
-        zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK TF / VK HLW: %1 mm"), {zahl(r.RH, "0.0")}));
+        zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK TF / VK HLW: %1"), {laenge(r.RH, "0.0")}));
     zeilen.push_back(
         Einsetzen(ente ? Ue("Meldungen", "Entenvolumen danach: %1") : Ue("Meldungen", "Leitwerksvolumen danach: %1"),
                   {zahl(r.VHNeu, "0.00")}));
-    zeilen.push_back(Einsetzen(Ue("Meldungen", "Neutralpunkt danach: %1 mm, Stabilitätsmaß bei %2 mm: %3 %"),
-                               {zahl(r.NP, "0.0"), zahl(xCG, "0"), zahl(r.stab, "0.00")}));
+    zeilen.push_back(Einsetzen(Ue("Meldungen", "Neutralpunkt danach: %1, Stabilitätsmaß bei %2: %3 %"),
+                               {laenge(r.NP, "0.0"), laenge(xCG, "0"), zahl(r.stab, "0.00")}));
     return zeilen;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/Berechnung.h"
+#include "model/Einheiten.h"
 #include "model/Geometrie.h"
 
 #include <optional>
@@ -37,7 +38,8 @@ struct Leitwerksgroesse {
 /// all gives the most forward neutral point (the wing's own), and an arm cannot put the tail
 /// onto the wing. Numbers in the reason with the decimal separator `dezimal`.
 std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& g, double xCG, double stabilitaetsmass, Auslegung art,
-                                                 std::string& fehler, char dezimal = '.');
+                                                 std::string& fehler, char dezimal = '.',
+                                                 Einheit einheit = Einheit::Millimeter);
 
 /// The sizing in words, as the dialog and cgplan-cli size-tail show it: the volume before, with
 /// the range models use for a tail (a canard's volume has no such range: the larger it is, the
@@ -45,7 +47,7 @@ std::optional<Leitwerksgroesse> LeitwerkAuslegen(const Geometrie& g, double xCG,
 /// factor, or the distance as the window's field takes it: a canard's typed positive ahead), the
 /// volume and the neutral point afterwards with the margin at `xCG`.
 std::vector<std::string> AuslegungsText(const Geometrie& g, const Leitwerksgroesse& r, Auslegung art, double xCG,
-                                        char dezimal);
+                                        char dezimal, Einheit einheit = Einheit::Millimeter);
 
 /// The geometry with every length of the tail scaled by √k, its area by k.
 Geometrie LeitwerkSkaliert(Geometrie g, double k);

@@ -2,6 +2,7 @@
 
 #include "graphics/Bildliste.h"
 #include "model/Cp1252.h"
+#include "model/Einheiten.h"
 #include "model/Zahl.h"
 
 #include <charconv>
@@ -14,6 +15,8 @@ namespace {
 // Group code and value lines of a DXF file; numbers with the point, whatever the locale.
 class Dxf {
 public:
+    /// `zoll`: every length written in inches instead of millimetres.
+    explicit Dxf(bool zoll) : teiler_(zoll ? MillimeterJeZoll : 1) {}
     void gruppe(int code, const std::string& wert) {
         text_ += std::to_string(code);
         text_ += "\r\n";
@@ -22,8 +25,8 @@ public:
     }
     void zahl(int code, double wert) {
         char puffer[64];
-        const auto [ende, fehler] =
-            std::to_chars(puffer, puffer + sizeof puffer, Darstellbar(wert) + 0.0, std::chars_format::fixed, 4);
+        const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, Darstellbar(wert / teiler_) + 0.0,
+                                                  std::chars_format::fixed, 4);
         gruppe(code, fehler == std::errc() ? std::string(puffer, ende) : std::string("0"));
     }
     void ganz(int code, int wert) { gruppe(code, std::to_string(wert)); }
@@ -69,6 +72,7 @@ public:
 
 private:
     std::string text_;
+    double teiler_;
 };
 
 // Windows-1252 as the header says. A character it cannot hold, a control character that
@@ -111,8 +115,9 @@ constexpr Schicht vornSchicht{"VORNANSICHT", 4};
 
 }  // namespace
 
-std::string DxfText(const Werkstattzeichnung& z, const std::string& titel) {
-    Dxf d;
+std::string DxfText(const Werkstattzeichnung& z, const std::string& titel, Einheit einheit) {
+    const bool zoll = einheit == Einheit::Zoll;
+    Dxf d(zoll);
     d.gruppe(0, "SECTION");
     d.gruppe(2, "HEADER");
     d.gruppe(9, "$ACADVER");
@@ -120,7 +125,7 @@ std::string DxfText(const Werkstattzeichnung& z, const std::string& titel) {
     d.gruppe(9, "$DWGCODEPAGE");
     d.gruppe(3, "ANSI_1252");
     d.gruppe(9, "$INSUNITS");
-    d.ganz(70, 4);  // millimetres
+    d.ganz(70, zoll ? 1 : 4);  // inches or millimetres
     d.gruppe(9, "$EXTMIN");
     d.punkt(z.min);
     d.gruppe(9, "$EXTMAX");

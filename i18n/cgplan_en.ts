@@ -219,44 +219,6 @@
         <translation>Move a mass (g)</translation>
     </message>
     <message>
-        <source>Schwerpunkt gewogen: %1 mm = %2 % tE</source>
-        <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
-        <translation>CG weighed: %1 mm = %2 % MAC</translation>
-    </message>
-    <message>
-        <source>Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2 mm)</source>
-        <translation>Static margin now: %1 % (neutral point %2 mm)</translation>
-    </message>
-    <message>
-        <source>Ziel: %1 mm</source>
-        <translation>Target: %1 mm</translation>
-    </message>
-    <message>
-        <source>Trimmblei bei %1 mm: %2 g</source>
-        <translation>Trim ballast at %1 mm: %2 g</translation>
-    </message>
-    <message>
-        <source>%1 g um %2 mm verschieben (positiv nach hinten)</source>
-        <translation>Move %1 g by %2 mm (positive aft)</translation>
-    </message>
-    <message>
-        <source>Gewicht danach: %1 g, Flächenbelastung %2 p/dm²</source>
-        <extracomment>p/dm²: pond (gram-force) per square decimetre, the models&apos; unit of wing loading; g/dm² in English.</extracomment>
-        <translation>Weight then: %1 g, wing loading %2 g/dm²</translation>
-    </message>
-    <message>
-        <source>Achtung: 1 g Ablesefehler verschiebt den Schwerpunkt um bis zu %1 mm</source>
-        <translation>Caution: 1 g of reading error moves the CG by up to %1 mm</translation>
-    </message>
-    <message>
-        <source>Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2 mm): instabil, der Schwerpunkt liegt hinter dem Neutralpunkt</source>
-        <translation>Static margin now: %1 % (neutral point %2 mm): unstable, the CG lies behind the neutral point</translation>
-    </message>
-    <message>
-        <source>%1 g müssten um %2 mm wandern, bis %3 mm: das liegt außerhalb des Rumpfs (%4 bis %5 mm); eine schwerere Masse oder Trimmblei</source>
-        <translation>%1 g would have to move by %2 mm, to %3 mm: that is outside the fuselage (%4 to %5 mm); a heavier mass or trim ballast</translation>
-    </message>
-    <message>
         <source>empfohlener Schwerpunkt (mit Rumpf)</source>
         <translation>recommended CG (with fuselage)</translation>
     </message>
@@ -275,6 +237,48 @@
     <message>
         <source>Masse verschieben g</source>
         <translation>Move a mass g</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt gewogen: %1 = %2 % tE</source>
+        <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
+        <translation>CG weighed: %1 = %2 % MAC</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2): instabil, der Schwerpunkt liegt hinter dem Neutralpunkt</source>
+        <translation>Static margin now: %1 % (neutral point %2): unstable, the CG lies behind the neutral point</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2)</source>
+        <translation>Static margin now: %1 % (neutral point %2)</translation>
+    </message>
+    <message>
+        <source>Ziel: %1</source>
+        <translation>Target: %1</translation>
+    </message>
+    <message>
+        <source>Trimmblei bei %1: %2</source>
+        <translation>Trim ballast at %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 müssten um %2 wandern, bis %3: das liegt außerhalb des Rumpfs (%4 bis %5); eine schwerere Masse oder Trimmblei</source>
+        <translation>%1 would have to move by %2, to %3: that is outside the fuselage (%4 to %5); a heavier mass or trim ballast</translation>
+    </message>
+    <message>
+        <source>%1 um %2 verschieben (positiv nach hinten)</source>
+        <translation>Move %1 by %2 (positive aft)</translation>
+    </message>
+    <message>
+        <source>Gewicht danach: %1, Flächenbelastung %2</source>
+        <translation>Weight then: %1, wing loading %2</translation>
+    </message>
+    <message>
+        <source>Achtung: 1 %1 Ablesefehler verschiebt den Schwerpunkt um bis zu %2</source>
+        <translation>Caution: 1 %1 of reading error moves the CG by up to %2</translation>
+    </message>
+    <message>
+        <source>%1 p/dm²</source>
+        <extracomment>p/dm²: pond (gram-force) per square decimetre, the models&apos; unit of wing loading; g/dm² in English.</extracomment>
+        <translation>%1 g/dm²</translation>
     </message>
 </context>
 <context>
@@ -467,10 +471,6 @@
     <message>
         <source>--mesh kennt coarse, default und fine, nicht &quot;%1&quot;</source>
         <translation>--mesh knows coarse, default and fine, not &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>--support braucht X:G in mm und g, nicht &quot;%1&quot;</source>
-        <translation>--support needs X:G in mm and g, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>size-tail braucht --cg</source>
@@ -799,6 +799,18 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>%1 braucht %2</source>
         <translation>%1 needs %2</translation>
     </message>
+    <message>
+        <source>Längen und Gewichte in mm und g oder in Zoll und Unzen (in); Vorgabe: CGPLAN_UNITS, sonst mm.</source>
+        <translation>Lengths and weights in mm and g or in inches and ounces (in); default: CGPLAN_UNITS, else mm.</translation>
+    </message>
+    <message>
+        <source>%1 kennt mm und in, nicht &quot;%2&quot;</source>
+        <translation>%1 knows mm and in, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--support braucht X:G in %1 und %2, nicht &quot;%3&quot;</source>
+        <translation>--support needs X:G in %1 and %2, not &quot;%3&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Dateien</name>
@@ -901,25 +913,25 @@ written or a calculation stopped, 2 wrong call.</translation>
 <context>
     <name>Empfehlung</name>
     <message>
-        <source>Empfohlener Schwerpunkt %1 mm (Stabilitätsmaß %2 %, Neutralpunkt nach Handbuch mit Rumpf %3 mm; Wirbelgitter mit Rumpf %4 mm)</source>
-        <translation>Recommended CG %1 mm (static margin %2 %, neutral point by the handbook method with fuselage %3 mm; vortex lattice with fuselage %4 mm)</translation>
-    </message>
-    <message>
-        <source>Empfohlener Schwerpunkt %1 mm (Stabilitätsmaß %2 %, Neutralpunkt nach Handbuch mit Rumpf %3 mm)</source>
-        <translation>Recommended CG %1 mm (static margin %2 %, neutral point by the handbook method with fuselage %3 mm)</translation>
-    </message>
-    <message>
-        <source>Die Verfahren liegen %1 % tE auseinander: von %2 bis %3 mm ist der Bereich, in dem das Modell eingeflogen wird, vorn beginnend.</source>
-        <extracomment>tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC).</extracomment>
-        <translation>The methods lie %1 % MAC apart: from %2 to %3 mm is the range to trim the model in, starting at the front.</translation>
-    </message>
-    <message>
         <source>V-Leitwerk: seitenwirksame Fläche F·sin²Γ = %1 dm²</source>
         <translation>V-tail: area in yaw F·sin²Γ = %1 dm²</translation>
     </message>
     <message>
         <source>Ohne Rumpfeinfluss gerechnet: %1</source>
         <translation>Calculated without the fuselage: %1</translation>
+    </message>
+    <message>
+        <source>Empfohlener Schwerpunkt %1 (Stabilitätsmaß %2 %, Neutralpunkt nach Handbuch mit Rumpf %3; Wirbelgitter mit Rumpf %4)</source>
+        <translation>Recommended CG %1 (static margin %2 %, neutral point by the handbook method with fuselage %3; vortex lattice with fuselage %4)</translation>
+    </message>
+    <message>
+        <source>Empfohlener Schwerpunkt %1 (Stabilitätsmaß %2 %, Neutralpunkt nach Handbuch mit Rumpf %3)</source>
+        <translation>Recommended CG %1 (static margin %2 %, neutral point by the handbook method with fuselage %3)</translation>
+    </message>
+    <message>
+        <source>Die Verfahren liegen %1 % tE auseinander: von %2 bis %3 ist der Bereich, in dem das Modell eingeflogen wird, vorn beginnend.</source>
+        <extracomment>tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC).</extracomment>
+        <translation>The methods lie %1 % MAC apart: from %2 to %3 is the range to trim the model in, starting at the front.</translation>
     </message>
 </context>
 <context>
@@ -1203,7 +1215,7 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source>Leitwerks&amp;form ...</source>
-        <translation>Tail con&amp;figuration ...</translation>
+        <translation>Tail &amp;configuration ...</translation>
     </message>
     <message>
         <source>&amp;Schränkung (Nurflügel) ...</source>
@@ -1606,6 +1618,18 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>Die Datei %1 gibt es nicht mehr; sie ist aus der Liste genommen.</source>
         <translation>The file %1 is gone; it is taken off the list.</translation>
     </message>
+    <message>
+        <source>&amp;Einheiten</source>
+        <translation>&amp;Units</translation>
+    </message>
+    <message>
+        <source>&amp;Millimeter / Gramm</source>
+        <translation>&amp;Millimetres / grams</translation>
+    </message>
+    <message>
+        <source>&amp;Zoll / Unzen</source>
+        <translation>&amp;Inches / ounces</translation>
+    </message>
 </context>
 <context>
     <name>Leitwerksdialog</name>
@@ -1710,6 +1734,14 @@ written or a calculation stopped, 2 wrong call.</translation>
     <message>
         <source>Höhenleitwerk %1 mm über der Flügelebene</source>
         <translation>horizontal tail %1 mm above the wing&apos;s plane</translation>
+    </message>
+</context>
+<context>
+    <name>Massfeld</name>
+    <message>
+        <source>%1Zoll)</source>
+        <extracomment>A frame&apos;s caption in inches: %1 is the caption up to its unit (&quot;Tragflügel (Werte in &quot;).</extracomment>
+        <translation>%1inches)</translation>
     </message>
 </context>
 <context>
@@ -1852,26 +1884,6 @@ written or a calculation stopped, 2 wrong call.</translation>
     <message>
         <source>Ohne Leitwerk gibt es nichts auszulegen.</source>
         <translation>Without a tail there is nothing to size.</translation>
-    </message>
-    <message>
-        <source>Keine Ente erreicht das: ohne Ente liegt der Neutralpunkt am weitesten hinten, bei %1 mm (Stabilitätsmaß dort %2 %).</source>
-        <translation>No canard reaches that: without a canard the neutral point lies furthest aft, at %1 mm (static margin there %2 %).</translation>
-    </message>
-    <message>
-        <source>Kein Leitwerk erreicht das: ohne Leitwerk liegt der Neutralpunkt am weitesten vorn, bei %1 mm (Stabilitätsmaß dort %2 %).</source>
-        <translation>No tail reaches that: without a tail the neutral point lies furthest forward, at %1 mm (static margin there %2 %).</translation>
-    </message>
-    <message>
-        <source>Keine Entenfläche erreicht das: auch die größte, die vor dem Flügel Platz hat, bringt den Neutralpunkt nur bis %1 mm.</source>
-        <translation>No canard area reaches that: even the largest that fits ahead of the wing brings the neutral point only to %1 mm.</translation>
-    </message>
-    <message>
-        <source>Keine Leitwerksfläche erreicht das: auch das Zehntausendfache bringt den Neutralpunkt nur bis %1 mm.</source>
-        <translation>No tail area reaches that: even ten thousand times the area brings the neutral point only to %1 mm.</translation>
-    </message>
-    <message>
-        <source>Kein Hebelarm erreicht das: vom kürzesten, für den die Rechnung gilt, bis zu hundert Flügeltiefen liegt der Neutralpunkt bei %1 bis %2 mm.</source>
-        <translation>No tail arm reaches that: from the shortest the calculation holds for up to a hundred wing chords the neutral point lies at %1 to %2 mm.</translation>
     </message>
     <message>
         <source>Die Schränkung nach Panknin gilt für Nurflügel (ohne Höhenleitwerk).</source>
@@ -2032,14 +2044,6 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <translation>The scales show less than 1 g together.</translation>
     </message>
     <message>
-        <source>Trimmblei bei %1 mm zieht den Schwerpunkt in die falsche Richtung: es gehört vor das Ziel, weiter vorn als %2 mm</source>
-        <translation>Trim ballast at %1 mm pulls the CG the wrong way: it belongs ahead of the target, further forward than %2 mm</translation>
-    </message>
-    <message>
-        <source>Trimmblei bei %1 mm zieht den Schwerpunkt in die falsche Richtung: es gehört hinter das Ziel, weiter hinten als %2 mm</source>
-        <translation>Trim ballast at %1 mm pulls the CG the wrong way: it belongs behind the target, further aft than %2 mm</translation>
-    </message>
-    <message>
         <source>Die Masse zum Verschieben muss mindestens 1 g und höchstens das Modellgewicht sein</source>
         <translation>The mass to move must be at least 1 g and at most the model’s weight</translation>
     </message>
@@ -2057,39 +2061,12 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <translation>Tail volume now: %1 (models mostly %2 to %3, aerobatics up to %4)</translation>
     </message>
     <message>
-        <source>Entenfläche mal %1: %2 dm², alle Maße mal %3</source>
-        <translation>Canard area times %1: %2 dm², all dimensions times %3</translation>
-    </message>
-    <message>
-        <source>Leitwerksfläche mal %1: %2 dm², alle Maße mal %3</source>
-        <translation>Tail area times %1: %2 dm², all dimensions times %3</translation>
-    </message>
-    <message>
-        <source>Abstand VK Ente / VK TF: %1 mm</source>
-        <extracomment>TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).</extracomment>
-        <translation>Distance LE canard / LE wing: %1 mm</translation>
-    </message>
-    <message>
-        <source>Abstand VK TF / VK V-LW: %1 mm</source>
-        <extracomment>TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE). V-LW: V-Leitwerk, the V-tail.</extracomment>
-        <translation>Distance LE wing / LE V-tail: %1 mm</translation>
-    </message>
-    <message>
-        <source>Abstand VK TF / VK HLW: %1 mm</source>
-        <extracomment>HLW: Höhenleitwerk, the horizontal tail. TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).</extracomment>
-        <translation>Distance LE wing / LE tail: %1 mm</translation>
-    </message>
-    <message>
         <source>Entenvolumen danach: %1</source>
         <translation>Canard volume then: %1</translation>
     </message>
     <message>
         <source>Leitwerksvolumen danach: %1</source>
         <translation>Tail volume then: %1</translation>
-    </message>
-    <message>
-        <source>Neutralpunkt danach: %1 mm, Stabilitätsmaß bei %2 mm: %3 %</source>
-        <translation>Neutral point then: %1 mm, static margin at %2 mm: %3 %</translation>
     </message>
     <message>
         <source>Cm0 an der Wurzel</source>
@@ -2300,6 +2277,65 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <source>Zeile »%1« passt nicht zum Typ %2 des zweiten Flügels</source>
         <translation>line “%1” does not fit type %2 of the second wing</translation>
     </message>
+    <message>
+        <source>  Schwerpunktlage (Stabilitätsmaß %1 % ) :     %2 in</source>
+        <translation>  CG position (static margin %1 % ) :     %2 in</translation>
+    </message>
+    <message>
+        <source>Trimmblei bei %1 zieht den Schwerpunkt in die falsche Richtung: es gehört vor das Ziel, weiter vorn als %2</source>
+        <translation>Trim ballast at %1 pulls the CG the wrong way: it belongs ahead of the target, further forward than %2</translation>
+    </message>
+    <message>
+        <source>Trimmblei bei %1 zieht den Schwerpunkt in die falsche Richtung: es gehört hinter das Ziel, weiter hinten als %2</source>
+        <translation>Trim ballast at %1 pulls the CG the wrong way: it belongs behind the target, further aft than %2</translation>
+    </message>
+    <message>
+        <source>Keine Ente erreicht das: ohne Ente liegt der Neutralpunkt am weitesten hinten, bei %1 (Stabilitätsmaß dort %2 %).</source>
+        <translation>No canard reaches that: without a canard the neutral point lies furthest aft, at %1 (static margin there %2 %).</translation>
+    </message>
+    <message>
+        <source>Kein Leitwerk erreicht das: ohne Leitwerk liegt der Neutralpunkt am weitesten vorn, bei %1 (Stabilitätsmaß dort %2 %).</source>
+        <translation>No tail reaches that: without a tail the neutral point lies furthest forward, at %1 (static margin there %2 %).</translation>
+    </message>
+    <message>
+        <source>Keine Entenfläche erreicht das: auch die größte, die vor dem Flügel Platz hat, bringt den Neutralpunkt nur bis %1.</source>
+        <translation>No canard area reaches that: even the largest that fits ahead of the wing brings the neutral point only to %1.</translation>
+    </message>
+    <message>
+        <source>Keine Leitwerksfläche erreicht das: auch das Zehntausendfache bringt den Neutralpunkt nur bis %1.</source>
+        <translation>No tail area reaches that: even ten thousand times the area brings the neutral point only to %1.</translation>
+    </message>
+    <message>
+        <source>Kein Hebelarm erreicht das: vom kürzesten, für den die Rechnung gilt, bis zu hundert Flügeltiefen liegt der Neutralpunkt bei %1 bis %2.</source>
+        <translation>No tail arm reaches that: from the shortest the calculation holds for up to a hundred wing chords the neutral point lies at %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Entenfläche mal %1: %2, alle Maße mal %3</source>
+        <translation>Canard area times %1: %2, all dimensions times %3</translation>
+    </message>
+    <message>
+        <source>Leitwerksfläche mal %1: %2, alle Maße mal %3</source>
+        <translation>Tail area times %1: %2, all dimensions times %3</translation>
+    </message>
+    <message>
+        <source>Abstand VK Ente / VK TF: %1</source>
+        <extracomment>TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).</extracomment>
+        <translation>Distance LE canard / LE wing: %1</translation>
+    </message>
+    <message>
+        <source>Abstand VK TF / VK V-LW: %1</source>
+        <extracomment>TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE). V-LW: V-Leitwerk, the V-tail.</extracomment>
+        <translation>Distance LE wing / LE V-tail: %1</translation>
+    </message>
+    <message>
+        <source>Abstand VK TF / VK HLW: %1</source>
+        <extracomment>HLW: Höhenleitwerk, the horizontal tail. TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).</extracomment>
+        <translation>Distance LE wing / LE tail: %1</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt danach: %1, Stabilitätsmaß bei %2: %3 %</source>
+        <translation>Neutral point then: %1, static margin at %2: %3 %</translation>
+    </message>
 </context>
 <context>
     <name>Nebendialog</name>
@@ -2420,6 +2456,14 @@ A fuselage moves the neutral point forward, a fat one with a long nose the most.
     <message>
         <source>datei</source>
         <translation>file</translation>
+    </message>
+    <message>
+        <source>Die Einheiten: mm (Millimeter und Gramm) oder in (Zoll und Unzen).</source>
+        <translation>The units: mm (millimetres and grams) or in (inches and ounces).</translation>
+    </message>
+    <message>
+        <source>--units kennt nur mm und in, nicht »%1«</source>
+        <translation>--units knows only mm and in, not “%1”</translation>
     </message>
 </context>
 <context>

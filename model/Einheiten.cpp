@@ -209,6 +209,19 @@ std::optional<double> BauerEingabe(std::string_view utf8, Groesse groesse, Einhe
     return wert;
 }
 
+std::string MassZahl(double grund, Groesse groesse, Einheit einheit, char dezimal, std::string_view muster) {
+    if (einheit == Einheit::Millimeter) return Muster(grund, muster, dezimal);
+    // An inch is 25 mm, an ounce 28 g: two and one more decimals keep the same fineness.
+    std::string fein(muster);
+    if (fein.find('.') == std::string::npos) fein += '.';
+    fein += groesse == Groesse::Laenge ? "00" : "0";
+    return Muster(InEinheit(grund, groesse, einheit), fein, dezimal);
+}
+
+std::string Massangabe(double grund, Groesse groesse, Einheit einheit, char dezimal, std::string_view muster) {
+    return MassZahl(grund, groesse, einheit, dezimal, muster) + ' ' + Einheitenzeichen(groesse, einheit);
+}
+
 std::string GenauText(double wert) {
     if (wert == 0) return "0";
     char puffer[400];

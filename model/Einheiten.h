@@ -41,6 +41,15 @@ std::optional<Einheit> EinheitAusKuerzel(std::string_view kuerzel);
 /// fraction over 0, or a value that is not finite.
 std::optional<double> BauerEingabe(std::string_view utf8, Groesse groesse, Einheit einheit, bool komma);
 
+/// A length or weight of the record for a sentence, as a number in the units shown: by the
+/// pattern in mm or g, in inches with two decimals more, in ounces with one more; `dezimal` is
+/// the separator shown.
+std::string MassZahl(double grund, Groesse groesse, Einheit einheit, char dezimal = '.', std::string_view muster = "0");
+
+/// The same with its unit: "101 mm", "3.98 in", "560 g", "19.8 oz".
+std::string Massangabe(double grund, Groesse groesse, Einheit einheit, char dezimal = '.',
+                       std::string_view muster = "0");
+
 /// The shortest decimal text with the point that reads back as exactly `wert` ("88.9", "2286",
 /// "8.466666666666667"), never through the locale and never with an exponent.
 std::string GenauText(double wert);

@@ -2,12 +2,15 @@
 
 #include "adapter/Sprache.h"
 #include "ui/Feldtext.h"
+#include "ui/Massfeld.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTextDocument>
+
+#include <cmath>
 
 namespace cgplan {
 
@@ -70,13 +73,19 @@ void Feldwaechter::verlassen() {
         if (AktuelleSprache() == Sprache::Deutsch) text.replace(',', '.');
         if (text != feld_->text()) feld_->setText(text);
     }
+    if (handler_.zahl && handler_.mass) MassAusschreiben(feld_, *handler_.mass);
     if (handler_.zahl) markieren(true);
     if (handler_.verlassen) handler_.verlassen();
 }
 
 void Feldwaechter::markieren(bool auchMitFokus) {
     const Feldwert wert = Feldlesen(feld_->text(), handler_.grenze);
-    const bool falsch = !wert.zahl && !(handler_.leerErlaubt && feld_->text().trimmed().isEmpty());
+    // A builder's form ("3 1/2", "90in") is no mistake; leaving the field writes it out.
+    bool bauerform = false;
+    if (handler_.mass && !GetippteZahl(feld_->text().toStdString(), AktuelleSprache() == Sprache::Deutsch))
+        if (const std::optional<double> grund = MassGetippt(feld_->text(), *handler_.mass))
+            bauerform = std::fabs(*grund) <= handler_.grenze;
+    const bool falsch = !wert.zahl && !(handler_.leerErlaubt && feld_->text().trimmed().isEmpty()) && !bauerform;
     // While the user types, a mark comes only on leaving; one that is no longer right goes at once.
     if (falsch && !fehlerhaft_ && feld_->hasFocus() && !auchMitFokus) return;
     fehlerhaft_ = falsch;

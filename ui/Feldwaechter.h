@@ -1,10 +1,13 @@
 #pragma once
 
+#include "model/Einheiten.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 class QLineEdit;
 
@@ -29,6 +32,9 @@ public:
         bool punktSetzen = true;          ///< leaving turns a German comma into the point
         bool leerErlaubt = false;         ///< an empty field is not marked
         double grenze = std::numeric_limits<double>::infinity();  ///< largest magnitude taken
+        /// A length or weight: a builder's form ("3 1/2", "90in") becomes the plain number of
+        /// the units shown when the field is left.
+        std::optional<Groesse> mass = std::nullopt;
     };
 
     /// While `umbau` is not 0 the program itself rearranges the window: the focus moves Qt

@@ -2,6 +2,7 @@
 
 #include "adapter/Dateien.h"
 #include "adapter/Druckbar.h"
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "model/Zahl.h"
 
@@ -40,7 +41,11 @@ Optionen::Optionen()
       //: The value of --cl, the design lift coefficient, shown as <CA> in the help.
       ca("cl", Tr("Cli", "twist: Auftriebsbeiwert im Entwurfspunkt."), Tr("Cli", "CA")),
       // Read by main() before the parse, so that the help and every message speak it already.
-      sprache("lang", Tr("Cli", "Die Sprache der Ausgabe: de oder en."), "de|en") {}
+      sprache("lang", Tr("Cli", "Die Sprache der Ausgabe: de oder en."), "de|en"),
+      einheiten(
+          "units",
+          Tr("Cli", "Längen und Gewichte in mm und g oder in Zoll und Unzen (in); Vorgabe: CGPLAN_UNITS, sonst mm."),
+          "mm|in") {}
 
 int nichtLesbar(QTextStream& err, const QString& pfad, const QString& grund) {
     err << Tr("Cli", "cgplan-cli: %1 kann nicht gelesen werden: %2").arg(Sichtbar(pfad), grund) << '\n';
@@ -92,6 +97,24 @@ QString jsonZeile(const QJsonObject& o) {
 
 std::optional<double> cliZahl(const QString& text) { return GetippteZahl(text.toStdString(), false); }
 
+std::optional<double> cliMass(const QString& text, Groesse groesse) {
+    return BauerEingabe(text.toStdString(), groesse, AktuelleEinheit(), false);
+}
+
+std::optional<double> massOption(const QCommandLineParser& parser, const QCommandLineOption& option, Groesse groesse,
+                                 double von, double bis, QTextStream& err) {
+    const std::optional<double> wert = cliMass(parser.value(option), groesse);
+    if (wert && *wert >= von && *wert <= bis) return wert;
+    const Einheit e = AktuelleEinheit();
+    falscherAufruf(err,
+                   Tr("Cli", "--%1 braucht eine Zahl mit Punkt von %2 bis %3%4, nicht \"%5\"")
+                       .arg(option.names().constFirst())
+                       .arg(InEinheit(von, groesse, e), 0, 'g', 10)
+                       .arg(InEinheit(bis, groesse, e), 0, 'g', 10)
+                       .arg(' ' + QString::fromUtf8(Einheitenzeichen(groesse, e)), Sichtbar(parser.value(option))));
+    return std::nullopt;
+}
+
 std::optional<double> zahlOption(const QCommandLineParser& parser, const QCommandLineOption& option, double von,
                                  double bis, const QString& einheit, QTextStream& err) {
     const std::optional<double> wert = cliZahl(parser.value(option));
@@ -107,10 +130,11 @@ std::optional<double> zahlOption(const QCommandLineParser& parser, const QComman
 Rechnung rechnen(Geladen& l, const QString& textStabopt) {
     Rechnung r;
     r.lauf = Berechnung(l.g, ZahlAusText(textStabopt.toStdString()), l.kennung.LadeTypTF, l.kennung.LadeTypHLW);
-    r.meldungen = MeldungenFuer(r.lauf, '.');
+    r.meldungen = MeldungenFuer(r.lauf, '.', AktuelleEinheit());
     for (const Ergebnisbox* box : Ergebnisboxen()) r.gitter[box->name] = "";
     if (r.lauf.ok())
-        for (const auto& [name, text] : ErgebnisTexte(l.g, r.lauf.ergebnis, '.')) r.gitter[name] = text;
+        for (const auto& [name, text] : ErgebnisTexte(l.g, r.lauf.ergebnis, '.', AktuelleEinheit()))
+            r.gitter[name] = text;
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include "app/cli/Vergleich.h"
 #include "calc/Berechnung.h"
 #include "calc/Ergebnistexte.h"
+#include "model/Einheiten.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -34,7 +35,7 @@ inline constexpr double hoechstesStabilitaetsmass = 100;
 struct Optionen {
     Optionen();
     QCommandLineOption hilfe, version, margin, json, gesamt, ersatz, vlm, hoehe, netz, alsFenster, dpi, papier,
-        ueberlappung, auflage, ziel, bleiBei, schwerpunkt, variieren, umsetzen, cm0, alpha0, ca, sprache;
+        ueberlappung, auflage, ziel, bleiBei, schwerpunkt, variieren, umsetzen, cm0, alpha0, ca, sprache, einheiten;
 };
 
 /// A command's call once the options are read: its files, the static margin, the vortex-lattice
@@ -79,6 +80,14 @@ QString jsonZeile(const QJsonObject& o);
 /// A number as typed on the command line: read whole with the point, whatever the locale;
 /// "nan", "inf" and "12ab" are none.
 std::optional<double> cliZahl(const QString& text);
+
+/// A length or weight as typed on the command line, in mm or g: a number in the units chosen, or
+/// a builder's form with its own unit ("90in", "3 1/2", "30lb").
+std::optional<double> cliMass(const QString& text, Groesse groesse);
+
+/// A length or weight option within its range (mm or g); the range is said in the units chosen.
+std::optional<double> massOption(const QCommandLineParser& parser, const QCommandLineOption& option, Groesse groesse,
+                                 double von, double bis, QTextStream& err);
 
 /// A number option within its range; a wrong call is said on `err`.
 std::optional<double> zahlOption(const QCommandLineParser& parser, const QCommandLineOption& option, double von,

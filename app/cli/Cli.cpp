@@ -1,6 +1,7 @@
 #include "app/cli/Cli.h"
 
 #include "adapter/Druckbar.h"
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "app/cli/Befehl.h"
 #include "app/cli/befehle/Befehle.h"
@@ -94,9 +95,10 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
            "Ende: 0 alles gerechnet und geschrieben, 1 eine Datei ließ sich nicht lesen oder\n"
            "schreiben oder eine Rechnung brach ab, 2 falscher Aufruf."));
     const Optionen o;
-    parser.addOptions({o.hilfe,    o.version,     o.margin,    o.json,   o.gesamt,       o.ersatz,  o.vlm,    o.hoehe,
-                       o.netz,     o.alsFenster,  o.dpi,       o.papier, o.ueberlappung, o.auflage, o.ziel,   o.bleiBei,
-                       o.umsetzen, o.schwerpunkt, o.variieren, o.cm0,    o.alpha0,       o.ca,      o.sprache});
+    parser.addOptions({o.hilfe,        o.version, o.margin, o.json,       o.gesamt,   o.ersatz,
+                       o.vlm,          o.hoehe,   o.netz,   o.alsFenster, o.dpi,      o.papier,
+                       o.ueberlappung, o.auflage, o.ziel,   o.bleiBei,    o.umsetzen, o.schwerpunkt,
+                       o.variieren,    o.cm0,     o.alpha0, o.ca,         o.sprache,  o.einheiten});
     //: The placeholder of the command in the help's usage line.
     parser.addPositionalArgument(Tr("Cli", "befehl"), QStringLiteral("calc|convert|draw|plan|balance|size-tail|twist"));
 
@@ -104,6 +106,15 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     if (parser.isSet(o.sprache) && !SpracheAusKuerzel(parser.value(o.sprache)))
         return falscherAufruf(err,
                               Tr("Cli", "--lang kennt de und en, nicht \"%1\"").arg(Sichtbar(parser.value(o.sprache))));
+    // The units: --units, else CGPLAN_UNITS, else millimetres and grams.
+    const bool einheitGesetzt = parser.isSet(o.einheiten);
+    const QString einheit = einheitGesetzt ? parser.value(o.einheiten) : qEnvironmentVariable("CGPLAN_UNITS");
+    const std::optional<Einheit> gewaehlt = einheit.isEmpty() ? Einheit::Millimeter : EinheitAusText(einheit);
+    if (!gewaehlt)
+        return falscherAufruf(err, Tr("Cli", "%1 kennt mm und in, nicht \"%2\"")
+                                       .arg(einheitGesetzt ? QStringLiteral("--units") : QStringLiteral("CGPLAN_UNITS"),
+                                            Sichtbar(einheit)));
+    EinheitSetzen(*gewaehlt);
     if (parser.isSet(o.hilfe)) {
         out << hilfeText(parser);
         return erfolg;
@@ -149,7 +160,8 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
           &Optionen::vlm,      &Optionen::hoehe,   &Optionen::netz,         &Optionen::alsFenster,
           &Optionen::dpi,      &Optionen::papier,  &Optionen::ueberlappung, &Optionen::auflage,
           &Optionen::ziel,     &Optionen::bleiBei, &Optionen::schwerpunkt,  &Optionen::variieren,
-          &Optionen::umsetzen, &Optionen::cm0,     &Optionen::alpha0,       &Optionen::ca}) {
+          &Optionen::umsetzen, &Optionen::cm0,     &Optionen::alpha0,       &Optionen::ca,
+          &Optionen::einheiten}) {
         const bool erlaubt = std::find(befehl.optionen.begin(), befehl.optionen.end(), option) != befehl.optionen.end();
         if (parser.isSet(o.*option) && !erlaubt) {
             // An option that needs another names that one, as --tail-height names --vlm.
@@ -174,7 +186,7 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     Vergleichswahl wahl;
     wahl.an = parser.isSet(o.vlm);
     if (parser.isSet(o.hoehe)) {
-        wahl.z = zahlOption(parser, o.hoehe, -hoechsteLaenge, hoechsteLaenge, QStringLiteral(" mm"), err);
+        wahl.z = massOption(parser, o.hoehe, Groesse::Laenge, -hoechsteLaenge, hoechsteLaenge, err);
         if (!wahl.z) return fehlbedienung;
     }
     const QString netzName = parser.value(o.netz);

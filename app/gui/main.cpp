@@ -1,5 +1,6 @@
 #include "adapter/Dateiname.h"
 #include "adapter/Druckbar.h"
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Einstellungen.h"
 #include "adapter/Sprache.h"
 #include "ui/Plattform.h"
@@ -69,7 +70,11 @@ std::optional<int> befehlszeile(int argc, char* argv[], QString& datei, cgplan::
     const QCommandLineOption version({"v", "version"}, cgplan::Tr("Start", "Die Version zeigen."));
     const QCommandLineOption lang(QStringLiteral("lang"), cgplan::Tr("Start", "Die Sprache: de oder en."),
                                   QStringLiteral("de|en"));
-    parser.addOptions({hilfe, version, lang});
+    const QCommandLineOption units(
+        QStringLiteral("units"),
+        cgplan::Tr("Start", "Die Einheiten: mm (Millimeter und Gramm) oder in (Zoll und Unzen)."),
+        QStringLiteral("mm|in"));
+    parser.addOptions({hilfe, version, lang, units});
     parser.addPositionalArgument(cgplan::Tr("Start", "datei"),
                                  cgplan::Tr("Start", "Eine .GEO-Datei, die gleich geladen wird."),
                                  cgplan::Tr("Start", "[DATEI.GEO]"));
@@ -88,6 +93,21 @@ std::optional<int> befehlszeile(int argc, char* argv[], QString& datei, cgplan::
         out << QStringLiteral("cgplan " CGPLAN_VERSION) << '\n';
         return 0;
     }
+    // The units: --units for this run, else the ones chosen in the menu last time.
+    std::optional<cgplan::Einheit> einheit;
+    if (parser.isSet(units)) {
+        einheit = cgplan::EinheitAusText(parser.value(units));
+        if (!einheit) {
+            err << QStringLiteral("cgplan: ")
+                << cgplan::Tr("Start", "--units kennt nur mm und in, nicht »%1«")
+                       .arg(cgplan::Sichtbar(parser.value(units)))
+                << '\n';
+            return 2;
+        }
+    } else if (const std::unique_ptr<QSettings> e = cgplan::Einstellungen()) {
+        einheit = cgplan::EinheitAusText(e->value(QStringLiteral("Einheiten")).toString());
+    }
+    cgplan::EinheitSetzen(einheit.value_or(cgplan::Einheit::Millimeter));
     if (!parser.positionalArguments().isEmpty()) datei = parser.positionalArguments().constFirst();
     return std::nullopt;
 }

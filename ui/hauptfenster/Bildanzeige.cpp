@@ -3,6 +3,7 @@
 #include "model/Anordnung.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
+#include "ui/Massfeld.h"
 #include "ui/extras/Wirbelgitterdialog.h"
 #include "ui/hauptfenster/Bildflaeche.h"
 #include "ui/hauptfenster/Hauptfenster.h"
@@ -19,9 +20,9 @@ Spaltentexte texteDerSpalten(std::span<QLineEdit* const> s, std::span<QLineEdit*
                              std::span<QLineEdit* const> t) {
     Spaltentexte texte;
     for (std::size_t k = 0; k < s.size(); ++k) {
-        texte.s[k] = s[k]->text().toStdString();
-        texte.x[k] = x[k]->text().toStdString();
-        texte.t[k] = t[k]->text().toStdString();
+        texte.s[k] = MassText(s[k], Groesse::Laenge);
+        texte.x[k] = MassText(x[k], Groesse::Laenge);
+        texte.t[k] = MassText(t[k], Groesse::Laenge);
     }
     return texte;
 }

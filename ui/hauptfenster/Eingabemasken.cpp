@@ -3,6 +3,7 @@
 #include "model/Typen.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
+#include "ui/Massfeld.h"
 #include "ui/hauptfenster/Hauptfenster.h"
 #include "ui/hauptfenster/Steuertabelle.h"
 
@@ -97,16 +98,16 @@ void Hauptfenster::panelsBeschriften() {
 // Column texts from `ab` on; the layout writes them all, loading the root's "0" as well.
 void Hauptfenster::spaltenFuellen(const Panel& p, const Spaltentexte& texte, int ab) {
     for (int k = ab; k < p.spalten(); ++k) {
-        p.s[u(k)]->setText(QString::fromStdString(texte.s[u(k)]));
-        p.x[u(k)]->setText(QString::fromStdString(texte.x[u(k)]));
-        p.t[u(k)]->setText(QString::fromStdString(texte.t[u(k)]));
+        for (const auto& [feld, text] : {std::pair{p.s[u(k)], texte.s[u(k)]}, std::pair{p.x[u(k)], texte.x[u(k)]},
+                                         std::pair{p.t[u(k)], texte.t[u(k)]}})
+            MassZeigen(feld, ZahlAusText(text), Groesse::Laenge, QString::fromStdString(text));
     }
 }
 
 void Hauptfenster::maskeEinrichten(const Panel& p, Trapeztyp n) {
     // The record changes first: type, kinks at 0 onto the tip, a rectangle's root offset.
     MaskeDatenAnpassen(p.f, n, p.knicke);
-    p.spannweite->setText(Laengentext(p.f.B));
+    MassZeigen(p.spannweite, p.f.B, Groesse::Laenge, Laengentext(p.f.B));
     spaltenFuellen(p, SpaltenTexte(p.f, n, p.spalten(), "0.0"), 0);
     const bool rechteck = n == Trapeztyp::Rechteck;
     for (QWidget* w : {static_cast<QWidget*>(p.t[0]), static_cast<QWidget*>(p.tTitel)})
@@ -160,14 +161,14 @@ void Hauptfenster::TypenEinstellen() {
 }
 
 void Hauptfenster::GeoInFelder() {
-    ui.Text_lR->setText(Laengentext(geo_.lR));
-    ui.Text_Dmax->setText(Laengentext(geo_.Dmax));
-    ui.Text_NA->setText(Laengentext(geo_.NA));
-    ui.Text_RH->setText(abstandText(geo_.RH));
+    for (const auto& [feld, wert] :
+         {std::pair{ui.Text_lR, geo_.lR}, std::pair{ui.Text_Dmax, geo_.Dmax}, std::pair{ui.Text_NA, geo_.NA}})
+        MassZeigen(feld, wert, Groesse::Laenge, Laengentext(wert));
+    abstandZeigen(geo_.RH);
     ui.Text_Stabopt->setText(Laengentext(geo_.Stabopt));
-    ui.Text_Gew->setText(QString::fromStdString(Muster(geo_.Gew, "#0.00")));
+    MassZeigen(ui.Text_Gew, geo_.Gew, Groesse::Gewicht, QString::fromStdString(Muster(geo_.Gew, "#0.00")));
     for (const Panel& p : {tragfluegelPanel(), leitwerkPanel()}) {
-        p.spannweite->setText(Laengentext(p.f.B));
+        MassZeigen(p.spannweite, p.f.B, Groesse::Laenge, Laengentext(p.f.B));
         spaltenFuellen(p, SpaltenNachLaden(p.f, p.spalten()), 0);
         if (p.f.Typ != Trapeztyp::Rechteck) spaltenBeschriften(p, p.f.Typ);
     }

@@ -1,5 +1,6 @@
 // The recommended CG after each calculation: a line of its own below the message lines, a mark
 // with its legend entry in the picture.
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "adapter/Twips.h"
 #include "ui/Feldtext.h"
@@ -41,8 +42,9 @@ void Hauptfenster::empfehlungRechnen(const std::optional<Rechenlauf>& lauf) {
 
 void Hauptfenster::empfehlungZeigen() {
     empfehlungLegende_->setText(Tr("Hauptfenster", "△ empfohlener Schwerpunkt"));
-    empfehlung_->setText(
-        beurteilung_ ? QString::fromStdString(EmpfehlungsText(beurteilung_->empfehlung, Dezimaltrenner())) : QString());
+    empfehlung_->setText(beurteilung_ ? QString::fromStdString(EmpfehlungsText(beurteilung_->empfehlung,
+                                                                               Dezimaltrenner(), AktuelleEinheit()))
+                                      : QString());
     empfehlung_->setAccessibleName(Tr("Hauptfenster", "Empfohlener Schwerpunkt"));
     const QString warum = Tr("Hauptfenster",
                              "Empfohlen ist der Schwerpunkt vor dem weiter vorn liegenden der beiden Neutralpunkte, "

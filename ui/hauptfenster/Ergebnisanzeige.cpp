@@ -1,4 +1,5 @@
 // The calculation button and the result grid of the main window.
+#include "adapter/Einheitenwahl.h"
 #include "calc/Ergebnistexte.h"
 #include "model/Zahl.h"
 #include "ui/Ansage.h"
@@ -38,7 +39,7 @@ void Hauptfenster::Bef_Berechnung_Click() {
         return;
     }
     const Rechenlauf lauf = Berechnung(geo_, stabilitaetsmass(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
-    const Meldungen meldungen = MeldungenFuer(lauf, Dezimaltrenner());
+    const Meldungen meldungen = MeldungenFuer(lauf, Dezimaltrenner(), AktuelleEinheit());
     for (int i = 0; i < meldungen.pieptoene; ++i) plattform_.piepen();
     if (lauf.ok()) {
         ErgebnisAnzeigen(lauf.ergebnis);
@@ -70,7 +71,7 @@ void Hauptfenster::ErgebnisAnzeigen(const Ergebnis& e) {
     RSP_ = e.RSP;
     GzuF_ = e.GzuF;
     // The boxes were created in the order the texts come.
-    const std::vector<ErgebnisFeld> texte = ErgebnisTexte(geo_, e, Dezimaltrenner());
+    const std::vector<ErgebnisFeld> texte = ErgebnisTexte(geo_, e, Dezimaltrenner(), AktuelleEinheit());
     for (std::size_t i = 0; i < texte.size(); ++i) ui.Ergebnis[i]->setText(QString::fromStdString(texte[i].second));
 }
 
@@ -82,7 +83,7 @@ void Hauptfenster::meldungenUebersetzen() {
         ui.Text1->setText(tippfehlerZeile_);
     }
     if (!letzterLauf_) return;
-    const Meldungen m = MeldungenFuer(*letzterLauf_, Dezimaltrenner());
+    const Meldungen m = MeldungenFuer(*letzterLauf_, Dezimaltrenner(), AktuelleEinheit());
     const auto zeile = [](QLineEdit* feld, const std::optional<std::string>& neu, QString& gezeigt) {
         if (!neu || feld->text() != gezeigt) return;
         gezeigt = QString::fromStdString(*neu);

@@ -3,12 +3,14 @@
 // adds a marker and its legend entry to the picture while its dialog is open.
 #include "adapter/Bauplan.h"
 #include "adapter/Dateiname.h"
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "calc/ErsatzRechteck.h"
 #include "graphics/GrundrissZeichnen.h"
 #include "model/Typen.h"
 #include "ui/Feldtext.h"
 #include "ui/Feldwaechter.h"
+#include "ui/Massfeld.h"
 #include "ui/extras/Anordnungsdialog.h"
 #include "ui/extras/Wirbelgitterdialog.h"
 #include "ui/hauptfenster/Bildflaeche.h"
@@ -160,19 +162,23 @@ void Hauptfenster::MLeitwerkAuslegen_Click() {
 // The sized tail goes into the fields as a person would type it, each through its check: the
 // record, the picture, the title and the open dialogs follow.
 void Hauptfenster::leitwerkUebernehmen(Geometrie neu) {
-    const auto eintragen = [](QLineEdit* feld, const QString& text) {
-        if (feld->isReadOnly() || feld->text() == text) return;
-        feld->setText(text);
+    // A value the field already shows is left alone; in inches by the value behind the rounded text.
+    const auto eintragen = [](QLineEdit* feld, double mm, const QString& mmText) {
+        const bool gleich = AktuelleEinheit() == Einheit::Millimeter
+                                ? feld->text() == mmText
+                                : ZahlAusText(MassText(feld, Groesse::Laenge)) == mm;
+        if (feld->isReadOnly() || gleich) return;
+        MassZeigen(feld, mm, Groesse::Laenge, mmText);
         if (Feldwaechter* waechter = Feldwaechter::von(feld)) waechter->verlassen();
     };
-    eintragen(ui.Text_RH, abstandText(neu.RH));
-    eintragen(ui.Text_BH, Laengentext(neu.HLW.B));
+    const double abstand = neu.LW.Form == Leitwerksform::Ente ? -neu.RH : neu.RH;
+    eintragen(ui.Text_RH, abstand, Laengentext(abstand));
+    eintragen(ui.Text_BH, neu.HLW.B, Laengentext(neu.HLW.B));
     const Spaltentexte spalten = SpaltenTexte(neu.HLW, neu.HLW.Typ, 3, "0");
-    for (std::size_t k = 0; k < 3; ++k) {
-        eintragen(ui.Text_sH[k], QString::fromStdString(spalten.s[k]));
-        eintragen(ui.Text_xH[k], QString::fromStdString(spalten.x[k]));
-        eintragen(ui.Text_tH[k], QString::fromStdString(spalten.t[k]));
-    }
+    for (std::size_t k = 0; k < 3; ++k)
+        for (const auto& [feld, text] : {std::pair{ui.Text_sH[k], spalten.s[k]}, std::pair{ui.Text_xH[k], spalten.x[k]},
+                                         std::pair{ui.Text_tH[k], spalten.t[k]}})
+            eintragen(feld, ZahlAusText(text), QString::fromStdString(text));
 }
 
 void Hauptfenster::MSchraenkung_Click() {

@@ -2,6 +2,7 @@
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
 #include "ui/Feldwaechter.h"
+#include "ui/Massfeld.h"
 #include "ui/hauptfenster/Hauptfenster.h"
 
 #include <QApplication>
@@ -11,8 +12,9 @@ namespace cgplan {
 
 namespace {
 
-float einfach(const QLineEdit* feld) { return EinfachAusText(feld->text().toStdString()); }
-double zahl(const QLineEdit* feld) { return ZahlAusText(feld->text().toStdString()); }
+// Lengths and the weight as the record keeps them, whatever units the fields show.
+float einfach(const QLineEdit* feld) { return EinfachAusText(MassText(feld, Groesse::Laenge)); }
+double zahl(const QLineEdit* feld, Groesse groesse = Groesse::Laenge) { return ZahlAusText(MassText(feld, groesse)); }
 
 // The root's s and x and the tip's s are computed, never typed.
 bool sGesperrt(const Grundriss& f, int k) { return k == 0 || k == Trapeze(f.Typ); }
@@ -75,10 +77,10 @@ void Hauptfenster::spannweiteVerlassen(QLineEdit* spannweite, std::span<QLineEdi
     f.B = einfach(spannweite);
     const float halb = f.B / 2;
     const int spalten = static_cast<int>(sReihe.size());
-    for (int k = spalten - 1; k >= Trapeze(f.Typ); --k) sReihe[static_cast<std::size_t>(k)]->setText(Laengentext(halb));
+    const auto zeigen = [halb](QLineEdit* feld) { MassZeigen(feld, halb, Groesse::Laenge, Laengentext(halb)); };
+    for (int k = spalten - 1; k >= Trapeze(f.Typ); --k) zeigen(sReihe[static_cast<std::size_t>(k)]);
     for (int k = 1; k <= Trapeze(f.Typ); ++k)
-        if (halb < einfach(sReihe[static_cast<std::size_t>(k)]))
-            sReihe[static_cast<std::size_t>(k)]->setText(Laengentext(halb));
+        if (halb < einfach(sReihe[static_cast<std::size_t>(k)])) zeigen(sReihe[static_cast<std::size_t>(k)]);
     GrundrissZeigen(Ansicht::Halb);
 }
 
@@ -91,7 +93,7 @@ void Hauptfenster::stationenOrdnen(std::span<QLineEdit* const> sReihe, Trapeztyp
     for (std::size_t j = static_cast<std::size_t>(Trapeze(typ)); j >= 1; --j) {
         QLineEdit* innen = sReihe[j - 1];
         const QLineEdit* aussen = sReihe[j];
-        if (zahl(innen) > zahl(aussen)) innen->setText(aussen->text());
+        if (zahl(innen) > zahl(aussen)) MassKopieren(innen, aussen);
     }
 }
 
@@ -120,7 +122,7 @@ void Hauptfenster::reiheVerlassen(std::span<QLineEdit* const> reihe, float* wert
     if (k == 0 && mitWurzel) werte[Innen] = einfach(spalte(0));
     if (k >= 1 && k <= spalten - 2) werte[Knick1 + k - 1] = einfach(spalte(k));
     const int spitze = Trapeze(typ);
-    for (int j = spalten - 1; j >= spitze; --j) spalte(j)->setText(spalte(spitze)->text());
+    for (int j = spalten - 1; j >= spitze; --j) MassKopieren(spalte(j), spalte(spitze));
     werte[Aussen] = einfach(spalte(spalten - 1));
     if (spalten == 4) werte[Knick2] = einfach(spalte(2));
     GrundrissZeigen(Ansicht::Halb);
@@ -146,9 +148,9 @@ void Hauptfenster::Text_RH_LostFocus() {
     geo_.RH = abstandAusFeld();
     GrundrissZeigen(Ansicht::Halb);
 }
-void Hauptfenster::Text_Gew_LostFocus() { geo_.Gew = zahl(ui.Text_Gew); }
+void Hauptfenster::Text_Gew_LostFocus() { geo_.Gew = zahl(ui.Text_Gew, Groesse::Gewicht); }
 
-void Hauptfenster::Text_Stabopt_GotFocus() { geo_.Stabopt = zahl(ui.Text_Stabopt); }
+void Hauptfenster::Text_Stabopt_GotFocus() { geo_.Stabopt = stabilitaetsmass(); }
 
 void Hauptfenster::Text_R_LostFocus() { GrundrissZeigen(Ansicht::Halb); }
 

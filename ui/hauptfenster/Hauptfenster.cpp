@@ -210,6 +210,8 @@ void Hauptfenster::verdrahten() {
     // After every field check the comparison, when open, follows the geometry, and the title
     // says whether there are unsaved changes.
     const auto waechter = [this](QLineEdit* feld, Feldwaechter::Handler h) {
+        // Every number field but the margin is a length or the weight.
+        if (h.zahl && feld != ui.Text_Stabopt) h.mass = feld == ui.Text_Gew ? Groesse::Gewicht : Groesse::Laenge;
         if (h.verlassen)
             h.verlassen = [this, pruefen = std::move(h.verlassen)] {
                 pruefen();
@@ -318,6 +320,7 @@ void Hauptfenster::menueAnlegen() {
                 sprachen_.emplace_back(aktion, s);
                 connect(aktion, &QAction::triggered, this, [this, s = s] { spracheWaehlen(s); });
             }
+            einheitenAnlegen(menue);
         }
     }
     // F5 calculates from anywhere in the window; the field being edited is checked first, as

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "adapter/Werkstattblatt.h"
 #include "calc/Berechnung.h"
@@ -93,6 +94,8 @@ private:
     void texteUebersetzen();
     void meldungenUebersetzen();
     void spracheWaehlen(Sprache sprache);
+    void einheitenAnlegen(QMenu* extras);
+    void einheitWaehlen(Einheit einheit);
 
     // Calculation and results
     void Bef_Berechnung_Click();
@@ -213,7 +216,7 @@ private:
     /// What is spoken after a calculation.
     QString ansageText() const;
     void konfigurationZeigen(const std::optional<Rechenlauf>& lauf);
-    QString abstandText(double RH) const;
+    void abstandZeigen(double RH);
     double abstandAusFeld() const;
     bool waegungZeigen() const;
     void MZeichnungExportieren_Click();
@@ -291,6 +294,7 @@ private:
     QMenu* zuletzt_ = nullptr;                            // the files last used
     std::vector<std::pair<QAction*, const char*>> aktionen_;
     std::vector<std::pair<QAction*, Sprache>> sprachen_;
+    std::vector<std::pair<QAction*, Einheit>> einheiten_;
 };
 
 }  // namespace cgplan

@@ -6,6 +6,7 @@
 #include "calc/Zellentext.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
+#include "ui/Massfeld.h"
 #include "ui/extras/Leitwerksformdialog.h"
 #include "ui/hauptfenster/Hauptfenster.h"
 #include "ui/hauptfenster/Steuertabelle.h"
@@ -36,18 +37,19 @@ void Hauptfenster::leitwerksformSetzen(const Leitwerk& lw) {
 }
 
 // A canard's distance is shown positive ahead of the wing; the record keeps RH negative.
-QString Hauptfenster::abstandText(double RH) const {
-    return Laengentext(geo_.LW.Form == Leitwerksform::Ente ? -RH : RH);
+void Hauptfenster::abstandZeigen(double RH) {
+    const double gezeigt = geo_.LW.Form == Leitwerksform::Ente ? -RH : RH;
+    MassZeigen(ui.Text_RH, gezeigt, Groesse::Laenge, Laengentext(gezeigt));
 }
 
 double Hauptfenster::abstandAusFeld() const {
-    const double wert = ZahlAusText(ui.Text_RH->text().toStdString());
+    const double wert = ZahlAusText(MassText(ui.Text_RH, Groesse::Laenge));
     return geo_.LW.Form == Leitwerksform::Ente ? -wert : wert;
 }
 
 void Hauptfenster::leitwerksformBeschriften() {
     const Flaechenwoerter b = FlaechenwoerterFuer(geo_.LW.Form);
-    ui.fra_HLW->setTitle(Tr("Hauptfenster", b.rahmen));
+    ui.fra_HLW->setTitle(MitEinheit(Tr("Hauptfenster", b.rahmen)));
     ui.Bez_tH->setText(Tr("Hauptfenster", b.tiefe));
     ui.Bez_RH[0]->setText(Tr("Hauptfenster", b.abstand));
     if (auto* spalte = ui.fra_Ergebnis->findChild<QLabel*>(QStringLiteral("Bez_Spalte_2")))
@@ -70,7 +72,7 @@ void Hauptfenster::leitwerksformBeschriften() {
 
 void Hauptfenster::leitwerksformZeigen() {
     leitwerksformBeschriften();
-    ui.Text_RH->setText(abstandText(geo_.RH));
+    abstandZeigen(geo_.RH);
     konfigurationZeigen(std::nullopt);
     if (formDialog_ && formDialog_->isVisible()) formDialog_->zeigen(geo_.LW);
 }

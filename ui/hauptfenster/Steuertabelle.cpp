@@ -1,8 +1,10 @@
 #include "ui/hauptfenster/Steuertabelle.h"
 
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "calc/Ergebnistexte.h"
 #include "graphics/GrundrissZeichnen.h"
+#include "ui/Massfeld.h"
 #include "ui/hauptfenster/Bildflaeche.h"
 
 #include <QCheckBox>
@@ -40,7 +42,7 @@ QString Ergebnisname(std::size_t z, std::size_t s, Leitwerksform form) {
         name = dazu(name, Tr("Ergebnisse", Gitterspalten[s]));
     // The unit the grid shows beside the row, as the eye reads it; "--" marks a plain number.
     if (geteilt || (*zeile.einheit && std::string_view(zeile.einheit) != "--"))
-        name = dazu(name, Tr("Ergebnisse", zeile.einheit));
+        name = dazu(name, Tr("Ergebnisse", Einheitentext(zeile, AktuelleEinheit())));
     return name;
 }
 
@@ -101,13 +103,13 @@ void fenster(std::vector<Steuerelement>& t) {
     t.push_back({Art::Knopf, GLIED(cmdAbout), nullptr, Tr("Hauptfenster", "OK"), 5640, 5160, 972, 432, {}, {}, false});
     t.push_back({Art::Form, GLIED(SHP_Modell), nullptr, "", 240, 120, 2112, 432, dunkelrot, {}, false});
     t.push_back({Art::Feld, GLIED(Text_Modell), nullptr, QString::fromUtf8(StartModell), 360, 180, 1512, 312, weiss, blau, false, Tr("Hauptfenster", "Modellname")});
-    t.push_back({Art::Bezeichnung, GLIED(Bez_Gewicht), nullptr, Tr("Hauptfenster", " Gewicht (p)"), 2520, 180, 1272, 312, blau, gelb, false});
-    t.push_back({Art::Feld, GLIED(Text_Gew), nullptr, "0", 3780, 180, 792, 312, weiss, {}, false, Tr("Hauptfenster", "Gewicht (p)")});
+    t.push_back({Art::Bezeichnung, GLIED(Bez_Gewicht), nullptr, MitEinheit(Tr("Hauptfenster", " Gewicht (p)")), 2520, 180, 1272, 312, blau, gelb, false});
+    t.push_back({Art::Feld, GLIED(Text_Gew), nullptr, "0", 3780, 180, 792, 312, weiss, {}, false, MitEinheit(Tr("Hauptfenster", "Gewicht (p)"))});
     t.push_back({Art::Kaestchen, GLIED(ChkGrafik), nullptr, Tr("Hauptfenster", "Grafikdarstellung"), 8520, 180, 1812, 312, gelb, {}, false});
     t.push_back({Art::Bezeichnung, GLIED(Bez_Ergebnis), nullptr, Tr("Hauptfenster", "   Ergebnisse"), 4920, 120, 5532, 432, rot, weiss, false});
-    t.push_back({Art::Rahmen, GLIED(fra_TF), nullptr, Tr("Hauptfenster", "Tragflügel (Werte in mm)"), 240, 660, 4452, 2352, hellgruen, {}, false});
-    t.push_back({Art::Rahmen, GLIED(fra_HLW), nullptr, Tr("Hauptfenster", "Höhenleitwerk (Werte in mm)"), 240, 3060, 4452, 2112, hellgruen, {}, false});
-    t.push_back({Art::Rahmen, GLIED(fra_Rumpf), nullptr, Tr("Hauptfenster", "Rumpf (Werte in mm)"), 240, 5220, 4452, 2052, hellgruen, {}, false});
+    t.push_back({Art::Rahmen, GLIED(fra_TF), nullptr, MitEinheit(Tr("Hauptfenster", "Tragflügel (Werte in mm)")), 240, 660, 4452, 2352, hellgruen, {}, false});
+    t.push_back({Art::Rahmen, GLIED(fra_HLW), nullptr, MitEinheit(Tr("Hauptfenster", "Höhenleitwerk (Werte in mm)")), 240, 3060, 4452, 2112, hellgruen, {}, false});
+    t.push_back({Art::Rahmen, GLIED(fra_Rumpf), nullptr, MitEinheit(Tr("Hauptfenster", "Rumpf (Werte in mm)")), 240, 5220, 4452, 2052, hellgruen, {}, false});
     t.push_back({Art::Knopf, GLIED(Bef_Berechnung), nullptr, Tr("Hauptfenster", "Weiter mit Berechnung"), 240, 7320, 2232, 312, {}, {}, false});
     // The results frame first, so that the picture lies above it.
     t.push_back({Art::Rahmen, GLIED(fra_Ergebnis), nullptr, Tr("Hauptfenster", "Ergebnisse"), 4920, 540, BildBreiteTwips, BildHoeheTwips, hellcyan, {}, false});
@@ -248,7 +250,7 @@ void ergebnisse(std::vector<Steuerelement>& t) {
             if (*zeile.zwischen && s == 0)
                 t.push_back({Art::Bezeichnung, QStringLiteral("Bez_") + QString::fromUtf8(zeile.zwischen), {}, Erg, Tr("Ergebnisse", zeile.zwischen), 3840, lage.oben + 120, 372, 192});
         }
-        t.push_back({Art::Bezeichnung, einheitName, {}, Erg, Tr("Ergebnisse", zeile.einheit), lage.einheit.links, lage.einheit.oben, lage.einheit.breite, lage.einheit.hoehe});
+        t.push_back({Art::Bezeichnung, einheitName, {}, Erg, Tr("Ergebnisse", Einheitentext(zeile, AktuelleEinheit())), lage.einheit.links, lage.einheit.oben, lage.einheit.breite, lage.einheit.hoehe});
     }
     t.push_back({Art::Form, GLIED(Figur1), Erg, "", 120, 5520, 4812, 732});
     t.push_back({Art::Meldung, GLIED(Text1), Erg, "", 120, 5520, 4812, 372, cyan, schwarz, true, Tr("Hauptfenster", "Meldungszeile 1")});

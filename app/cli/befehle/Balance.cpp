@@ -1,8 +1,10 @@
 // cgplan-cli balance: the CG the scales find and the ballast, or the move of a mass, that puts
 // it on the target; worded as the weighing dialog words it.
 #include "adapter/Druckbar.h"
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "app/cli/Befehl.h"
+#include "app/cli/JsonEinheiten.h"
 #include "app/cli/befehle/Befehle.h"
 #include "calc/Auswiegebericht.h"
 #include "calc/Empfehlung.h"
@@ -34,7 +36,7 @@ int balance(const QString& pfad, const QString& textStabopt, const Auswiegewahl&
         wahl.ziel ? *wahl.ziel
                   : BeurteilenMitWirbelgitter(l->g, e, l->kennung.LadeTypTF, l->kennung.LadeTypHLW).empfehlung.RSP;
     const Auswiegeauftrag auftrag{wahl.auflagen, ziel, wahl.station.value_or(-l->g.NA), wahl.umsetzen};
-    const Auswiegebericht b = AuswiegenBerichten(l->g, e, auftrag, '.');
+    const Auswiegebericht b = AuswiegenBerichten(l->g, e, auftrag, '.', AktuelleEinheit());
     if (!b.waegung) return falscherAufruf(err, utf8(b.grund));
     if (json) {
         QJsonObject o{{"file", Sichtbar(pfad)}, {"model", l->modell},
@@ -47,7 +49,7 @@ int balance(const QString& pfad, const QString& textStabopt, const Auswiegewahl&
         else
             o.insert("Ballast", b.ballast ? QJsonValue(*b.ballast) : QJsonValue());
         if (!b.ok()) o.insert("message", utf8(b.grund));
-        out << jsonZeile(o) << '\n';
+        out << jsonZeile(InEinheiten(o, AktuelleEinheit())) << '\n';
     } else {
         out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n' << Tr("Cli", "Modell: ") << Sichtbar(l->modell) << '\n';
         for (const std::string& zeile : b.zeilen) out << utf8(zeile) << '\n';
@@ -62,19 +64,23 @@ int balance(const QString& pfad, const QString& textStabopt, const Auswiegewahl&
 int ausfuehren(const Aufruf& a) {
     Auswiegewahl auswiegen;
     for (const QString& stelle : a.parser.values(a.o.auflage)) {
-        const std::optional<double> x = cliZahl(stelle.section(':', 0, 0)), g = cliZahl(stelle.section(':', 1));
+        const std::optional<double> x = cliMass(stelle.section(':', 0, 0), Groesse::Laenge),
+                                    g = cliMass(stelle.section(':', 1), Groesse::Gewicht);
         if (!x || !g || stelle.count(':') != 1)
-            return falscherAufruf(a.err,
-                                  Tr("Cli", "--support braucht X:G in mm und g, nicht \"%1\"").arg(Sichtbar(stelle)));
+            return falscherAufruf(
+                a.err,
+                Tr("Cli", "--support braucht X:G in %1 und %2, nicht \"%3\"")
+                    .arg(QString::fromUtf8(Einheitenzeichen(Groesse::Laenge, AktuelleEinheit())),
+                         QString::fromUtf8(Einheitenzeichen(Groesse::Gewicht, AktuelleEinheit())), Sichtbar(stelle)));
         auswiegen.auflagen.push_back({*x, *g});
     }
-    const std::tuple<const QCommandLineOption*, std::optional<double>*, double, double, QString> zahlen[] = {
-        {&a.o.ziel, &auswiegen.ziel, -hoechsteLaenge, hoechsteLaenge, QStringLiteral(" mm")},
-        {&a.o.bleiBei, &auswiegen.station, -hoechsteLaenge, hoechsteLaenge, QStringLiteral(" mm")},
-        {&a.o.umsetzen, &auswiegen.umsetzen, 0.0, 1e6, QStringLiteral(" g")}};
-    for (const auto& [option, wert, von, bis, einheit] : zahlen)
+    const std::tuple<const QCommandLineOption*, std::optional<double>*, Groesse, double, double> zahlen[] = {
+        {&a.o.ziel, &auswiegen.ziel, Groesse::Laenge, -hoechsteLaenge, hoechsteLaenge},
+        {&a.o.bleiBei, &auswiegen.station, Groesse::Laenge, -hoechsteLaenge, hoechsteLaenge},
+        {&a.o.umsetzen, &auswiegen.umsetzen, Groesse::Gewicht, 0.0, 1e6}};
+    for (const auto& [option, wert, groesse, von, bis] : zahlen)
         if (a.parser.isSet(*option)) {
-            *wert = zahlOption(a.parser, *option, von, bis, einheit, a.err);
+            *wert = massOption(a.parser, *option, groesse, von, bis, a.err);
             if (!*wert) return fehlbedienung;
         }
     return balance(a.dateien[0], a.textStabopt, auswiegen, a.parser.isSet(a.o.json), a.out, a.err);
@@ -82,10 +88,10 @@ int ausfuehren(const Aufruf& a) {
 
 }  // namespace
 
-const Befehl Balance{
-    "balance",
-    {&Optionen::margin, &Optionen::json, &Optionen::auflage, &Optionen::ziel, &Optionen::bleiBei, &Optionen::umsetzen},
-    1,
-    ausfuehren};
+const Befehl Balance{"balance",
+                     {&Optionen::margin, &Optionen::json, &Optionen::auflage, &Optionen::ziel, &Optionen::bleiBei,
+                      &Optionen::umsetzen, &Optionen::einheiten},
+                     1,
+                     ausfuehren};
 
 }  // namespace cgplan::cli

@@ -1,9 +1,11 @@
 // cgplan-cli calc: every file calculated as "Weiter mit Berechnung" calculates it, as the grid,
 // the configuration line and the two message lines, or one JSON object a line.
 #include "adapter/Druckbar.h"
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "app/cli/Befehl.h"
 #include "app/cli/GeoJson.h"
+#include "app/cli/JsonEinheiten.h"
 #include "app/cli/befehle/Befehle.h"
 #include "calc/Empfehlung.h"
 #include "calc/Leitwerksauslegung.h"
@@ -34,7 +36,7 @@ void gitterDrucken(QTextStream& out, const std::map<std::string, std::string>& t
             erste = erste && !box;
             out << text.leftJustified(12);
         }
-        out << Tr("Ergebnisse", zeile.einheit) << '\n';
+        out << Tr("Ergebnisse", Einheitentext(zeile, AktuelleEinheit())) << '\n';
     }
 }
 
@@ -118,7 +120,9 @@ int calc(const Aufruf& a) {
             status = nichtLesbar(err, pfad, fehler);
             // In a batch every file has its line, the ones that could not be read too.
             if (json)
-                out << jsonZeile(QJsonObject{{"file", Sichtbar(pfad)}, {"ok", false}, {"message", fehler}}) << '\n';
+                out << jsonZeile(InEinheiten(QJsonObject{{"file", Sichtbar(pfad)}, {"ok", false}, {"message", fehler}},
+                                             AktuelleEinheit()))
+                    << '\n';
             continue;
         }
         const Rechnung r = rechnen(*l, textStabopt);
@@ -147,7 +151,7 @@ int calc(const Aufruf& a) {
                     o.insert("Auftriebsanteile",
                              QJsonArray{(*gitter->anteile)[0], (*gitter->anteile)[1], (*gitter->anteile)[2]});
             }
-            out << jsonZeile(o) << '\n';
+            out << jsonZeile(InEinheiten(o, AktuelleEinheit())) << '\n';
         } else {
             out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n'
                 << Tr("Cli", "Modell: ") << Sichtbar(l->modell) << '\n';
@@ -157,7 +161,7 @@ int calc(const Aufruf& a) {
                 << Tr("Cli", "Text2: ") << utf8(r.meldungen.Text2.value_or("")) << '\n';
             if (r.lauf.ok() && r.lauf.ergebnis.zelle) out << utf8(ZellenText(r.lauf.ergebnis, gitter, '.')) << '\n';
             if (vergleich) VergleichDrucken(out, *vergleich);
-            if (beurteilung) out << utf8(EmpfehlungsText(beurteilung->empfehlung, '.')) << '\n';
+            if (beurteilung) out << utf8(EmpfehlungsText(beurteilung->empfehlung, '.', AktuelleEinheit())) << '\n';
             out << '\n';
         }
         out.flush();
@@ -168,6 +172,9 @@ int calc(const Aufruf& a) {
 }  // namespace
 
 const Befehl Calc{
-    "calc", {&Optionen::margin, &Optionen::json, &Optionen::vlm, &Optionen::hoehe, &Optionen::netz}, -1, calc};
+    "calc",
+    {&Optionen::margin, &Optionen::json, &Optionen::vlm, &Optionen::hoehe, &Optionen::netz, &Optionen::einheiten},
+    -1,
+    calc};
 
 }  // namespace cgplan::cli

@@ -92,7 +92,7 @@ int ausfuehren(const Aufruf& a) {
 
 const Befehl Draw{"draw",
                   {&Optionen::margin, &Optionen::vlm, &Optionen::hoehe, &Optionen::netz, &Optionen::alsFenster,
-                   &Optionen::gesamt, &Optionen::ersatz, &Optionen::dpi},
+                   &Optionen::gesamt, &Optionen::ersatz, &Optionen::dpi, &Optionen::einheiten},
                   2,
                   ausfuehren};
 

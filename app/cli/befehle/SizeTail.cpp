@@ -1,8 +1,10 @@
 // cgplan-cli size-tail: the tail area or arm that gives the static margin at a CG; worded as
 // the sizing dialog words it.
 #include "adapter/Druckbar.h"
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "app/cli/Befehl.h"
+#include "app/cli/JsonEinheiten.h"
 #include "app/cli/befehle/Befehle.h"
 #include "calc/Leitwerksauslegung.h"
 #include "model/Zahl.h"
@@ -21,11 +23,12 @@ int sizeTail(const QString& pfad, const QString& textStabopt, double xCG, Ausleg
     l->g.HLW.Typ = l->kennung.LadeTypHLW;
     std::string grund;
     const std::optional<Leitwerksgroesse> r =
-        LeitwerkAuslegen(l->g, xCG, ZahlAusText(textStabopt.toStdString()), art, grund);
+        LeitwerkAuslegen(l->g, xCG, ZahlAusText(textStabopt.toStdString()), art, grund, '.', AktuelleEinheit());
     if (!r) {
         if (json)
-            out << jsonZeile(
-                       QJsonObject{{"file", Sichtbar(pfad)}, {"ok", false}, {"message", QString::fromStdString(grund)}})
+            out << jsonZeile(InEinheiten(
+                       QJsonObject{{"file", Sichtbar(pfad)}, {"ok", false}, {"message", QString::fromStdString(grund)}},
+                       AktuelleEinheit()))
                 << '\n';
         err << Tr("Cli", "cgplan-cli: %1: %2").arg(Sichtbar(pfad), QString::fromStdString(grund).trimmed()) << '\n';
         return fehlgeschlagen;
@@ -35,18 +38,19 @@ int sizeTail(const QString& pfad, const QString& textStabopt, double xCG, Ausleg
                       {"VHNeu", r->VHNeu},      {"FHLW", r->FHLW},    {"NP", r->NP}, {"Stab", r->stab}};
         o.insert(art == Auslegung::Flaeche ? QStringLiteral("Faktor") : QStringLiteral("RH"),
                  art == Auslegung::Flaeche ? r->faktor : r->RH);
-        out << jsonZeile(o) << '\n';
+        out << jsonZeile(InEinheiten(o, AktuelleEinheit())) << '\n';
         return erfolg;
     }
     out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n';
-    for (const std::string& zeile : AuslegungsText(l->g, *r, art, xCG, '.')) out << utf8(zeile) << '\n';
+    for (const std::string& zeile : AuslegungsText(l->g, *r, art, xCG, '.', AktuelleEinheit()))
+        out << utf8(zeile) << '\n';
     return erfolg;
 }
 
 int ausfuehren(const Aufruf& a) {
     if (!a.parser.isSet(a.o.schwerpunkt)) return falscherAufruf(a.err, Tr("Cli", "size-tail braucht --cg"));
     const std::optional<double> xCG =
-        zahlOption(a.parser, a.o.schwerpunkt, -hoechsteLaenge, hoechsteLaenge, QStringLiteral(" mm"), a.err);
+        massOption(a.parser, a.o.schwerpunkt, Groesse::Laenge, -hoechsteLaenge, hoechsteLaenge, a.err);
     if (!xCG) return fehlbedienung;
     const QString was = a.parser.value(a.o.variieren);
     if (was != "area" && was != "arm")
@@ -58,6 +62,9 @@ int ausfuehren(const Aufruf& a) {
 }  // namespace
 
 const Befehl SizeTail{
-    "size-tail", {&Optionen::margin, &Optionen::json, &Optionen::schwerpunkt, &Optionen::variieren}, 1, ausfuehren};
+    "size-tail",
+    {&Optionen::margin, &Optionen::json, &Optionen::schwerpunkt, &Optionen::variieren, &Optionen::einheiten},
+    1,
+    ausfuehren};
 
 }  // namespace cgplan::cli

@@ -1,0 +1,19 @@
+#include "adapter/Einheitenwahl.h"
+
+#include <atomic>
+
+namespace cgplan {
+
+namespace {
+
+std::atomic<Einheit> einheit{Einheit::Millimeter};
+
+}  // namespace
+
+Einheit AktuelleEinheit() { return einheit.load(); }
+
+void EinheitSetzen(Einheit neu) { einheit.store(neu); }
+
+std::optional<Einheit> EinheitAusText(const QString& text) { return EinheitAusKuerzel(text.toStdString()); }
+
+}  // namespace cgplan

@@ -1,0 +1,76 @@
+#include "ui/Massfeld.h"
+
+#include "adapter/Einheitenwahl.h"
+#include "adapter/Sprache.h"
+#include "model/Zahl.h"
+
+#include <QLineEdit>
+#include <QVariant>
+
+namespace cgplan {
+
+namespace {
+
+// The text the program showed and the exact value behind it.
+constexpr const char* gezeigtEigenschaft = "massText";
+constexpr const char* grundEigenschaft = "massGrund";
+
+void merken(QLineEdit* feld, const QString& text, double grund) {
+    feld->setProperty(gezeigtEigenschaft, text);
+    feld->setProperty(grundEigenschaft, grund);
+}
+
+QString zweiStellen(double grund, Groesse groesse) {
+    return QString::fromStdString(Muster(InEinheit(grund, groesse, Einheit::Zoll), "###0.00"));
+}
+
+}  // namespace
+
+void MassZeigen(QLineEdit* feld, double grund, Groesse groesse, const QString& mmText) {
+    const QString text = AktuelleEinheit() == Einheit::Millimeter ? mmText : zweiStellen(grund, groesse);
+    feld->setText(text);
+    merken(feld, text, grund);
+}
+
+std::string MassText(const QLineEdit* feld, Groesse groesse) {
+    const QString text = feld->text();
+    if (AktuelleEinheit() == Einheit::Millimeter) return text.toStdString();
+    if (feld->property(gezeigtEigenschaft).toString() == text && feld->property(grundEigenschaft).isValid())
+        return GenauText(feld->property(grundEigenschaft).toDouble());
+    return GenauText(AusEinheit(ZahlAusText(text.toStdString()), groesse, Einheit::Zoll));
+}
+
+void MassKopieren(QLineEdit* nach, const QLineEdit* von) {
+    nach->setText(von->text());
+    nach->setProperty(gezeigtEigenschaft, von->property(gezeigtEigenschaft));
+    nach->setProperty(grundEigenschaft, von->property(grundEigenschaft));
+}
+
+std::optional<double> MassGetippt(const QString& text, Groesse groesse) {
+    return BauerEingabe(text.toStdString(), groesse, AktuelleEinheit(), AktuelleSprache() == Sprache::Deutsch);
+}
+
+void MassAusschreiben(QLineEdit* feld, Groesse groesse) {
+    const QString text = feld->text();
+    if (GetippteZahl(text.toStdString(), false)) return;
+    const std::optional<double> grund = MassGetippt(text, groesse);
+    if (!grund) return;
+    MassZeigen(feld, *grund, groesse, QString::fromStdString(GenauText(*grund)));
+}
+
+QString MitEinheit(const QString& titel) {
+    if (AktuelleEinheit() == Einheit::Millimeter) return titel;
+    QString text = titel;
+    if (text.endsWith(QLatin1String("mm)"))) {
+        text.chop(3);
+        //: A frame's caption in inches: %1 is the caption up to its unit ("Tragflügel (Werte in ").
+        return Tr("Massfeld", "%1Zoll)").arg(text);
+    }
+    if (text.endsWith(QLatin1String("(p)")) || text.endsWith(QLatin1String("(g)"))) {
+        text.chop(3);
+        return text + QStringLiteral("(oz)");
+    }
+    return text;
+}
+
+}  // namespace cgplan

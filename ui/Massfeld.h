@@ -1,0 +1,41 @@
+#pragma once
+// Length and weight fields in the units shown. The record keeps millimetres and grams; a field
+// in inches or ounces shows two decimals and keeps the exact value behind them, so that leaving
+// a field unchanged, or switching the units back and forth, changes no stored value.
+
+#include "model/Einheiten.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class QLineEdit;
+
+namespace cgplan {
+
+/// Shows a value of the record (mm or g) in `feld`: in millimetres as `mmText` (the window's
+/// own format for it), in inches or ounces with two decimals.
+void MassZeigen(QLineEdit* feld, double grund, Groesse groesse, const QString& mmText);
+
+/// The text as the number rule of the record reads it, in mm or g: in millimetres the field's
+/// own text; in inches or ounces the exact value while the field still shows what the program
+/// put there, else the number typed, converted.
+std::string MassText(const QLineEdit* feld, Groesse groesse);
+
+/// One field's text into another, with the exact value it stands for.
+void MassKopieren(QLineEdit* nach, const QLineEdit* von);
+
+/// What a builder typed ("3 1/2", "90in", "30lb") as the plain number of the units shown, when
+/// it is such a form: in millimetres every digit of the converted value, in inches or ounces as
+/// MassZeigen shows it. A plain number and a typing mistake stay as they are.
+void MassAusschreiben(QLineEdit* feld, Groesse groesse);
+
+/// Whether the text is a form MassAusschreiben takes; its value in mm or g.
+std::optional<double> MassGetippt(const QString& text, Groesse groesse);
+
+/// A caption that names the units ("Tragflügel (Werte in mm)", " Gewicht (p)") as the units
+/// shown have it: "(Werte in Zoll)", " Gewicht (oz)".
+QString MitEinheit(const QString& titel);
+
+}  // namespace cgplan
