@@ -2,6 +2,7 @@
 
 #include "adapter/Dateien.h"
 #include "adapter/Druckbar.h"
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Papiermalen.h"
 #include "adapter/Sprache.h"
 
@@ -155,6 +156,17 @@ bool BauplanMalen(QPagedPaintDevice& geraet, const Werkstattzeichnung& z, const 
         m.setBrush(Qt::NoBrush);
         text(m, QRectF(balken.left(), balken.bottom() + 0.5, 100, 4), Tr("Werkstatt", "100 mm: bitte nachmessen"), 2.5,
              Qt::AlignCenter);
+        // In inches a second bar below: 4 in, 101.6 mm, flush right with the first.
+        if (AktuelleEinheit() == Einheit::Zoll) {
+            const double zoll = 4 * MillimeterJeZoll;
+            const QRectF zollBalken(balken.right() - zoll, balken.bottom() + 5, zoll, 2);
+            m.setPen(Qt::NoPen);
+            m.setBrush(Qt::black);
+            m.drawRect(zollBalken);
+            m.setBrush(Qt::NoBrush);
+            text(m, QRectF(zollBalken.left(), zollBalken.bottom() + 0.5, zoll, 4),
+                 Tr("Werkstatt", "4 in: bitte nachmessen"), 2.5, Qt::AlignCenter);
+        }
     }
     if (!m.end()) {
         fehler = Tr("Werkstatt", "das Gerät meldet einen Fehler");

@@ -16,4 +16,8 @@ void EinheitSetzen(Einheit neu) { einheit.store(neu); }
 
 std::optional<Einheit> EinheitAusText(const QString& text) { return EinheitAusKuerzel(text.toStdString()); }
 
+QString MitEinheitenwoertern(const QString& text) {
+    return QString::fromStdString(cgplan::MitEinheitenwoertern(text.toStdString(), AktuelleEinheit()));
+}
+
 }  // namespace cgplan

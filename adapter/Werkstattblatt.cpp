@@ -32,11 +32,14 @@ QString massstabText(double massstab) { return QStringLiteral("1:%1").arg(QLocal
 // A bar of a round length of the model, 25 to 60 mm long on the sheet, in five fields; the
 // sheet printed `faktor` times its size has the scale 1:(massstab/faktor).
 void massstabsbalken(QPainter& m, QPointF links, double massstab, double faktor) {
+    // In inches the round lengths are inches: 1, 2, 5, 10 … in.
+    const Einheit einheit = AktuelleEinheit();
+    const double jeEinheit = AusEinheit(1, Groesse::Laenge, einheit);
     double laenge = 1;
     for (double zehner = 1; zehner <= 1e12; zehner *= 10)
         for (double stufe : {1.0, 2.0, 5.0})
-            if (stufe * zehner / massstab <= 60) laenge = stufe * zehner;
-    const double papier = laenge / massstab, feld = papier / 5;
+            if (stufe * zehner * jeEinheit / massstab <= 60) laenge = stufe * zehner;
+    const double papier = laenge * jeEinheit / massstab, feld = papier / 5;
     m.setPen(stift(Qt::black, 0.5));
     for (int i = 0; i < 5; ++i) {
         m.setBrush(i % 2 ? Qt::white : Qt::black);
@@ -44,7 +47,10 @@ void massstabsbalken(QPainter& m, QPointF links, double massstab, double faktor)
     }
     m.setBrush(Qt::NoBrush);
     text(m, QRectF(links.x() - 5, links.y() + 2.5, 10, 4), QStringLiteral("0"), 2.5, Qt::AlignCenter);
-    text(m, QRectF(links.x() + papier - 15, links.y() + 2.5, 30, 4), QStringLiteral("%1 mm").arg(laenge, 0, 'f', 0),
+    text(m, QRectF(links.x() + papier - 15, links.y() + 2.5, 30, 4),
+         QStringLiteral("%1 %2")
+             .arg(laenge, 0, 'f', 0)
+             .arg(QString::fromUtf8(Einheitenzeichen(Groesse::Laenge, einheit))),
          2.5, Qt::AlignCenter);
     text(m, QRectF(links.x(), links.y() - 6, 60, 5), Tr("Werkstatt", "Maßstab %1").arg(massstabText(massstab / faktor)),
          3);
@@ -94,7 +100,8 @@ Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const 
     Werkstattdaten d;
     const Ergebnis& e = lauf.ergebnis;
     d.zeichnung = WerkstattZeichnen(
-        g, Marken{e.RSP, e.RNPGes, NP, empfehlung ? std::optional<double>(empfehlung->RSP) : std::nullopt}, true);
+        g, Marken{e.RSP, e.RNPGes, NP, empfehlung ? std::optional<double>(empfehlung->RSP) : std::nullopt}, true,
+        AktuelleEinheit());
     // Names from outside reach the sheet, its title and the DXF as printable text only.
     d.titel.modell = modell.isEmpty() ? Tr("Werkstatt", "(ohne Namen)") : Druckbar(modell);
     d.titel.datei =
@@ -103,25 +110,34 @@ Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const 
     //: The date's format on the sheet, as QDate::toString takes it.
     d.titel.datum = Tr("Werkstatt", "Datum: %1").arg(QDate::currentDate().toString(Tr("Werkstatt", "dd.MM.yyyy")));
     std::map<std::string, QString> box;
-    for (const auto& [name, t] : ErgebnisTexte(g, e, '.')) box[name] = QString::fromStdString(t).trimmed();
+    // The numbers in the units shown; the words name them.
+    const Einheit einheit = AktuelleEinheit();
+    const auto laenge = [einheit](double mm) {
+        return QString::fromStdString(MassZahl(mm, Groesse::Laenge, einheit, '.', "####0"));
+    };
+    for (const auto& [name, t] : ErgebnisTexte(g, e, '.', einheit)) box[name] = QString::fromStdString(t).trimmed();
     d.titel.ergebnisse = {
         //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
-        Tr("Werkstatt", "Neutralpunkt: %1 mm (%2 % tE)").arg(box["Text_RNP_3"], box["Text_RNPP_3"]),
-        Tr("Werkstatt", "Schwerpunkt: %1 mm bei %2 % Stabilitätsmaß")
-            .arg(QString::fromStdString(SchwerpunktZahl(e.RSP)).trimmed(),
+        MitEinheitenwoertern(Tr("Werkstatt", "Neutralpunkt: %1 mm (%2 % tE)"))
+            .arg(box["Text_RNP_3"], box["Text_RNPP_3"]),
+        MitEinheitenwoertern(Tr("Werkstatt", "Schwerpunkt: %1 mm bei %2 % Stabilitätsmaß"))
+            .arg(einheit == Einheit::Millimeter ? QString::fromStdString(SchwerpunktZahl(e.RSP)).trimmed()
+                                                : laenge(e.RSP),
                  QString::fromStdString(Muster(e.StabRSP, "#0.0"))),
-        Tr("Werkstatt", "Schwerpunktbereich: %1 bis %2 mm").arg(box["Text_RSP_2"], box["Text_RSP_1"]),
+        MitEinheitenwoertern(Tr("Werkstatt", "Schwerpunktbereich: %1 bis %2 mm"))
+            .arg(box["Text_RSP_2"], box["Text_RSP_1"]),
         //: p/dm²: pond (gram-force) per square decimetre, the models' unit of wing loading; g/dm² in English.
-        Tr("Werkstatt", "Flächenbelastung: %1 p/dm²").arg(box["Text_GzuF"]),
+        MitEinheitenwoertern(Tr("Werkstatt", "Flächenbelastung: %1 p/dm²")).arg(box["Text_GzuF"]),
     };
     if (NP)
         d.titel.ergebnisse
-            << Tr("Werkstatt", "Neutralpunkt (Wirbelgitter): %1 mm").arg(QString::fromStdString(Muster(*NP, "####0")));
+            << MitEinheitenwoertern(Tr("Werkstatt", "Neutralpunkt (Wirbelgitter): %1 mm")).arg(laenge(*NP));
     if (empfehlung)
-        d.titel.ergebnisse << (empfehlung->grundlage == Grundlage::Wirbelgitter
-                                   ? Tr("Werkstatt", "Empfohlener Schwerpunkt: %1 mm (Wirbelgitter mit Rumpf)")
-                                   : Tr("Werkstatt", "Empfohlener Schwerpunkt: %1 mm (Handbuch mit Rumpf)"))
-                                  .arg(QString::fromStdString(Muster(empfehlung->RSP, "####0")));
+        d.titel.ergebnisse << MitEinheitenwoertern(
+                                  empfehlung->grundlage == Grundlage::Wirbelgitter
+                                      ? Tr("Werkstatt", "Empfohlener Schwerpunkt: %1 mm (Wirbelgitter mit Rumpf)")
+                                      : Tr("Werkstatt", "Empfohlener Schwerpunkt: %1 mm (Handbuch mit Rumpf)"))
+                                  .arg(laenge(empfehlung->RSP));
     return d;
 }
 

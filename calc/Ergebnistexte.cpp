@@ -235,7 +235,7 @@ std::string SchwerpunktZeile(double StabRSP, double RSP, char dezimal, Einheit e
                      {Muster(StabRSP, "#0.0", dezimal), SchwerpunktZahl(RSP)});
 }
 
-std::string Konfigurationszeile(const Leitwerk& lw, const Rechenlauf& lauf, char dezimal) {
+std::string Konfigurationszeile(const Leitwerk& lw, const Rechenlauf& lauf, char dezimal, Einheit einheit) {
     // Values no calculation takes are still said, in few digits.
     const auto kurz = [dezimal](double wert, const char* muster) {
         if (std::fabs(wert) < 1e7) return Muster(wert, muster, dezimal);
@@ -244,21 +244,29 @@ std::string Konfigurationszeile(const Leitwerk& lw, const Rechenlauf& lauf, char
             if (c == '.') c = dezimal;
         return text;
     };
-    const std::string hoehe = kurz(lw.Hoehe, "0");
+    const std::string hoehe =
+        einheit == Einheit::Zoll ? kurz(InEinheit(lw.Hoehe, Groesse::Laenge, einheit), "0.00") : kurz(lw.Hoehe, "0");
+    const auto flaeche = [&] {
+        return einheit == Einheit::Zoll
+                   ? Muster(InEinheit(lauf.ergebnis.FHwirk, Groesse::Flaeche, einheit), "0.0", dezimal)
+                   : Muster(lauf.ergebnis.FHwirk / 10000, "0.00", dezimal);
+    };
+    // The sentences name millimetres and dm²; in inches the words follow the numbers.
+    const auto satz = [einheit](const std::string& text) { return MitEinheitenwoertern(text, einheit); };
     const Ergebnis& e = lauf.ergebnis;
     switch (lw.Form) {
         case Leitwerksform::V:
             if (!lauf.ok())
-                return Einsetzen(Ue("Meldungen", "V-Leitwerk %1°, Höhe %2 mm"), {kurz(lw.Winkel, "0.0"), hoehe});
-            return Einsetzen(Ue("Meldungen", "V-Leitwerk %1°, Höhe %2 mm: wirksame Fläche F·cos²Γ = %3 dm²"),
-                             {kurz(lw.Winkel, "0.0"), hoehe, Muster(e.FHwirk / 10000, "0.00", dezimal)});
+                return satz(Einsetzen(Ue("Meldungen", "V-Leitwerk %1°, Höhe %2 mm"), {kurz(lw.Winkel, "0.0"), hoehe}));
+            return satz(Einsetzen(Ue("Meldungen", "V-Leitwerk %1°, Höhe %2 mm: wirksame Fläche F·cos²Γ = %3 dm²"),
+                                  {kurz(lw.Winkel, "0.0"), hoehe, flaeche()}));
         case Leitwerksform::Ente:
-            if (!lauf.ok()) return Einsetzen(Ue("Meldungen", "Ente, Höhe %1 mm"), {hoehe});
-            return Einsetzen(Ue("Meldungen", "Ente, Höhe %1 mm: Aufwind an der Ente × %2, Abwind am Flügel × %3"),
-                             {hoehe, Muster(e.deda, "0.00", dezimal), Muster(e.dedaTF, "0.00", dezimal)});
+            if (!lauf.ok()) return satz(Einsetzen(Ue("Meldungen", "Ente, Höhe %1 mm"), {hoehe}));
+            return satz(Einsetzen(Ue("Meldungen", "Ente, Höhe %1 mm: Aufwind an der Ente × %2, Abwind am Flügel × %3"),
+                                  {hoehe, Muster(e.deda, "0.00", dezimal), Muster(e.dedaTF, "0.00", dezimal)}));
         case Leitwerksform::Normal: break;
     }
-    return Einsetzen(Ue("Meldungen", "Normalleitwerk, Höhe %1 mm"), {hoehe});
+    return satz(Einsetzen(Ue("Meldungen", "Normalleitwerk, Höhe %1 mm"), {hoehe}));
 }
 
 Meldungen MeldungenFuer(const Rechenlauf& lauf, char dezimal, Einheit einheit) {

@@ -96,7 +96,8 @@ struct Meldungen {
 /// What the second surface is and what counts of it, for the line beside the grid:
 /// "V-Leitwerk 35°, Höhe 0 mm: wirksame Fläche F·cos²Γ = 3,71 dm²"; the counted area and the
 /// factors only after a successful calculation.
-std::string Konfigurationszeile(const Leitwerk& lw, const Rechenlauf& lauf, char dezimal);
+std::string Konfigurationszeile(const Leitwerk& lw, const Rechenlauf& lauf, char dezimal,
+                                Einheit einheit = Einheit::Millimeter);
 
 /// The second line when a canard's lift coefficient at the CG is below the wing's.
 inline constexpr const char* EnteReisstNichtZuerst =

@@ -1,6 +1,7 @@
 #include "calc/Rumpfeinfluss.h"
 
 #include "calc/Trapezkennwerte.h"
+#include "model/Einheiten.h"
 #include "model/Uebersetzung.h"
 #include "model/Zahl.h"
 
@@ -72,17 +73,19 @@ std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Erge
     return r;
 }
 
-std::string RumpfText(const Rumpfeinfluss& r, double te, char dezimal) {
+std::string RumpfText(const Rumpfeinfluss& r, double te, char dezimal, Einheit einheit) {
     const auto prozent = [&](double d) { return Muster(te != 0 ? 100 * d / te : 0.0, "0.0", dezimal); };
+    const auto mm = [&](double d) { return MassZahl(d, Groesse::Laenge, einheit, dezimal, "0.0"); };
     //: tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC).
-    return Einsetzen(
-        Ue("Rumpfeinfluss",
-           "Torenbeek: Neutralpunkt %1 mm (%2 % tE), damit gerechnet\n"
-           "Gilruth–White: Neutralpunkt %3 mm (%4 % tE)\n"
-           "Ein Rumpf verschiebt den Neutralpunkt nach vorn, ein dicker mit langer Nase "
-           "am meisten. Die zwei Schätzungen zeigen, wie genau sich das sagen lässt; die "
-           "Empfehlung rechnet mit Torenbeek."),
-        {Muster(r.dNP, "0.0", dezimal), prozent(r.dNP), Muster(r.dNPGW, "0.0", dezimal), prozent(r.dNPGW)});
+    return MitEinheitenwoertern(
+        Einsetzen(Ue("Rumpfeinfluss",
+                     "Torenbeek: Neutralpunkt %1 mm (%2 % tE), damit gerechnet\n"
+                     "Gilruth–White: Neutralpunkt %3 mm (%4 % tE)\n"
+                     "Ein Rumpf verschiebt den Neutralpunkt nach vorn, ein dicker mit langer Nase "
+                     "am meisten. Die zwei Schätzungen zeigen, wie genau sich das sagen lässt; die "
+                     "Empfehlung rechnet mit Torenbeek."),
+                  {mm(r.dNP), prozent(r.dNP), mm(r.dNPGW), prozent(r.dNPGW)}),
+        einheit);
 }
 
 }  // namespace cgplan

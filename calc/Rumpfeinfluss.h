@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/Berechnung.h"
+#include "model/Einheiten.h"
 #include "model/Geometrie.h"
 
 #include <optional>
@@ -37,6 +38,6 @@ std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Erge
 
 /// Both estimates in German lines, mm and % of the equivalent chord `te`, and a sentence on what
 /// they mean.
-std::string RumpfText(const Rumpfeinfluss& r, double te, char dezimal);
+std::string RumpfText(const Rumpfeinfluss& r, double te, char dezimal, Einheit einheit = Einheit::Millimeter);
 
 }  // namespace cgplan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Einheiten.h"
 #include "model/Geometrie.h"
 
 #include <array>
@@ -73,11 +74,11 @@ Wirbelgitterlauf WirbelgitterRechnen(const Geometrie& g, Trapeztyp fluegelTyp, T
 
 /// One German sentence on the difference of the two neutral points and which CG is the safe
 /// one (the one from the neutral point further forward).
-std::string Vergleichssatz(const Wirbelgitterergebnis& r, char dezimal);
+std::string Vergleichssatz(const Wirbelgitterergebnis& r, char dezimal, Einheit einheit = Einheit::Millimeter);
 
 /// The German sentence that a result is uncertain, because another mesh puts the neutral
 /// point elsewhere, and why; empty for a result both meshes agree on.
-std::string Unsicherheit(const Wirbelgitterergebnis& r, char dezimal);
+std::string Unsicherheit(const Wirbelgitterergebnis& r, char dezimal, Einheit einheit = Einheit::Millimeter);
 
 /// The mesh's German name ("grob", "normal", "fein").
 const char* NetzName(Netz netz);

@@ -1,6 +1,7 @@
 // What the vortex-lattice comparison says in words: the mesh's name, the sentence on the two
 // neutral points and the warning for an uncertain result.
 #include "calc/Wirbelgitter.h"
+#include "model/Einheiten.h"
 #include "model/Uebersetzung.h"
 #include "model/Zahl.h"
 
@@ -17,23 +18,27 @@ const char* NetzName(Netz netz) {
     return "normal";
 }
 
-std::string Unsicherheit(const Wirbelgitterergebnis& r, char dezimal) {
+std::string Unsicherheit(const Wirbelgitterergebnis& r, char dezimal, Einheit einheit) {
     if (!r.NPAnderesNetz) return "";
     const std::string netz = Ue("Meldungen", r.anderesNetz);
-    const std::string np = Muster(*r.NPAnderesNetz, "0.0", dezimal), statt = Muster(r.NP, "0.0", dezimal);
+    const std::string np = MassZahl(*r.NPAnderesNetz, Groesse::Laenge, einheit, dezimal, "0.0"),
+                      statt = MassZahl(r.NP, Groesse::Laenge, einheit, dezimal, "0.0");
     if (r.schwierigkeit.empty())
-        return Einsetzen(
-            Ue("Meldungen", "Ergebnis unsicher: mit dem Netz „%1“ liegt der Neutralpunkt bei %2 mm statt %3 mm."),
-            {netz, np, statt});
-    return Einsetzen(
-        Ue("Meldungen", "Ergebnis unsicher: mit dem Netz „%1“ liegt der Neutralpunkt bei %2 mm statt %3 mm (%4)."),
-        {netz, np, statt, r.schwierigkeit});
+        return MitEinheitenwoertern(
+            Einsetzen(
+                Ue("Meldungen", "Ergebnis unsicher: mit dem Netz „%1“ liegt der Neutralpunkt bei %2 mm statt %3 mm."),
+                {netz, np, statt}),
+            einheit);
+    return MitEinheitenwoertern(
+        Einsetzen(
+            Ue("Meldungen", "Ergebnis unsicher: mit dem Netz „%1“ liegt der Neutralpunkt bei %2 mm statt %3 mm (%4)."),
+            {netz, np, statt, r.schwierigkeit}),
+        einheit);
 }
 
-std::string Vergleichssatz(const Wirbelgitterergebnis& r, char dezimal) {
-    const std::string mm = Muster(std::fabs(r.dNP), "0.0", dezimal);
-    const std::string prozent = Muster(std::fabs(r.dNPP), "0.0", dezimal);
-    if (mm == Muster(0, "0.0", dezimal)) return Ue("Meldungen", "Beide Verfahren geben denselben Neutralpunkt.");
+namespace {
+
+std::string vergleichssatz(const Wirbelgitterergebnis& r, const std::string& mm, const std::string& prozent) {
     if (r.dNP > 0)
         //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
         return Einsetzen(Ue("Meldungen",
@@ -46,6 +51,16 @@ std::string Vergleichssatz(const Wirbelgitterergebnis& r, char dezimal) {
                         "Das Wirbelgitter legt den Neutralpunkt %1 mm (%2 % tE) weiter vorn als das "
                         "Handbuchverfahren; sicherer ist hier der Schwerpunkt nach dem Wirbelgitter."),
                      {mm, prozent});
+}
+
+}  // namespace
+
+std::string Vergleichssatz(const Wirbelgitterergebnis& r, char dezimal, Einheit einheit) {
+    if (Muster(std::fabs(r.dNP), "0.0", dezimal) == Muster(0, "0.0", dezimal))
+        return Ue("Meldungen", "Beide Verfahren geben denselben Neutralpunkt.");
+    return MitEinheitenwoertern(vergleichssatz(r, MassZahl(std::fabs(r.dNP), Groesse::Laenge, einheit, dezimal, "0.0"),
+                                               Muster(std::fabs(r.dNPP), "0.0", dezimal)),
+                                einheit);
 }
 
 }  // namespace cgplan

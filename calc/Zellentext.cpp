@@ -1,5 +1,6 @@
 #include "calc/Zellentext.h"
 
+#include "model/Einheiten.h"
 #include "model/Uebersetzung.h"
 #include "model/Zahl.h"
 
@@ -7,10 +8,12 @@
 
 namespace cgplan {
 
-std::string ZellenText(const Ergebnis& e, const Wirbelgitterergebnis* wirbelgitter, char dezimal) {
+std::string ZellenText(const Ergebnis& e, const Wirbelgitterergebnis* wirbelgitter, char dezimal, Einheit einheit) {
     if (!e.zelle) return "";
     const Zelle& z = *e.zelle;
-    const auto mm = [dezimal](double wert) { return Muster(wert, "0.0", dezimal); };
+    const auto mm = [dezimal, einheit](double wert) {
+        return MassZahl(wert, Groesse::Laenge, einheit, dezimal, "0.0");
+    };
     const auto prozent = [dezimal](double anteil) { return Muster(100 * anteil, "0", dezimal); };
     //: tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC); here both wings' together.
     std::string text = Einsetzen(Ue("Zelle",
@@ -45,22 +48,26 @@ std::string ZellenText(const Ergebnis& e, const Wirbelgitterergebnis* wirbelgitt
     text += '\n' + Einsetzen(Ue("Zelle",
                                 "Der Rumpfeinfluss ist mit den Werten von Flügel 1 geschätzt, an dem der Rumpf sitzt."),
                              {});
-    return text;
+    return MitEinheitenwoertern(text, einheit);
 }
 
-std::string ZellenZeile(const Ergebnis& e, char dezimal) {
+std::string ZellenZeile(const Ergebnis& e, char dezimal, Einheit einheit) {
     if (!e.zelle) return "";
     const double abstand = e.zelle->NPFlaechenmittel - e.zelle->NP;
-    const auto mm = [dezimal](double wert) { return Muster(wert, "0.0", dezimal); };
+    const auto mm = [dezimal, einheit](double wert) {
+        return MassZahl(wert, Groesse::Laenge, einheit, dezimal, "0.0");
+    };
     const std::string prozent = Muster(100 * std::fabs(abstand) / e.tBezug, "0.0", dezimal);
     //: tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC).
-    return Einsetzen(abstand >= 0 ? Ue("Zelle",
-                                       "Zwei Flügel: Bezugstiefe %1 mm ab %2 mm; die Faustregel legt den Neutralpunkt "
-                                       "%3 mm (%4 % tE) zu weit hinten")
-                                  : Ue("Zelle",
-                                       "Zwei Flügel: Bezugstiefe %1 mm ab %2 mm; die Faustregel legt den Neutralpunkt "
-                                       "%3 mm (%4 % tE) zu weit vorn"),
-                     {mm(e.tBezug), mm(e.xBezug), mm(std::fabs(abstand)), prozent});
+    return MitEinheitenwoertern(
+        Einsetzen(abstand >= 0 ? Ue("Zelle",
+                                    "Zwei Flügel: Bezugstiefe %1 mm ab %2 mm; die Faustregel legt den Neutralpunkt "
+                                    "%3 mm (%4 % tE) zu weit hinten")
+                               : Ue("Zelle",
+                                    "Zwei Flügel: Bezugstiefe %1 mm ab %2 mm; die Faustregel legt den Neutralpunkt "
+                                    "%3 mm (%4 % tE) zu weit vorn"),
+                  {mm(e.tBezug), mm(e.xBezug), mm(std::fabs(abstand)), prozent}),
+        einheit);
 }
 
 }  // namespace cgplan

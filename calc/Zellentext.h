@@ -2,6 +2,7 @@
 
 #include "calc/Berechnung.h"
 #include "calc/Wirbelgitter.h"
+#include "model/Einheiten.h"
 
 #include <string>
 
@@ -12,10 +13,11 @@ namespace cgplan {
 /// against the builders' rule of thumb (the quarter-chord points averaged by area), each wing's
 /// share of the lift by the handbook and, with `wirbelgitter`, by the lattice (the tail's too),
 /// and that the fuselage is counted with the first wing. Empty for a monoplane.
-std::string ZellenText(const Ergebnis& e, const Wirbelgitterergebnis* wirbelgitter, char dezimal);
+std::string ZellenText(const Ergebnis& e, const Wirbelgitterergebnis* wirbelgitter, char dezimal,
+                       Einheit einheit = Einheit::Millimeter);
 
 /// The same in one German line beside the window's grid: the combined chord and where the rule
 /// of thumb would put the neutral point. Empty for a monoplane.
-std::string ZellenZeile(const Ergebnis& e, char dezimal);
+std::string ZellenZeile(const Ergebnis& e, char dezimal, Einheit einheit = Einheit::Millimeter);
 
 }  // namespace cgplan

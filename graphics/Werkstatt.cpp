@@ -2,6 +2,7 @@
 
 #include "graphics/Bildliste.h"
 #include "model/Anordnung.h"
+#include "model/Einheiten.h"
 #include "model/Leitwerksform.h"
 #include "model/Typen.h"
 #include "model/Uebersetzung.h"
@@ -61,7 +62,7 @@ void vLeitwerkAbwickeln(const Geometrie& g, Werkstattzeichnung& z) {
 // A biplane's or tandem's second wing with its name: a tandem's at its place behind the first, a
 // biplane's lower wing beside the aircraft on the side away from a laid-flat V-tail, at its own
 // stagger, so that both wings can be cut from the sheet.
-void zweiterFluegel(const Geometrie& g, const Zweitfluegel& zf, Werkstattzeichnung& z) {
+void zweiterFluegel(const Geometrie& g, const Zweitfluegel& zf, Werkstattzeichnung& z, Einheit einheit) {
     const std::vector<Stuetzstelle> st = Stuetzstellen(zf.G);
     const bool daneben = zf.Art == Anordnung::Doppeldecker;
     const double quer = daneben ? std::max(g.TF.B, g.HLW.B) / 2.0 + 50 + 0.05 * g.TF.B + zf.G.B / 2.0 : 0.0;
@@ -72,14 +73,19 @@ void zweiterFluegel(const Geometrie& g, const Zweitfluegel& zf, Werkstattzeichnu
         for (double seite : {1.0, -1.0})
             z.knicke.push_back({Punkt2{zf.dx + st[i].x, quer + seite * st[i].s},
                                 Punkt2{zf.dx + st[i].x + st[i].t, quer + seite * st[i].s}});
-    const std::string dx = Festkomma(zf.dx, 1), dz = Festkomma(std::fabs(zf.dz), 1);
+    const auto laenge = [einheit](double mm) {
+        return einheit == Einheit::Millimeter ? Festkomma(mm, 1) : MassZahl(mm, Groesse::Laenge, einheit);
+    };
+    const std::string dx = laenge(zf.dx), dz = laenge(std::fabs(zf.dz));
     // The name beside the tip away from the axis, clear of the part.
     //: Flügel 2: the second wing of a biplane or tandem. %1 is the drawing's scale.
     z.texte.push_back(
         {{zf.dx, quer + zf.G.B / 2.0},
-         daneben ? Einsetzen(Ue("Werkstatt", "Flügel 2 (unten) %1: Staffelung %2 mm, Spalt %3 mm"), {"%1", dx, dz})
-                 : Einsetzen(Ue("Werkstatt", "Flügel 2 (hinten) %1: %2 mm hinter Flügel 1, %3 mm %4"),
-                             {"%1", dx, dz, zf.dz < 0 ? Ue("Werkstatt", "tiefer") : Ue("Werkstatt", "höher")}),
+         MitEinheitenwoertern(
+             daneben ? Einsetzen(Ue("Werkstatt", "Flügel 2 (unten) %1: Staffelung %2 mm, Spalt %3 mm"), {"%1", dx, dz})
+                     : Einsetzen(Ue("Werkstatt", "Flügel 2 (hinten) %1: %2 mm hinter Flügel 1, %3 mm %4"),
+                                 {"%1", dx, dz, zf.dz < 0 ? Ue("Werkstatt", "tiefer") : Ue("Werkstatt", "höher")}),
+             einheit),
          1});
 }
 
@@ -89,7 +95,7 @@ std::string ImMassstab(const std::string& text, double teil, double massstab) {
     return Einsetzen(text, {"1:" + Kurzform(massstab * teil, 6)});
 }
 
-Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, const Marken& marken, bool ersatz) {
+Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, const Marken& marken, bool ersatz, Einheit einheit) {
     Werkstattzeichnung z;
     const bool leitwerk = g.HLW.B > 0;
     // A V-tail's stations as seen from above.
@@ -120,7 +126,7 @@ Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, const Marken& marken, b
             z.ersatz.push_back({Punkt2{x1, -b}, Punkt2{x2, -b}, Punkt2{x2, b}, Punkt2{x1, b}});
         }
     }
-    if (const Zweitfluegel* zf = ZweiterFluegelMitSpannweite(g)) zweiterFluegel(g, *zf, z);
+    if (const Zweitfluegel* zf = ZweiterFluegelMitSpannweite(g)) zweiterFluegel(g, *zf, z, einheit);
     // A V-tail with an angle no calculation takes has nothing to lay flat.
     if (leitwerk && g.LW.Form == Leitwerksform::V && WinkelBrauchbar(g.LW.Winkel) && std::isfinite(g.LW.Hoehe))
         vLeitwerkAbwickeln(g, z);

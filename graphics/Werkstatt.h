@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Einheiten.h"
 #include "model/Geometrie.h"
 
 #include <array>
@@ -71,7 +72,9 @@ struct Marken {
 /// half at true size below the wing's tip, with a front view beside the aircraft; a canard lies
 /// ahead of the wing at its (negative) RH. A tandem's second wing lies at its place behind the first,
 /// a biplane's lower wing beside the aircraft so that both can be cut, each with its name; with
-/// `ersatz` the wings' combined chord stands for the first wing's rectangle.
-Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, const Marken& marken, bool ersatz);
+/// `ersatz` the wings' combined chord stands for the first wing's rectangle. The names say
+/// lengths in `einheit`; the drawing itself is in mm.
+Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, const Marken& marken, bool ersatz,
+                                     Einheit einheit = Einheit::Millimeter);
 
 }  // namespace cgplan

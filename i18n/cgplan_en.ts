@@ -2678,20 +2678,24 @@ always check the CG before the first flight.</translation>
         <translation>Recommended CG: %1 mm (handbook method with fuselage)</translation>
     </message>
     <message>
-        <source>Flügel 2 (unten) %1: Staffelung %2 mm, Spalt %3 mm</source>
-        <translation>Wing 2 (lower) %1: stagger %2 mm, gap %3 mm</translation>
-    </message>
-    <message>
-        <source>Flügel 2 (hinten) %1: %2 mm hinter Flügel 1, %3 mm %4</source>
-        <translation>Wing 2 (rear) %1: %2 mm behind wing 1, %3 mm %4</translation>
-    </message>
-    <message>
         <source>tiefer</source>
         <translation>lower</translation>
     </message>
     <message>
         <source>höher</source>
         <translation>higher</translation>
+    </message>
+    <message>
+        <source>4 in: bitte nachmessen</source>
+        <translation>4 in: please measure</translation>
+    </message>
+    <message>
+        <source>Flügel 2 (unten) %1: Staffelung %2 mm, Spalt %3 mm</source>
+        <translation>Wing 2 (lower) %1: stagger %2 mm, gap %3 mm</translation>
+    </message>
+    <message>
+        <source>Flügel 2 (hinten) %1: %2 mm hinter Flügel 1, %3 mm %4</source>
+        <translation>Wing 2 (rear) %1: %2 mm behind wing 1, %3 mm %4</translation>
     </message>
 </context>
 <context>

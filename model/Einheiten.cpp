@@ -222,6 +222,36 @@ std::string Massangabe(double grund, Groesse groesse, Einheit einheit, char dezi
     return MassZahl(grund, groesse, einheit, dezimal, muster) + ' ' + Einheitenzeichen(groesse, einheit);
 }
 
+std::string MitEinheitenwoertern(std::string_view text, Einheit einheit) {
+    if (einheit == Einheit::Millimeter) return std::string(text);
+    // A word stands between characters that are no letters (a byte of a UTF-8 letter counts as one).
+    const auto buchstabe = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+    };
+    constexpr std::pair<std::string_view, std::string_view> woerter[] = {{"p/dm\xC2\xB2", "oz/ft\xC2\xB2"},
+                                                                         {"g/dm\xC2\xB2", "oz/ft\xC2\xB2"},
+                                                                         {"dm\xC2\xB2", "in\xC2\xB2"},
+                                                                         {"mm", "in"},
+                                                                         {"g", "oz"}};
+    std::string neu;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        bool ersetzt = false;
+        if (i == 0 || !buchstabe(text[i - 1]))
+            for (const auto& [alt, ersatz] : woerter) {
+                const std::size_t ende = i + alt.size();
+                if (text.substr(i, alt.size()) == alt && (ende == text.size() || !buchstabe(text[ende]))) {
+                    neu += ersatz;
+                    i = ende;
+                    ersetzt = true;
+                    break;
+                }
+            }
+        if (!ersetzt) neu += text[i++];
+    }
+    return neu;
+}
+
 std::string GenauText(double wert) {
     if (wert == 0) return "0";
     char puffer[400];

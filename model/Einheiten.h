@@ -50,6 +50,11 @@ std::string MassZahl(double grund, Groesse groesse, Einheit einheit, char dezima
 std::string Massangabe(double grund, Groesse groesse, Einheit einheit, char dezimal = '.',
                        std::string_view muster = "0");
 
+/// A sentence that names its units as the words "mm", "g", "dm²" and "p/dm²" (or "g/dm²"),
+/// with those words as `einheit` names them: "in", "oz", "in²", "oz/ft²". Its numbers are the
+/// caller's to convert; in millimetres the sentence as it is.
+std::string MitEinheitenwoertern(std::string_view text, Einheit einheit);
+
 /// The shortest decimal text with the point that reads back as exactly `wert` ("88.9", "2286",
 /// "8.466666666666667"), never through the locale and never with an exponent.
 std::string GenauText(double wert);

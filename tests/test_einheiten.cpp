@@ -108,6 +108,28 @@ TEST(Einheiten, ExactTextReadsBackToTheSameNumber) {
     EXPECT_EQ(GenauText(-0.0), "0");
 }
 
+// Sentences whose units are words: the words follow the units, nothing inside other words.
+TEST(Einheiten, UnitWordsInSentences) {
+    const auto in = Einheit::Zoll;
+    const std::pair<const char*, const char*> faelle[] = {
+        {"Ziel: 3.94 mm", "Ziel: 3.94 in"},
+        {"Lage (mm hinter der Flügelvorderkante)", "Lage (in hinter der Flügelvorderkante)"},
+        {"Auflage 1 Waage g", "Auflage 1 Waage oz"},
+        {"Gewicht danach: 40 g, Flächenbelastung 11.4 p/dm²", "Gewicht danach: 40 oz, Flächenbelastung 11.4 oz/ft²"},
+        {"F·cos²Γ = 12.5 dm²", "F·cos²Γ = 12.5 in²"},
+        {"mmm gg Segment ängstlich g/dm²", "mmm gg Segment ängstlich oz/ft²"},
+        {"Höhe 0 mm", "Höhe 0 in"},
+    };
+    for (const auto& [mm, zoll] : faelle) {
+        EXPECT_EQ(MitEinheitenwoertern(mm, in), zoll);
+        EXPECT_EQ(MitEinheitenwoertern(mm, Einheit::Millimeter), mm);
+    }
+    EXPECT_EQ(Massangabe(101.6, Groesse::Laenge, in), "4.00 in");
+    EXPECT_EQ(Massangabe(101.6, Groesse::Laenge, Einheit::Millimeter), "102 mm");
+    EXPECT_EQ(Massangabe(453.59237, Groesse::Gewicht, in, ','), "16,0 oz");
+    EXPECT_EQ(MassZahl(-250, Groesse::Laenge, in, '.', "0.0"), "-9.843");
+}
+
 // The weighing worked example in the form US builders meet it: supports 90 in apart, 30 lb on
 // the main wheels and 5 lb on the tail; the CG lies 90·5/35 = 12.857 in behind the main support,
 // 326.6 mm. (The published 327.0 mm comes from the readings rounded to 13.6 kg and 2.27 kg.)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # Workshop outputs read back by independent readers: the DXF with ezdxf (layers, entity counts,
-# 1:1 span), the full-size plan's PDF with pdfminer (page count, a 100 mm check bar on every
-# sheet measured in the PDF's own coordinates). Skipped (77) when a reader is missing.
+# 1:1 span, in inches too), the full-size plan's PDF with pdfminer (page count, a 100 mm check bar
+# on every sheet measured in the PDF's own coordinates, and in inches a 4 in one as well). Skipped (77) when a reader is missing.
 import collections
 import os
 import subprocess
@@ -45,6 +45,17 @@ with tempfile.TemporaryDirectory() as ordner:
     if not all(e.is_closed for e in doc.modelspace().query("POLYLINE")):
         fehler.append("offener Umriss")
 
+    # In inches: $INSUNITS 1 and the same wing 3000/25.4 in across.
+    subprocess.run([cli, "draw", "--units", "in", os.path.join(beispiele, "Dreifach-Doppel.GEO"), dxf], check=True)
+    doc = ezdxf.readfile(dxf)
+    if doc.header.get("$INSUNITS") != 1:
+        fehler.append("--units in: $INSUNITS ist nicht 1 (Zoll)")
+    fluegel = max((e for e in doc.modelspace().query("POLYLINE[layer=='KONTUR']")),
+                  key=lambda e: len(list(e.points())))
+    ys = [p[1] for p in fluegel.points()]
+    if abs(max(ys) - min(ys) - 3000 / 25.4) > 0.001:
+        fehler.append(f"--units in: Spannweite {max(ys) - min(ys)} statt {3000 / 25.4} in")
+
     # A biplane: the lower wing on KONTUR beside the upper one, not on top of it, with its name;
     # a tandem's rear wing at its place behind the front one.
     for beispiel, abseits in (("Doppeldecker.GEO", True), ("Tandem.GEO", False)):
@@ -80,6 +91,13 @@ with tempfile.TemporaryDirectory() as ordner:
         laengen = list(balken(seite))
         if not any(abs(l - 100) <= 0.5 for l in laengen):
             fehler.append(f"Blatt {nummer}: kein Prüfmaß von 100 mm ({laengen})")
+
+    # In inches every sheet carries a 4 in bar beside the 100 mm one.
+    subprocess.run([cli, "plan", "--units", "in", os.path.join(beispiele, "Beispiel-Trapez.GEO"), plan], check=True)
+    for nummer, seite in enumerate(list(extract_pages(plan))[1:], start=2):
+        laengen = list(balken(seite))
+        if not any(abs(l - 100) <= 0.5 for l in laengen) or not any(abs(l - 101.6) <= 0.3 for l in laengen):
+            fehler.append(f"--units in, Blatt {nummer}: Prüfmaße {laengen} statt 100 mm und 4 in")
 
 for f in fehler:
     print("FEHLER:", f)

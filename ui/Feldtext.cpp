@@ -1,7 +1,9 @@
 #include "ui/Feldtext.h"
 
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "ui/Feldwaechter.h"
+#include "ui/Massfeld.h"
 
 #include <QLineEdit>
 
@@ -29,7 +31,18 @@ std::optional<double> Feldleser::operator()(const QLineEdit* feld) {
     return wert.zahl;
 }
 
-void Zahlenfeld(QLineEdit* feld) {
+std::optional<double> Feldleser::mass(const QLineEdit* feld, Groesse groesse, Einheit einheit) {
+    if (const std::optional<double> gemerkt = GemerkterWert(feld); gemerkt && einheit == AktuelleEinheit())
+        return gemerkt;
+    if (const std::optional<double> getippt = MassGetippt(feld->text(), groesse, einheit);
+        getippt && !GetippteZahl(feld->text().toStdString(), AktuelleSprache() == Sprache::Deutsch))
+        return getippt;
+    const std::optional<double> zahl = (*this)(feld);
+    if (!zahl) return std::nullopt;
+    return AusEinheit(*zahl, groesse, einheit);
+}
+
+void Zahlenfeld(QLineEdit* feld, std::optional<Groesse> mass) {
     // A dialog rearranges nothing while the user is in it.
     static const int keinUmbau = 0;
     Feldwaechter::Handler handler;
@@ -37,6 +50,7 @@ void Zahlenfeld(QLineEdit* feld) {
     // A field the dialog does not need (a third support, a typed target) may stay empty; where
     // it needs one, the dialog says so instead of a result.
     handler.leerErlaubt = true;
+    handler.mass = mass;
     new Feldwaechter(feld, std::move(handler), keinUmbau);
 }
 

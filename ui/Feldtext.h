@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Einheiten.h"
 #include "model/Zahl.h"
 
 #include <QLocale>
@@ -45,6 +46,9 @@ class Feldleser {
 public:
     /// The field's number; nothing when it holds none.
     std::optional<double> operator()(const QLineEdit* feld);
+    /// A length or weight field's value in mm or g: its number in `einheit`, or a builder's
+    /// form ("3 1/2", "30lb").
+    std::optional<double> mass(const QLineEdit* feld, Groesse groesse, Einheit einheit);
     bool gut() const { return fehler_.isEmpty(); }
     const QString& fehler() const { return fehler_; }
 
@@ -53,8 +57,9 @@ private:
 };
 
 /// Gives a dialog's number field the main window's marks: a red frame and a tooltip naming what
-/// is wrong while its text is no number. The dialog's own comma stays as typed.
-void Zahlenfeld(QLineEdit* feld);
+/// is wrong while its text is no number. The dialog's own comma stays as typed. A length or
+/// weight field takes a builder's form too and writes it out when it is left.
+void Zahlenfeld(QLineEdit* feld, std::optional<Groesse> mass = std::nullopt);
 
 /// A column head as part of a name: "Außen" reads "außen", "Knick 1" stays.
 inline QString Spaltenwort(const QString& kopf) {

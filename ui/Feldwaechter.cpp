@@ -1,5 +1,6 @@
 #include "ui/Feldwaechter.h"
 
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "ui/Feldtext.h"
 #include "ui/Massfeld.h"
@@ -83,7 +84,7 @@ void Feldwaechter::markieren(bool auchMitFokus) {
     // A builder's form ("3 1/2", "90in") is no mistake; leaving the field writes it out.
     bool bauerform = false;
     if (handler_.mass && !GetippteZahl(feld_->text().toStdString(), AktuelleSprache() == Sprache::Deutsch))
-        if (const std::optional<double> grund = MassGetippt(feld_->text(), *handler_.mass))
+        if (const std::optional<double> grund = MassGetippt(feld_->text(), *handler_.mass, AktuelleEinheit()))
             bauerform = std::fabs(*grund) <= handler_.grenze;
     const bool falsch = !wert.zahl && !(handler_.leerErlaubt && feld_->text().trimmed().isEmpty()) && !bauerform;
     // While the user types, a mark comes only on leaving; one that is no longer right goes at once.

@@ -3,6 +3,7 @@
 #include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "model/Zahl.h"
+#include "ui/Feldtext.h"
 
 #include <QLineEdit>
 #include <QVariant>
@@ -32,12 +33,27 @@ void MassZeigen(QLineEdit* feld, double grund, Groesse groesse, const QString& m
     merken(feld, text, grund);
 }
 
+std::optional<double> GemerkterWert(const QLineEdit* feld) {
+    if (feld->property(gezeigtEigenschaft).toString() != feld->text() || !feld->property(grundEigenschaft).isValid())
+        return std::nullopt;
+    return feld->property(grundEigenschaft).toDouble();
+}
+
 std::string MassText(const QLineEdit* feld, Groesse groesse) {
     const QString text = feld->text();
     if (AktuelleEinheit() == Einheit::Millimeter) return text.toStdString();
-    if (feld->property(gezeigtEigenschaft).toString() == text && feld->property(grundEigenschaft).isValid())
-        return GenauText(feld->property(grundEigenschaft).toDouble());
+    if (const std::optional<double> gemerkt = GemerkterWert(feld)) return GenauText(*gemerkt);
     return GenauText(AusEinheit(ZahlAusText(text.toStdString()), groesse, Einheit::Zoll));
+}
+
+QString Masstext(double grund, Groesse groesse, const char* muster) {
+    return QString::fromStdString(MassZahl(grund, groesse, AktuelleEinheit(), Dezimaltrenner(), muster));
+}
+
+void DialogMassZeigen(QLineEdit* feld, double grund, Groesse groesse) {
+    const QString text = Volltext(InEinheit(grund, groesse, AktuelleEinheit()));
+    feld->setText(text);
+    merken(feld, text, grund);
 }
 
 void MassKopieren(QLineEdit* nach, const QLineEdit* von) {
@@ -46,14 +62,14 @@ void MassKopieren(QLineEdit* nach, const QLineEdit* von) {
     nach->setProperty(grundEigenschaft, von->property(grundEigenschaft));
 }
 
-std::optional<double> MassGetippt(const QString& text, Groesse groesse) {
-    return BauerEingabe(text.toStdString(), groesse, AktuelleEinheit(), AktuelleSprache() == Sprache::Deutsch);
+std::optional<double> MassGetippt(const QString& text, Groesse groesse, Einheit einheit) {
+    return BauerEingabe(text.toStdString(), groesse, einheit, AktuelleSprache() == Sprache::Deutsch);
 }
 
 void MassAusschreiben(QLineEdit* feld, Groesse groesse) {
     const QString text = feld->text();
     if (GetippteZahl(text.toStdString(), false)) return;
-    const std::optional<double> grund = MassGetippt(text, groesse);
+    const std::optional<double> grund = MassGetippt(text, groesse, AktuelleEinheit());
     if (!grund) return;
     MassZeigen(feld, *grund, groesse, QString::fromStdString(GenauText(*grund)));
 }
@@ -71,6 +87,10 @@ QString MitEinheit(const QString& titel) {
         return text + QStringLiteral("(oz)");
     }
     return text;
+}
+
+QString Dialogwert(double grund, Groesse groesse) {
+    return QString::number(InEinheit(grund, groesse, AktuelleEinheit()), 'g', 6).replace('.', Dezimaltrenner());
 }
 
 }  // namespace cgplan

@@ -23,6 +23,19 @@ void MassZeigen(QLineEdit* feld, double grund, Groesse groesse, const QString& m
 /// put there, else the number typed, converted.
 std::string MassText(const QLineEdit* feld, Groesse groesse);
 
+/// A stored value (mm or g) in a dialog's field with every digit, in the units shown and with the
+/// user's decimal separator; the field keeps the exact value behind the text, so that taking the
+/// dialog over unchanged changes nothing in inches either.
+void DialogMassZeigen(QLineEdit* feld, double grund, Groesse groesse);
+
+/// The exact value (mm or g) behind the text the program put into the field; nothing once the
+/// text was changed.
+std::optional<double> GemerkterWert(const QLineEdit* feld);
+
+/// A stored length or weight as a dialog shows it: in the units shown, by the pattern for mm or g
+/// (inches with two decimals more), with the user's decimal separator.
+QString Masstext(double grund, Groesse groesse, const char* muster);
+
 /// One field's text into another, with the exact value it stands for.
 void MassKopieren(QLineEdit* nach, const QLineEdit* von);
 
@@ -31,11 +44,16 @@ void MassKopieren(QLineEdit* nach, const QLineEdit* von);
 /// MassZeigen shows it. A plain number and a typing mistake stay as they are.
 void MassAusschreiben(QLineEdit* feld, Groesse groesse);
 
-/// Whether the text is a form MassAusschreiben takes; its value in mm or g.
-std::optional<double> MassGetippt(const QString& text, Groesse groesse);
+/// Whether the text is a form MassAusschreiben takes; its value in mm or g, a bare number taken
+/// in `einheit`.
+std::optional<double> MassGetippt(const QString& text, Groesse groesse, Einheit einheit);
 
 /// A caption that names the units ("Tragflügel (Werte in mm)", " Gewicht (p)") as the units
 /// shown have it: "(Werte in Zoll)", " Gewicht (oz)".
 QString MitEinheit(const QString& titel);
+
+/// A stored value (mm or g) for a dialog's field, in the units shown, with up to six significant
+/// digits and the user's decimal separator.
+QString Dialogwert(double grund, Groesse groesse);
 
 }  // namespace cgplan

@@ -1,5 +1,6 @@
 // "E&xtras" → "&Auswiegen und Trimmblei ...": weighing the model on scales beside the window,
 // the lead it needs, and its marks in the picture, as a person uses it.
+#include "adapter/Einheitenwahl.h"
 #include "graphics/Bildliste.h"
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
@@ -35,7 +36,42 @@ class AuswiegedialogTest : public QObject, public Fensterzugriff {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void init() { QVERIFY(fensterAufbauen()); }
-    void cleanup() { fensterAbbauen(); }
+    void cleanup() {
+        fensterAbbauen();
+        EinheitSetzen(Einheit::Millimeter);
+    }
+
+    // The weighing example as US builders meet it, typed in inches and pounds: 90 in between the
+    // supports, 30 lb and 5 lb; the CG 12.86 in behind the main wheels (326.6 mm). Switched to
+    // millimetres, what was typed keeps its value.
+    void inchesAndPounds() {
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/Beispiel-Trapez.GEO"));
+        menue("MZoll");
+        const Person person(fenster);
+        person.klicken(w("Bef_Berechnung"));
+        person.menue(Qt::Key_X, Qt::Key_A);
+        QVERIFY(dialog() && dialog()->isVisible());
+        QCOMPARE(im("Text_Bleistation")->text(), QStringLiteral("-7.87402"));  // the nose, 200 mm
+        QCOMPARE(dialog()->findChild<QRadioButton*>("Opt_Umsetzen")->text(), QStringLiteral("Masse verschieben (oz)"));
+        QCOMPARE(im("Text_Auflage_x_0")->accessibleName(), QStringLiteral("Auflage 1 Lage in"));
+        dialog()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog()));
+        const Person imDialog(dialog());
+        imDialog.ausfuellen(im("Text_Auflage_x_0"), "0");
+        imDialog.ausfuellen(im("Text_Auflage_g_0"), "30lb");
+        QCOMPARE(im("Text_Auflage_g_0")->text(), QStringLiteral("480.00"));
+        imDialog.ausfuellen(im("Text_Auflage_x_1"), "90");
+        imDialog.ausfuellen(im("Text_Auflage_g_1"), "5 lb");
+        QVERIFY2(ergebnis().startsWith(QStringLiteral("Schwerpunkt gewogen: 12.86 in = ")), qPrintable(ergebnis()));
+        QVERIFY2(ergebnis().contains(QStringLiteral(" oz")), qPrintable(ergebnis()));
+        QVERIFY2(ergebnis().contains(QStringLiteral(" oz/ft²")), qPrintable(ergebnis()));
+
+        menue("MMillimeter");
+        QCOMPARE(im("Text_Auflage_x_1")->text(), QStringLiteral("2286"));
+        QCOMPARE(im("Text_Auflage_g_1")->text(), QStringLiteral("2267.96"));
+        QVERIFY2(ergebnis().startsWith(QStringLiteral("Schwerpunkt gewogen: 327 mm = ")), qPrintable(ergebnis()));
+        QCOMPARE(im("Text_Bleistation")->text(), QStringLiteral("-200"));
+    }
 
     void weighBallastAndMarks() {
         const Person person(fenster);

@@ -1,5 +1,6 @@
 #include "ui/extras/Anordnungsdialog.h"
 
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "calc/Berechnung.h"
 #include "calc/Grundrisspruefung.h"
@@ -336,8 +337,8 @@ void Anordnungsdialog::rechnen() {
     // The lattice gives each wing's share of the lift; where it cannot run, the handbook's alone.
     const Wirbelgitterlauf gitter =
         WirbelgitterRechnen(stand.g, stand.typTF, stand.typHLW, ergebnis->StabRSP, stand.g.LW.Hoehe, Netz::Normal);
-    ergebnis_->zeigen(
-        QString::fromStdString(ZellenText(*ergebnis, gitter.ergebnis ? &*gitter.ergebnis : nullptr, Dezimaltrenner())));
+    ergebnis_->zeigen(QString::fromStdString(
+        ZellenText(*ergebnis, gitter.ergebnis ? &*gitter.ergebnis : nullptr, Dezimaltrenner(), AktuelleEinheit())));
 }
 
 }  // namespace cgplan

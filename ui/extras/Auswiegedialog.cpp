@@ -1,11 +1,13 @@
 #include "ui/extras/Auswiegedialog.h"
 
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "calc/Auswiegebericht.h"
 #include "calc/Berechnung.h"
 #include "calc/Empfehlung.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
+#include "ui/Massfeld.h"
 #include "ui/extras/Ergebniszeile.h"
 
 #include <QComboBox>
@@ -24,10 +26,10 @@ namespace cgplan {
 
 namespace {
 
-QLineEdit* feld(QWidget* eltern, const QString& name) {
+QLineEdit* feld(QWidget* eltern, const QString& name, Groesse groesse) {
     auto* f = new QLineEdit(eltern);
     f->setObjectName(name);
-    Zahlenfeld(f);
+    Zahlenfeld(f, groesse);
     return f;
 }
 
@@ -40,8 +42,8 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
     auto* lageKopf = new QLabel(this);
     auto* waageKopf = new QLabel(this);
     texte_.binden([=] {
-        lageKopf->setText(Tr("Auswiegen", "Lage (mm hinter der Flügelvorderkante)"));
-        waageKopf->setText(Tr("Auswiegen", "Waage (g)"));
+        lageKopf->setText(MitEinheitenwoertern(Tr("Auswiegen", "Lage (mm hinter der Flügelvorderkante)")));
+        waageKopf->setText(MitEinheitenwoertern(Tr("Auswiegen", "Waage (g)")));
     });
     auflagen->addWidget(lageKopf, 0, 1);
     auflagen->addWidget(waageKopf, 0, 2);
@@ -49,12 +51,12 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
         const QString nummer = QString::number(k + 1);
         const auto i = static_cast<std::size_t>(k);
         auto* name = new QLabel(this);
-        lage_[i] = feld(this, QStringLiteral("Text_Auflage_x_%1").arg(k));
-        anzeige_[i] = feld(this, QStringLiteral("Text_Auflage_g_%1").arg(k));
+        lage_[i] = feld(this, QStringLiteral("Text_Auflage_x_%1").arg(k), Groesse::Laenge);
+        anzeige_[i] = feld(this, QStringLiteral("Text_Auflage_g_%1").arg(k), Groesse::Gewicht);
         texte_.binden([=, this] {
             name->setText(Tr("Auswiegen", "Auflage %1").arg(nummer));
-            lage_[i]->setAccessibleName(Tr("Auswiegen", "Auflage %1 Lage mm").arg(nummer));
-            anzeige_[i]->setAccessibleName(Tr("Auswiegen", "Auflage %1 Waage g").arg(nummer));
+            lage_[i]->setAccessibleName(MitEinheitenwoertern(Tr("Auswiegen", "Auflage %1 Lage mm").arg(nummer)));
+            anzeige_[i]->setAccessibleName(MitEinheitenwoertern(Tr("Auswiegen", "Auflage %1 Waage g").arg(nummer)));
         });
         auflagen->addWidget(name, k + 1, 0);
         auflagen->addWidget(lage_[i], k + 1, 1);
@@ -65,29 +67,29 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
     ziel_->addItems({QString(), QString(), QString(), QString(), QString()});
     // The recommended CG first of all: the one to fly.
     ziel_->setCurrentIndex(4);
-    zielWert_ = feld(this, QStringLiteral("Text_Ziel"));
+    zielWert_ = feld(this, QStringLiteral("Text_Ziel"), Groesse::Laenge);
     blei_ = new QRadioButton(this);
     blei_->setObjectName(QStringLiteral("Opt_Blei"));
     blei_->setChecked(true);
     umsetzen_ = new QRadioButton(this);
     umsetzen_->setObjectName(QStringLiteral("Opt_Umsetzen"));
-    station_ = feld(this, QStringLiteral("Text_Bleistation"));
-    masse_ = feld(this, QStringLiteral("Text_Umsetzmasse"));
+    station_ = feld(this, QStringLiteral("Text_Bleistation"), Groesse::Laenge);
+    masse_ = feld(this, QStringLiteral("Text_Umsetzmasse"), Groesse::Gewicht);
     auto* zielName = new QLabel(this);
     auto* zielWertName = new QLabel(this);
     texte_.binden([=, this] {
         ziel_->setItemText(0, Tr("Auswiegen", "Schwerpunkt für das Stabilitätsmaß"));
         ziel_->setItemText(1, Tr("Auswiegen", "vorderes Ende des Bereichs"));
         ziel_->setItemText(2, Tr("Auswiegen", "hinteres Ende des Bereichs"));
-        ziel_->setItemText(3, Tr("Auswiegen", "eingegeben (mm)"));
+        ziel_->setItemText(3, MitEinheitenwoertern(Tr("Auswiegen", "eingegeben (mm)")));
         ziel_->setItemText(4, Tr("Auswiegen", "empfohlener Schwerpunkt (mit Rumpf)"));
         zielName->setText(Tr("Auswiegen", "Ziel"));
-        zielWertName->setText(Tr("Auswiegen", "Ziel (mm)"));
+        zielWertName->setText(MitEinheitenwoertern(Tr("Auswiegen", "Ziel (mm)")));
         zielWert_->setAccessibleName(Tr("Auswiegen", "Ziel eingegeben"));
-        blei_->setText(Tr("Auswiegen", "Trimmblei bei (mm)"));
-        umsetzen_->setText(Tr("Auswiegen", "Masse verschieben (g)"));
-        station_->setAccessibleName(Tr("Auswiegen", "Trimmblei bei mm"));
-        masse_->setAccessibleName(Tr("Auswiegen", "Masse verschieben g"));
+        blei_->setText(MitEinheitenwoertern(Tr("Auswiegen", "Trimmblei bei (mm)")));
+        umsetzen_->setText(MitEinheitenwoertern(Tr("Auswiegen", "Masse verschieben (g)")));
+        station_->setAccessibleName(MitEinheitenwoertern(Tr("Auswiegen", "Trimmblei bei mm")));
+        masse_->setAccessibleName(MitEinheitenwoertern(Tr("Auswiegen", "Masse verschieben g")));
     });
     ergebnis_ = new Ergebniszeile(this, QStringLiteral("Auswiegeergebnis"), 7);
 
@@ -118,9 +120,11 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
 }
 
 void Auswiegedialog::neuRechnen(const Stand& stand) {
+    einheitenFolgen();
     // The ballast goes to the nose unless the user chose a station.
     if (station_->text().isEmpty() || !stand_.geoAktiv || stand.g.NA != stand_.g.NA)
-        station_->setText(Zahltext(-stand.g.NA, "0"));
+        station_->setText(AktuelleEinheit() == Einheit::Millimeter ? Zahltext(-stand.g.NA, "0")
+                                                                   : Dialogwert(-stand.g.NA, Groesse::Laenge));
     stand_ = stand;
     empfohlen_.reset();
     rechnen();
@@ -140,7 +144,8 @@ void Auswiegedialog::rechnen() {
     Auswiegeauftrag auftrag;
     for (std::size_t k = 0; k < 3; ++k) {
         if (anzeige_[k]->text().trimmed().isEmpty()) continue;
-        const std::optional<double> x = lies(lage_[k]), masse = lies(anzeige_[k]);
+        const std::optional<double> x = lies.mass(lage_[k], Groesse::Laenge, einheit_),
+                                    masse = lies.mass(anzeige_[k], Groesse::Gewicht, einheit_);
         auftrag.auflagen.push_back({x.value_or(0), masse.value_or(0)});
     }
     const Ergebnis& e = *gerechnet;
@@ -150,17 +155,20 @@ void Auswiegedialog::rechnen() {
         if (!empfohlen_) empfohlen_ = BeurteilenMitWirbelgitter(g, e, stand_.typTF, stand_.typHLW).empfehlung.RSP;
         auftrag.ziel = *empfohlen_;
     } else {
-        auftrag.ziel = ziel == 0 ? e.RSP : ziel == 1 ? e.RSP2 : ziel == 2 ? e.RSP1 : lies(zielWert_).value_or(0);
+        auftrag.ziel = ziel == 0   ? e.RSP
+                       : ziel == 1 ? e.RSP2
+                       : ziel == 2 ? e.RSP1
+                                   : lies.mass(zielWert_, Groesse::Laenge, einheit_).value_or(0);
     }
     if (blei_->isChecked())
-        auftrag.station = lies(station_).value_or(0);
+        auftrag.station = lies.mass(station_, Groesse::Laenge, einheit_).value_or(0);
     else
-        auftrag.umsetzen = lies(masse_);
+        auftrag.umsetzen = lies.mass(masse_, Groesse::Gewicht, einheit_);
     if (!lies.gut()) {
         ergebnis_->zeigen(lies.fehler());
         return;
     }
-    const Auswiegebericht b = AuswiegenBerichten(g, e, auftrag, Dezimaltrenner());
+    const Auswiegebericht b = AuswiegenBerichten(g, e, auftrag, Dezimaltrenner(), AktuelleEinheit());
     if (!b.waegung) {
         ergebnis_->zeigen(QString::fromStdString(b.grund));
         return;
@@ -172,7 +180,28 @@ void Auswiegedialog::rechnen() {
     ergebnis_->zeigen(zeilen.join('\n'));
 }
 
-void Auswiegedialog::nachSprachwechsel() { rechnen(); }
+void Auswiegedialog::nachSprachwechsel() {
+    einheitenFolgen();
+    rechnen();
+}
+
+// What was typed keeps its value when the units change: each number is written anew in the new
+// units; a typing mistake stays as it is.
+void Auswiegedialog::einheitenFolgen() {
+    const Einheit neu = AktuelleEinheit();
+    if (neu == einheit_) return;
+    for (const auto& [feld, groesse] : {std::pair{lage_[0], Groesse::Laenge}, std::pair{lage_[1], Groesse::Laenge},
+                                        std::pair{lage_[2], Groesse::Laenge}, std::pair{anzeige_[0], Groesse::Gewicht},
+                                        std::pair{anzeige_[1], Groesse::Gewicht},
+                                        std::pair{anzeige_[2], Groesse::Gewicht}, std::pair{zielWert_, Groesse::Laenge},
+                                        std::pair{station_, Groesse::Laenge}, std::pair{masse_, Groesse::Gewicht}}) {
+        Feldleser lies;
+        const std::optional<double> grund =
+            feld->text().trimmed().isEmpty() ? std::nullopt : lies.mass(feld, groesse, einheit_);
+        if (grund) feld->setText(Dialogwert(*grund, groesse));
+    }
+    einheit_ = neu;
+}
 
 void Auswiegedialog::hideEvent(QHideEvent* ereignis) {
     QDialog::hideEvent(ereignis);

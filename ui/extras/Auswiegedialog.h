@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adapter/Einheitenwahl.h"
 #include "calc/Auswiegen.h"
 #include "model/Geometrie.h"
 #include "ui/Fensterstand.h"
@@ -52,6 +53,7 @@ protected:
 
 private:
     void rechnen();
+    void einheitenFolgen();
 
     Stand stand_;
     std::optional<double> empfohlen_;  // the recommended CG for stand_, once worked out
@@ -64,6 +66,7 @@ private:
     QLineEdit* station_;
     QLineEdit* masse_;
     Ergebniszeile* ergebnis_;
+    Einheit einheit_ = AktuelleEinheit();  // the units the fields were typed in
 };
 
 }  // namespace cgplan

@@ -4,6 +4,7 @@
 #include "calc/Berechnung.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
+#include "ui/Massfeld.h"
 #include "ui/extras/Ergebniszeile.h"
 
 #include <QDialogButtonBox>
@@ -21,7 +22,7 @@ Leitwerksdialog::Leitwerksdialog(QWidget* eltern) : Nebendialog(eltern, QStringL
     schwerpunkt_->setObjectName(QStringLiteral("Text_Auslegung_CG"));
     stab_ = new QLineEdit(this);
     stab_->setObjectName(QStringLiteral("Text_Auslegung_Stab"));
-    Zahlenfeld(schwerpunkt_);
+    Zahlenfeld(schwerpunkt_, Groesse::Laenge);
     Zahlenfeld(stab_);
     flaeche_ = new QRadioButton(this);
     flaeche_->setObjectName(QStringLiteral("Opt_Flaeche"));
@@ -46,12 +47,12 @@ Leitwerksdialog::Leitwerksdialog(QWidget* eltern) : Nebendialog(eltern, QStringL
         flaeche_->setText(Tr("Leitwerksdialog", "Leitwerksfläche (alle Maße gleich gestreckt)"));
         //: HLW: Höhenleitwerk, the horizontal tail. TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).
         arm_->setText(Tr("Leitwerksdialog", "Hebelarm (Abstand VK TF / VK HLW)"));
-        schwerpunktName->setText(Tr("Leitwerksdialog", "Schwerpunkt (mm)"));
+        schwerpunktName->setText(MitEinheitenwoertern(Tr("Leitwerksdialog", "Schwerpunkt (mm)")));
         //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
         stabName->setText(Tr("Leitwerksdialog", "Stabilitätsmaß (% tE)"));
         aendernName->setText(Tr("Leitwerksdialog", "Ändern"));
         //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
-        schwerpunkt_->setAccessibleName(Tr("Leitwerksdialog", "Schwerpunkt (mm)"));
+        schwerpunkt_->setAccessibleName(MitEinheitenwoertern(Tr("Leitwerksdialog", "Schwerpunkt (mm)")));
         stab_->setAccessibleName(Tr("Leitwerksdialog", "Stabilitätsmaß (% tE)"));
         uebernehmenKnopf_->setText(Tr("Leitwerksdialog", "Übernehmen"));
     });
@@ -68,6 +69,7 @@ Leitwerksdialog::Leitwerksdialog(QWidget* eltern) : Nebendialog(eltern, QStringL
 }
 
 void Leitwerksdialog::neuRechnen(const Stand& stand) {
+    einheitenFolgen();
     const bool erstesMal = !stand_.geoAktiv;
     stand_ = stand;
     if (erstesMal || schwerpunkt_->text().isEmpty()) {
@@ -75,7 +77,10 @@ void Leitwerksdialog::neuRechnen(const Stand& stand) {
         Geometrie g = stand.g;
         const Rechenlauf lauf =
             Berechnung(g, ZahlAusText(stand.stabilitaetsmass.toStdString()), stand.typTF, stand.typHLW);
-        if (lauf.ok()) schwerpunkt_->setText(Zahltext(lauf.ergebnis.RSP, "0"));
+        if (lauf.ok())
+            schwerpunkt_->setText(AktuelleEinheit() == Einheit::Millimeter
+                                      ? Zahltext(lauf.ergebnis.RSP, "0")
+                                      : Dialogwert(lauf.ergebnis.RSP, Groesse::Laenge));
         stab_->setText(QString(stand.stabilitaetsmass).replace('.', Dezimaltrenner()));
     }
     rechnen();
@@ -89,7 +94,7 @@ void Leitwerksdialog::rechnen() {
         return;
     }
     Feldleser lies;
-    const std::optional<double> xCG = lies(schwerpunkt_), stab = lies(stab_);
+    const std::optional<double> xCG = lies.mass(schwerpunkt_, Groesse::Laenge, einheit_), stab = lies(stab_);
     if (!lies.gut()) {
         ergebnis_->zeigen(lies.fehler());
         return;
@@ -100,7 +105,7 @@ void Leitwerksdialog::rechnen() {
     Geometrie g = stand_.g;
     g.TF.Typ = stand_.typTF;
     g.HLW.Typ = stand_.typHLW;
-    const std::optional<Leitwerksgroesse> r = LeitwerkAuslegen(g, *xCG, *stab, art, grund, Dezimaltrenner());
+    const std::optional<Leitwerksgroesse> r = LeitwerkAuslegen(g, *xCG, *stab, art, grund, Dezimaltrenner(), einheit_);
     if (!r) {
         ergebnis_->zeigen(QString::fromStdString(grund).trimmed());
         return;
@@ -110,10 +115,23 @@ void Leitwerksdialog::rechnen() {
     neu_ = neu;
     uebernehmenKnopf_->setEnabled(true);
     QStringList zeilen;
-    for (const std::string& z : AuslegungsText(g, *r, art, *xCG, Dezimaltrenner())) zeilen << QString::fromStdString(z);
+    for (const std::string& z : AuslegungsText(g, *r, art, *xCG, Dezimaltrenner(), einheit_))
+        zeilen << QString::fromStdString(z);
     ergebnis_->zeigen(zeilen.join('\n'));
 }
 
-void Leitwerksdialog::nachSprachwechsel() { rechnen(); }
+void Leitwerksdialog::nachSprachwechsel() {
+    einheitenFolgen();
+    rechnen();
+}
+
+// The CG typed keeps its value when the units change.
+void Leitwerksdialog::einheitenFolgen() {
+    if (AktuelleEinheit() == einheit_) return;
+    Feldleser lies;
+    if (const std::optional<double> x = lies.mass(schwerpunkt_, Groesse::Laenge, einheit_))
+        schwerpunkt_->setText(Dialogwert(*x, Groesse::Laenge));
+    einheit_ = AktuelleEinheit();
+}
 
 }  // namespace cgplan

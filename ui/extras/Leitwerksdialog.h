@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adapter/Einheitenwahl.h"
 #include "calc/Leitwerksauslegung.h"
 #include "model/Geometrie.h"
 #include "ui/Fensterstand.h"
@@ -40,6 +41,7 @@ protected:
 
 private:
     void rechnen();
+    void einheitenFolgen();
 
     Stand stand_;
     std::optional<Geometrie> neu_;
@@ -49,6 +51,7 @@ private:
     QRadioButton* arm_;
     Ergebniszeile* ergebnis_;
     QPushButton* uebernehmenKnopf_;
+    Einheit einheit_ = AktuelleEinheit();  // the units the CG was typed in
 };
 
 }  // namespace cgplan

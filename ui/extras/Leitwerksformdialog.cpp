@@ -3,6 +3,7 @@
 #include "adapter/Sprache.h"
 #include "model/Leitwerksform.h"
 #include "ui/Feldtext.h"
+#include "ui/Massfeld.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -35,15 +36,16 @@ public:
     void setzen(const Leitwerk& lw) {
         lw_ = lw;
         // What the sketch shows, with its values, for a screen reader.
-        const QString hoehe = Zahltext(lw.Hoehe, "0.0");
-        setAccessibleDescription(
+        const QString hoehe =
+            QString::fromStdString(MassZahl(lw.Hoehe, Groesse::Laenge, AktuelleEinheit(), Dezimaltrenner(), "0.0"));
+        setAccessibleDescription(MitEinheitenwoertern(
             lw.Form == Leitwerksform::V ? Tr("Leitwerksformdialog",
                                              "V-Leitwerk, Hälften %1° über der Waagrechten, Wurzel %2 mm über der "
                                              "Flügelebene")
                                               .arg(Zahltext(lw.Winkel, "0.0"), hoehe)
             : lw.Form == Leitwerksform::Ente
                 ? Tr("Leitwerksformdialog", "Ente vor dem Flügel, %1 mm über der Flügelebene").arg(hoehe)
-                : Tr("Leitwerksformdialog", "Höhenleitwerk %1 mm über der Flügelebene").arg(hoehe));
+                : Tr("Leitwerksformdialog", "Höhenleitwerk %1 mm über der Flügelebene").arg(hoehe)));
         update();
     }
 
@@ -94,7 +96,7 @@ Leitwerksformdialog::Leitwerksformdialog(QWidget* eltern) : Nebendialog(eltern, 
     Zahlenfeld(winkel_);
     hoehe_ = new QLineEdit(QStringLiteral("0"), this);
     hoehe_->setObjectName(QStringLiteral("Text_Hoehe"));
-    Zahlenfeld(hoehe_);
+    Zahlenfeld(hoehe_, Groesse::Laenge);
 
     auto* eingaben = new QFormLayout;
     winkelBez_ = new QLabel(this);
@@ -123,7 +125,7 @@ Leitwerksformdialog::Leitwerksformdialog(QWidget* eltern) : Nebendialog(eltern, 
         formen_[1]->setText(Tr("Leitwerksformdialog", "V-Leitwerk (Werte abgewickelt)"));
         formen_[2]->setText(Tr("Leitwerksformdialog", "Ente (Entenflügel vor dem Tragflügel)"));
         winkelBez_->setText(Tr("Leitwerksformdialog", "V-Winkel über der Waagrechten (Grad)"));
-        hoeheBez->setText(Tr("Leitwerksformdialog", "Höhe der Wurzel über der Flügelebene (mm)"));
+        hoeheBez->setText(MitEinheitenwoertern(Tr("Leitwerksformdialog", "Höhe der Wurzel über der Flügelebene (mm)")));
         // The spoken names are the visible captions.
         winkel_->setAccessibleName(winkelBez_->text());
         hoehe_->setAccessibleName(hoeheBez->text());
@@ -142,7 +144,19 @@ Leitwerksformdialog::Leitwerksformdialog(QWidget* eltern) : Nebendialog(eltern, 
 void Leitwerksformdialog::zeigen(const Leitwerk& lw) {
     formen_[static_cast<int>(lw.Form)]->setChecked(true);
     winkel_->setText(Volltext(lw.Winkel));
-    hoehe_->setText(Volltext(lw.Hoehe));
+    einheit_ = AktuelleEinheit();
+    DialogMassZeigen(hoehe_, lw.Hoehe, Groesse::Laenge);
+    skizzieren();
+}
+
+// The height typed keeps its value when the units change; the sketch's words follow.
+void Leitwerksformdialog::nachSprachwechsel() {
+    if (AktuelleEinheit() != einheit_) {
+        Feldleser lies;
+        if (const std::optional<double> hoehe = lies.mass(hoehe_, Groesse::Laenge, einheit_))
+            DialogMassZeigen(hoehe_, *hoehe, Groesse::Laenge);
+        einheit_ = AktuelleEinheit();
+    }
     skizzieren();
 }
 
@@ -152,7 +166,8 @@ std::optional<Leitwerk> Leitwerksformdialog::eingabe(QString& fehler) const {
     for (int i = 0; i < 3; ++i)
         if (formen_[i]->isChecked()) lw.Form = static_cast<Leitwerksform>(i);
     Feldleser lies;
-    const std::optional<double> winkel = lw.Form == Leitwerksform::V ? lies(winkel_) : 0.0, hoehe = lies(hoehe_);
+    const std::optional<double> winkel = lw.Form == Leitwerksform::V ? lies(winkel_) : 0.0,
+                                hoehe = lies.mass(hoehe_, Groesse::Laenge, einheit_);
     if (!lies.gut()) {
         fehler = lies.fehler();
         return std::nullopt;
@@ -162,7 +177,8 @@ std::optional<Leitwerk> Leitwerksformdialog::eingabe(QString& fehler) const {
         return std::nullopt;
     }
     if (!(std::fabs(*hoehe) <= HoeheHoechstens)) {
-        fehler = Tr("Leitwerksformdialog", "Die Höhe liegt zwischen -%1 und %1 mm.").arg(HoeheHoechstens, 0, 'f', 0);
+        fehler = MitEinheitenwoertern(Tr("Leitwerksformdialog", "Die Höhe liegt zwischen -%1 und %1 mm."))
+                     .arg(InEinheit(HoeheHoechstens, Groesse::Laenge, einheit_), 0, 'f', 0);
         return std::nullopt;
     }
     lw.Winkel = *winkel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adapter/Einheitenwahl.h"
 #include "model/Geometrie.h"
 #include "ui/extras/Nebendialog.h"
 
@@ -30,6 +31,9 @@ public:
     /// Called with the configuration the user takes over.
     std::function<void(const Leitwerk&)> uebernehmen;
 
+protected:
+    void nachSprachwechsel() override;
+
 private:
     /// The configuration the fields give; nothing while a field it needs holds no number or
     /// a value outside its range, which `fehler` then names.
@@ -39,6 +43,7 @@ private:
     QRadioButton* formen_[3];
     QLineEdit* winkel_;
     QLineEdit* hoehe_;
+    Einheit einheit_ = AktuelleEinheit();  // the units the height was typed in
     QLabel* winkelBez_;
     QLabel* hinweis_;
     QPushButton* ok_;

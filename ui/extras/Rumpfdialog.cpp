@@ -6,6 +6,7 @@
 #include "model/Leitwerksform.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
+#include "ui/Massfeld.h"
 #include "ui/extras/Ergebniszeile.h"
 
 #include <QFormLayout>
@@ -19,7 +20,7 @@ namespace cgplan {
 Rumpfdialog::Rumpfdialog(QWidget* eltern) : Nebendialog(eltern, QStringLiteral("Rumpfdialog")) {
     hoehe_ = new QLineEdit(this);
     hoehe_->setObjectName(QStringLiteral("Text_Rumpfhoehe"));
-    Zahlenfeld(hoehe_);
+    Zahlenfeld(hoehe_, Groesse::Laenge);
     auto* bezeichnung = new QLabel(this);
     bezeichnung->setBuddy(hoehe_);
     auto* eingaben = new QFormLayout;
@@ -30,8 +31,8 @@ Rumpfdialog::Rumpfdialog(QWidget* eltern) : Nebendialog(eltern, QStringLiteral("
     ok_ = knopf(QStringLiteral("Uebernehmen"), QDialogButtonBox::ApplyRole);
     texte_.binden([=, this] {
         setWindowTitle(Tr("Rumpfdialog", "Rumpf"));
-        bezeichnung->setText(Tr("Rumpfdialog", "Rumpfhöhe (mm, leer: wie die Breite)"));
-        hoehe_->setAccessibleName(Tr("Rumpfdialog", "Rumpfhöhe in mm"));
+        bezeichnung->setText(MitEinheitenwoertern(Tr("Rumpfdialog", "Rumpfhöhe (mm, leer: wie die Breite)")));
+        hoehe_->setAccessibleName(MitEinheitenwoertern(Tr("Rumpfdialog", "Rumpfhöhe in mm")));
         ok_->setText(Tr("Rumpfdialog", "Übernehmen"));
     });
     auto* spalte = new QVBoxLayout(this);
@@ -47,28 +48,46 @@ Rumpfdialog::Rumpfdialog(QWidget* eltern) : Nebendialog(eltern, QStringLiteral("
 
 void Rumpfdialog::neuRechnen(const Fensterstand& stand) {
     stand_ = stand;
+    einheitenFolgen();
     if (!gezeigt_) {
         gezeigt_ = true;
-        hoehe_->setText(stand.g.Rumpfhoehe ? Volltext(*stand.g.Rumpfhoehe) : QString());
+        if (stand.g.Rumpfhoehe)
+            DialogMassZeigen(hoehe_, *stand.g.Rumpfhoehe, Groesse::Laenge);
+        else
+            hoehe_->clear();
     }
-    hoehe_->setPlaceholderText(Zahltext(stand.g.Dmax, "0.0"));
+    hoehe_->setPlaceholderText(
+        QString::fromStdString(MassZahl(stand.g.Dmax, Groesse::Laenge, AktuelleEinheit(), Dezimaltrenner(), "0.0")));
     rechnen();
 }
 
-void Rumpfdialog::nachSprachwechsel() { rechnen(); }
+void Rumpfdialog::nachSprachwechsel() {
+    einheitenFolgen();
+    rechnen();
+}
+
+// The height typed keeps its value when the units change.
+void Rumpfdialog::einheitenFolgen() {
+    if (AktuelleEinheit() == einheit_) return;
+    Feldleser lies;
+    const std::optional<double> hoehe =
+        hoehe_->text().trimmed().isEmpty() ? std::nullopt : lies.mass(hoehe_, Groesse::Laenge, einheit_);
+    einheit_ = AktuelleEinheit();
+    if (hoehe) DialogMassZeigen(hoehe_, *hoehe, Groesse::Laenge);
+}
 
 bool Rumpfdialog::hoeheLesen(std::optional<double>& hoehe) {
     hoehe.reset();
     if (hoehe_->text().trimmed().isEmpty()) return true;
     Feldleser lies;
-    const std::optional<double> zahl = lies(hoehe_);
+    const std::optional<double> zahl = lies.mass(hoehe_, Groesse::Laenge, einheit_);
     if (!lies.gut()) {
         ergebnis_->zeigen(lies.fehler());
         return false;
     }
     if (!(*zahl >= 0 && *zahl <= HoeheHoechstens)) {
-        ergebnis_->zeigen(
-            Tr("Rumpfdialog", "Die Rumpfhöhe liegt zwischen 0 und %1 mm.").arg(HoeheHoechstens, 0, 'f', 0));
+        ergebnis_->zeigen(MitEinheitenwoertern(Tr("Rumpfdialog", "Die Rumpfhöhe liegt zwischen 0 und %1 mm."))
+                              .arg(InEinheit(HoeheHoechstens, Groesse::Laenge, einheit_), 0, 'f', 0));
         return false;
     }
     hoehe = zahl;
@@ -90,7 +109,8 @@ void Rumpfdialog::rechnen() {
     g.Rumpfhoehe = hoehe;
     std::string grund;
     const std::optional<Rumpfeinfluss> r = RumpfeinflussRechnen(g, *e, grund);
-    ergebnis_->zeigen(QString::fromStdString(r ? RumpfText(*r, e->tBezug, Dezimaltrenner()) : grund));
+    ergebnis_->zeigen(
+        QString::fromStdString(r ? RumpfText(*r, e->tBezug, Dezimaltrenner(), AktuelleEinheit()) : grund));
 }
 
 }  // namespace cgplan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adapter/Einheitenwahl.h"
 #include "ui/Fensterstand.h"
 #include "ui/extras/Nebendialog.h"
 
@@ -35,12 +36,14 @@ private:
     /// outside 0 … 1,000,000 mm.
     bool hoeheLesen(std::optional<double>& hoehe);
     void rechnen();
+    void einheitenFolgen();
 
     Fensterstand stand_;
     bool gezeigt_ = false;
     QLineEdit* hoehe_;
     Ergebniszeile* ergebnis_;
     QPushButton* ok_;
+    Einheit einheit_ = AktuelleEinheit();  // the units the height was typed in
 };
 
 }  // namespace cgplan

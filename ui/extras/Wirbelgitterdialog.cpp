@@ -1,8 +1,10 @@
 #include "ui/extras/Wirbelgitterdialog.h"
 
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
+#include "ui/Massfeld.h"
 #include "ui/extras/Ergebniszeile.h"
 
 #include <QComboBox>
@@ -69,7 +71,8 @@ protected:
         QLocale ort;
         ort.setNumberOptions(QLocale::OmitGroupSeparator);
         maler.drawText(QRectF(feld.left(), feld.bottom() + 4, feld.width(), 16), Qt::AlignRight,
-                       Tr("Wirbelgitterdialog", "s (mm), Halbspannweite %1").arg(ort.toString(sMax, 'f', 0)));
+                       MitEinheitenwoertern(Tr("Wirbelgitterdialog", "s (mm), Halbspannweite %1"))
+                           .arg(Masstext(sMax, Groesse::Laenge, "0")));
         maler.drawText(QRectF(2, feld.top(), 44, 16), Qt::AlignLeft, ort.toString(cMax, 'f', 2));
         maler.drawText(QRectF(2, feld.bottom() - 16, 44, 16), Qt::AlignLeft, QStringLiteral("0"));
         maler.drawText(QRectF(feld.left(), feld.bottom() + 18, feld.width(), 16), Qt::AlignLeft,
@@ -97,7 +100,7 @@ private:
 Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : Nebendialog(eltern, QStringLiteral("Wirbelgitterdialog")) {
     hoehe_ = new QLineEdit(QStringLiteral("0"), this);
     hoehe_->setObjectName(QStringLiteral("Text_zHLW"));
-    Zahlenfeld(hoehe_);
+    Zahlenfeld(hoehe_, Groesse::Laenge);
     netz_ = new QComboBox(this);
     netz_->setObjectName(QStringLiteral("Netz"));
     netz_->addItems({QString(), QString(), QString()});
@@ -148,7 +151,8 @@ Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : Nebendialog(eltern, QS
     // The height is read by the number rule when the field is left, as the panel fields are;
     // it is the model's, so the window stores it and hands the geometry back.
     connect(hoehe_, &QLineEdit::editingFinished, this, [this] {
-        const std::optional<double> gelesen = Feldlesen(hoehe_->text()).zahl;
+        Feldleser lies;
+        const std::optional<double> gelesen = lies.mass(hoehe_, Groesse::Laenge, AktuelleEinheit());
         if (!gelesen) {
             rechnen();
             return;
@@ -170,17 +174,17 @@ Wirbelgitterdialog::Wirbelgitterdialog(QWidget* eltern) : Nebendialog(eltern, QS
 
 void Wirbelgitterdialog::neuRechnen(const Stand& stand) {
     stand_ = stand;
-    if (hoeheSetzen) hoehe_->setText(QString::number(stand.g.LW.Hoehe, 'g', 15).replace('.', Dezimaltrenner()));
+    if (hoeheSetzen) DialogMassZeigen(hoehe_, stand.g.LW.Hoehe, Groesse::Laenge);
     beschriften();
     rechnen();
 }
 
 void Wirbelgitterdialog::beschriften() {
     const Leitwerksform form = stand_.g.HLW.B > 0 ? stand_.g.LW.Form : Leitwerksform::Normal;
-    hoeheName_->setText(
+    hoeheName_->setText(MitEinheitenwoertern(
         form == Leitwerksform::Ente ? Tr("Wirbelgitterdialog", "Höhe der Ente über der Flügelebene (mm)")
         : form == Leitwerksform::V  ? Tr("Wirbelgitterdialog", "Höhe des V-Leitwerks über der Flügelebene (mm)")
-                                   : Tr("Wirbelgitterdialog", "Höhe des Höhenleitwerks über der Flügelebene (mm)"));
+                                   : Tr("Wirbelgitterdialog", "Höhe des Höhenleitwerks über der Flügelebene (mm)")));
     hoehe_->setAccessibleName(hoeheName_->text());
     verteilung_->formSetzen(form);
 }
@@ -189,7 +193,7 @@ void Wirbelgitterdialog::rechnen() {
     ergebnis_.reset();
     meldung_.clear();
     Feldleser lies;
-    const std::optional<double> hoehe = lies(hoehe_);
+    const std::optional<double> hoehe = lies.mass(hoehe_, Groesse::Laenge, AktuelleEinheit());
     if (!stand_.geoAktiv) {
         meldung_ = Tr("Wirbelgitterdialog", "Kein Vergleich: es ist keine Geometrie auf dem Bildschirm.");
     } else if (!stand_.tippfehler.isEmpty()) {
@@ -221,20 +225,20 @@ void Wirbelgitterdialog::zeigen() {
     // The lattice has no up- or downwash factor of its own for a canard: the handbook's alone.
     const bool ente = r.ente;
     const QString zeilen[] = {
-        Tr("Wirbelgitterdialog", "Neutralpunkt (mm)"),
+        MitEinheitenwoertern(Tr("Wirbelgitterdialog", "Neutralpunkt (mm)")),
         //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
         Tr("Wirbelgitterdialog", "Neutralpunkt (% tE)"),
         Tr("Wirbelgitterdialog", "Auftriebsanstieg (1/rad)"),
         ente ? Tr("Wirbelgitterdialog", "Aufwindfaktor") : Tr("Wirbelgitterdialog", "Abwindfaktor"),
         //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
-        Tr("Wirbelgitterdialog", "Schwerpunkt für %1 % tE (mm)").arg(Zahltext(stab, "0.0")),
+        MitEinheitenwoertern(Tr("Wirbelgitterdialog", "Schwerpunkt für %1 % tE (mm)")).arg(Zahltext(stab, "0.0")),
     };
     const QString werte[5][2] = {
-        {Zahltext(r.RNPGes, "0.0"), Zahltext(r.NP, "0.0")},
+        {Masstext(r.RNPGes, Groesse::Laenge, "0.0"), Masstext(r.NP, Groesse::Laenge, "0.0")},
         {Zahltext(100 * (r.RNPGes - r.xe) / r.te, "0.0"), Zahltext(r.NPP, "0.0")},
         {Zahltext(r.caGes, "0.00"), Zahltext(r.CLa, "0.00")},
         {Zahltext(r.dedaHandbuch, "0.00"), ente ? QStringLiteral("–") : Zahltext(r.deda, "0.00")},
-        {Zahltext(r.RSPHandbuch, "0"), Zahltext(r.RSP, "0")},
+        {Masstext(r.RSPHandbuch, Groesse::Laenge, "0"), Masstext(r.RSP, Groesse::Laenge, "0")},
     };
     tabelle_->setVerticalHeaderLabels({zeilen[0], zeilen[1], zeilen[2], zeilen[3], zeilen[4]});
     for (int z = 0; z < 5; ++z)
@@ -243,8 +247,9 @@ void Wirbelgitterdialog::zeigen() {
             zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             tabelle_->setItem(z, s, zelle);
         }
-    QString satz = QString::fromStdString(Vergleichssatz(r, Dezimaltrenner()));
-    if (r.NPAnderesNetz) satz += QStringLiteral("\n") + QString::fromStdString(Unsicherheit(r, Dezimaltrenner()));
+    QString satz = QString::fromStdString(Vergleichssatz(r, Dezimaltrenner(), AktuelleEinheit()));
+    if (r.NPAnderesNetz)
+        satz += QStringLiteral("\n") + QString::fromStdString(Unsicherheit(r, Dezimaltrenner(), AktuelleEinheit()));
     satz_->zeigen(satz);
     verteilung_->setzen(r.verteilungTF, stand_.g.TF.B / 2.0, r.verteilungHLW, stand_.g.HLW.B / 2.0);
     // The curves in words: where each surface carries most.
@@ -255,13 +260,15 @@ void Wirbelgitterdialog::zeigen() {
     QStringList beschreibung;
     if (!r.verteilungTF.empty()) {
         const Verteilungspunkt p = gipfel(r.verteilungTF);
-        beschreibung << Tr("Wirbelgitterdialog", "Tragflügel: größter Wert %1 bei %2 mm von der Wurzel")
-                            .arg(Zahltext(p.ccl, "0.00"), Zahltext(p.s, "0"));
+        beschreibung << MitEinheitenwoertern(
+                            Tr("Wirbelgitterdialog", "Tragflügel: größter Wert %1 bei %2 mm von der Wurzel"))
+                            .arg(Zahltext(p.ccl, "0.00"), Masstext(p.s, Groesse::Laenge, "0"));
     }
     if (!r.verteilungHLW.empty()) {
         const Verteilungspunkt p = gipfel(r.verteilungHLW);
-        beschreibung << Tr("Wirbelgitterdialog", "Leitwerk: größter Wert %1 bei %2 mm von der Wurzel")
-                            .arg(Zahltext(p.ccl, "0.00"), Zahltext(p.s, "0"));
+        beschreibung << MitEinheitenwoertern(
+                            Tr("Wirbelgitterdialog", "Leitwerk: größter Wert %1 bei %2 mm von der Wurzel"))
+                            .arg(Zahltext(p.ccl, "0.00"), Masstext(p.s, Groesse::Laenge, "0"));
     }
     verteilung_->setAccessibleDescription(beschreibung.join(QStringLiteral("; ")));
 }

@@ -1,4 +1,5 @@
 // The planform picture: gathering what the drawing reads, and the three display switches.
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "model/Anordnung.h"
 #include "model/Zahl.h"
@@ -85,18 +86,20 @@ void Hauptfenster::ChkGrafik_Click() {
                       ? Tr("Hauptfenster", "Tandem mit dem zweiten Flügel dahinter")
                       : Tr("Hauptfenster", "Doppeldecker, der untere Flügel gestrichelt, wo ihn der obere verdeckt"));
     if (f.ueberlagerung.ersatzAn) teile << Tr("Hauptfenster", "mit Ersatzgeometrie");
+    // Positions in the units shown.
+    const auto lage = [dezimal](double mm) {
+        return QString::fromStdString(MassZahl(mm, Groesse::Laenge, AktuelleEinheit(), dezimal));
+    };
     if (f.ueberlagerung.FTF != 0)
-        teile << Tr("Hauptfenster", "Schwerpunkt %1 mm hinter der Vorderkante der Flügelwurzel")
-                     .arg(QString::fromStdString(Muster(RSP_, "0", dezimal)));
+        teile << MitEinheitenwoertern(Tr("Hauptfenster", "Schwerpunkt %1 mm hinter der Vorderkante der Flügelwurzel"))
+                     .arg(lage(RSP_));
     if (f.xEmpfohlen)
-        teile << Tr("Hauptfenster", "empfohlener Schwerpunkt %1 mm")
-                     .arg(QString::fromStdString(Muster(*f.xEmpfohlen, "0", dezimal)));
+        teile << MitEinheitenwoertern(Tr("Hauptfenster", "empfohlener Schwerpunkt %1 mm")).arg(lage(*f.xEmpfohlen));
     if (f.xGewogen)
-        teile << Tr("Hauptfenster", "Schwerpunkt gewogen %1 mm")
-                     .arg(QString::fromStdString(Muster(*f.xGewogen, "0", dezimal)));
+        teile << MitEinheitenwoertern(Tr("Hauptfenster", "Schwerpunkt gewogen %1 mm")).arg(lage(*f.xGewogen));
     if (f.NPWirbelgitter)
-        teile << Tr("Hauptfenster", "Neutralpunkt (Wirbelgitter) %1 mm")
-                     .arg(QString::fromStdString(Muster(*f.NPWirbelgitter, "0", dezimal)));
+        teile << MitEinheitenwoertern(Tr("Hauptfenster", "Neutralpunkt (Wirbelgitter) %1 mm"))
+                     .arg(lage(*f.NPWirbelgitter));
     bildText_ = teile.join(QStringLiteral(", "));
     if (stand.grundriss || stand.ueberlagerung) bildZeigen();
 }

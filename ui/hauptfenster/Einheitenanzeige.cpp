@@ -4,6 +4,7 @@
 #include "adapter/Einstellungen.h"
 #include "ui/hauptfenster/Hauptfenster.h"
 
+#include <QApplication>
 #include <QMenu>
 
 namespace cgplan {
@@ -38,7 +39,11 @@ void Hauptfenster::einheitWaehlen(Einheit einheit) {
         Umbau umbau(*this);
         GeoInFelder();
     }
-    texteUebersetzen();
+    // Every window's words name the units: each takes them anew as after a change of language.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        QEvent neu(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(w, &neu);
+    }
     dialogeAuffrischen();
 }
 

@@ -1,6 +1,7 @@
 // The second surface's configuration in the window: the dialog that sets it, the captions of
 // the tail frame that say what its fields mean, and the line beside the result grid that says
 // what counts of it. With the plain tail every specified text is back exactly.
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "calc/Ergebnistexte.h"
 #include "calc/Zellentext.h"
@@ -84,8 +85,9 @@ void Hauptfenster::konfigurationZeigen(const std::optional<Rechenlauf>& lauf) {
     // A biplane or tandem says which chord its margins refer to.
     const bool zelle = lauf && lauf->ok() && lauf->ergebnis.zelle;
     QStringList zeilen;
-    if (zeigen) zeilen << QString::fromStdString(Konfigurationszeile(geo_.LW, *lauf, Dezimaltrenner()));
-    if (zelle) zeilen << QString::fromStdString(ZellenZeile(lauf->ergebnis, Dezimaltrenner()));
+    if (zeigen)
+        zeilen << QString::fromStdString(Konfigurationszeile(geo_.LW, *lauf, Dezimaltrenner(), AktuelleEinheit()));
+    if (zelle) zeilen << QString::fromStdString(ZellenZeile(lauf->ergebnis, Dezimaltrenner(), AktuelleEinheit()));
     konfiguration_->setText(zeilen.join('\n'));
     konfiguration_->setVisible(zeigen || zelle);
 }

@@ -156,10 +156,11 @@ int calc(const Aufruf& a) {
             out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n'
                 << Tr("Cli", "Modell: ") << Sichtbar(l->modell) << '\n';
             gitterDrucken(out, r.gitter, l->g.HLW.B > 0 ? l->g.LW.Form : Leitwerksform::Normal);
-            if (!l->g.LW.Standard()) out << utf8(Konfigurationszeile(l->g.LW, r.lauf, '.')) << '\n';
+            if (!l->g.LW.Standard()) out << utf8(Konfigurationszeile(l->g.LW, r.lauf, '.', AktuelleEinheit())) << '\n';
             out << Tr("Cli", "Text1: ") << utf8(r.meldungen.Text1.value_or("")) << '\n'
                 << Tr("Cli", "Text2: ") << utf8(r.meldungen.Text2.value_or("")) << '\n';
-            if (r.lauf.ok() && r.lauf.ergebnis.zelle) out << utf8(ZellenText(r.lauf.ergebnis, gitter, '.')) << '\n';
+            if (r.lauf.ok() && r.lauf.ergebnis.zelle)
+                out << utf8(ZellenText(r.lauf.ergebnis, gitter, '.', AktuelleEinheit())) << '\n';
             if (vergleich) VergleichDrucken(out, *vergleich);
             if (beurteilung) out << utf8(EmpfehlungsText(beurteilung->empfehlung, '.', AktuelleEinheit())) << '\n';
             out << '\n';

@@ -23,8 +23,9 @@ int ausfuehren(const Aufruf& a) {
         return falscherAufruf(
             a.err,
             Tr("Cli", "--paper kennt A4, A3 und Letter, nicht \"%1\"").arg(Sichtbar(a.parser.value(a.o.papier))));
+    // The overlap as typed, in the units chosen; 10 mm unless one is given.
     const std::optional<double> ueberlappt =
-        zahlOption(a.parser, a.o.ueberlappung, 0, 50, QStringLiteral(" mm"), a.err);
+        a.parser.isSet(a.o.ueberlappung) ? massOption(a.parser, a.o.ueberlappung, Groesse::Laenge, 0, 50, a.err) : 10.0;
     if (!ueberlappt) return fehlbedienung;
     int status = erfolg;
     const std::optional<Werkstattdaten> d = WerkstattLaden(a, status);
@@ -37,10 +38,10 @@ int ausfuehren(const Aufruf& a) {
 
 }  // namespace
 
-const Befehl Plan{
-    "plan",
-    {&Optionen::margin, &Optionen::vlm, &Optionen::hoehe, &Optionen::netz, &Optionen::papier, &Optionen::ueberlappung},
-    2,
-    ausfuehren};
+const Befehl Plan{"plan",
+                  {&Optionen::margin, &Optionen::vlm, &Optionen::hoehe, &Optionen::netz, &Optionen::papier,
+                   &Optionen::ueberlappung, &Optionen::einheiten},
+                  2,
+                  ausfuehren};
 
 }  // namespace cgplan::cli
