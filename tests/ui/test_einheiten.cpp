@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -153,6 +154,40 @@ private slots:
         QCOMPARE(datensatz(), vorher);
         QCOMPARE(g().TF.B, 2286.35f);
         QCOMPARE(g().lR, 1100.123);
+    }
+
+    // A side dialog taken over unchanged in inches changes nothing, though its fields show inches:
+    // the second wing, the fuselage height, the tail's height, each with values no inch shows
+    // exactly. A typed value is read in inches.
+    void dialogsTakenOverUnchangedChangeNothing() {
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/Doppeldecker.GEO"));
+        g().ZweiterFluegel->dx = 61.37;
+        g().ZweiterFluegel->G.t[Innen] = 201.3f;
+        g().Rumpfhoehe = 83.33;
+        g().LW.Hoehe = 12.345;
+        menue("MZoll");
+        const QByteArray vorher = datensatz();
+        for (const char* name : {"MFluegelanordnung", "MRumpf", "MLeitwerksform"}) {
+            menue(name);
+            QDialog* dialog = nullptr;
+            for (QDialog* d : fenster->findChildren<QDialog*>())
+                if (d->isVisible()) dialog = d;
+            QVERIFY2(dialog, name);
+            auto* uebernehmen = dialog->findChild<QPushButton*>("Uebernehmen");
+            QVERIFY2(uebernehmen && uebernehmen->isEnabled(), name);
+            uebernehmen->click();
+            QCOMPARE(datensatz(), vorher);
+            dialog->close();
+        }
+        auto* anordnung = fenster->findChild<QDialog*>("Anordnungsdialog");
+        auto* dx = anordnung->findChildren<QLineEdit*>().first();
+        for (QLineEdit* f : anordnung->findChildren<QLineEdit*>())
+            if (f->text() == QStringLiteral("2.41614173228346")) dx = f;  // 61.37 mm
+        QCOMPARE(dx->text(), QStringLiteral("2.41614173228346"));
+        menue("MFluegelanordnung");
+        dx->setText(QStringLiteral("2 1/2"));
+        anordnung->findChild<QPushButton*>("Uebernehmen")->click();
+        QCOMPARE(g().ZweiterFluegel->dx, 63.5);
     }
 
     // The grid in inches (a decimal more), square inches and oz/ft²; the CG line in inches.

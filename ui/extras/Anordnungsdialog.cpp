@@ -11,6 +11,7 @@
 #include "model/Uebersetzung.h"
 #include "model/Zahl.h"
 #include "ui/Feldtext.h"
+#include "ui/Massfeld.h"
 #include "ui/extras/Ergebniszeile.h"
 #include "ui/extras/Seitenskizze.h"
 
@@ -43,7 +44,7 @@ bool spalteGenutzt(Trapeztyp typ, int spalte) {
 QLineEdit* zahlenfeld(QWidget* eltern, const QString& name) {
     auto* feld = new QLineEdit(eltern);
     feld->setObjectName(name);
-    Zahlenfeld(feld);
+    Zahlenfeld(feld, Groesse::Laenge);
     return feld;
 }
 
@@ -178,25 +179,29 @@ void Anordnungsdialog::beschriften() {
         const QString kopf = Tr("Anordnungsdialog", spalten[k]);
         spalten_[k]->setText(kopf);
         const QString wort = Spaltenwort(kopf);
-        s_[k]->setAccessibleName(Tr("Anordnungsdialog", "Flügel 2 s-Koordinate %1 in mm").arg(wort));
-        x_[k]->setAccessibleName(Tr("Anordnungsdialog", "Flügel 2 Pfeilung %1 in mm").arg(wort));
-        t_[k]->setAccessibleName(Tr("Anordnungsdialog", "Flügel 2 Flügeltiefe %1 in mm").arg(wort));
+        s_[k]->setAccessibleName(
+            MitEinheitenwoertern(Tr("Anordnungsdialog", "Flügel 2 s-Koordinate %1 in mm")).arg(wort));
+        x_[k]->setAccessibleName(MitEinheitenwoertern(Tr("Anordnungsdialog", "Flügel 2 Pfeilung %1 in mm")).arg(wort));
+        t_[k]->setAccessibleName(
+            MitEinheitenwoertern(Tr("Anordnungsdialog", "Flügel 2 Flügeltiefe %1 in mm")).arg(wort));
     }
-    spannweiteBez_->setText(Tr("Anordnungsdialog", "Spannweite (mm)"));
-    spannweite_->setAccessibleName(Tr("Anordnungsdialog", "Flügel 2 Spannweite in mm"));
+    spannweiteBez_->setText(MitEinheitenwoertern(Tr("Anordnungsdialog", "Spannweite (mm)")));
+    spannweite_->setAccessibleName(MitEinheitenwoertern(Tr("Anordnungsdialog", "Flügel 2 Spannweite in mm")));
     const bool tandem = art() == Anordnung::Tandem;
     // What the two position fields mean depends on the arrangement; the record keeps dx and dz.
-    dxBez_->setText(tandem ? Tr("Anordnungsdialog", "Abstand der Wurzelvorderkanten (mm, Flügel 2 dahinter)")
-                           : Tr("Anordnungsdialog", "Staffelung (mm, positiv: Flügel 1 vorn)"));
-    dzBez_->setText(tandem ? Tr("Anordnungsdialog", "Höhe von Flügel 2 über Flügel 1 (mm)")
-                           : Tr("Anordnungsdialog", "Spalt zwischen den Flügeln (mm, Flügel 2 darunter)"));
+    dxBez_->setText(
+        tandem ? MitEinheitenwoertern(Tr("Anordnungsdialog", "Abstand der Wurzelvorderkanten (mm, Flügel 2 dahinter)"))
+               : MitEinheitenwoertern(Tr("Anordnungsdialog", "Staffelung (mm, positiv: Flügel 1 vorn)")));
+    dzBez_->setText(
+        tandem ? MitEinheitenwoertern(Tr("Anordnungsdialog", "Höhe von Flügel 2 über Flügel 1 (mm)"))
+               : MitEinheitenwoertern(Tr("Anordnungsdialog", "Spalt zwischen den Flügeln (mm, Flügel 2 darunter)")));
     dx_->setAccessibleName(dxBez_->text());
     dz_->setAccessibleName(dzBez_->text());
-    erklaerung_->setText(
+    erklaerung_->setText(MitEinheitenwoertern(
         Tr("Anordnungsdialog",
            "Flügel 1 ist der Flügel des Hauptfensters: beim Doppeldecker der obere, beim Tandem der vordere. "
            "Alle Lagen gelten in mm hinter seiner Wurzelvorderkante; Stabilitätsmaß und % tE beziehen sich "
-           "auf die Bezugsflügeltiefe beider Flügel."));
+           "auf die Bezugsflügeltiefe beider Flügel.")));
 }
 
 Anordnung Anordnungsdialog::art() const {
@@ -217,17 +222,19 @@ void Anordnungsdialog::zeigen(const std::optional<Zweitfluegel>& z, const Grundr
     const Zweitfluegel& w = z ? *z : vorlage;
     anordnung_[z ? static_cast<int>(w.Art) + 1 : 0]->setChecked(true);
     typ_[std::clamp(Trapeze(w.G.Typ), 0, 3)]->setChecked(true);
-    spannweite_->setText(Volltext(w.G.B));
+    einheit_ = AktuelleEinheit();
+    const auto eintragen = [](QLineEdit* feld, double mm) { DialogMassZeigen(feld, mm, Groesse::Laenge); };
+    eintragen(spannweite_, w.G.B);
     for (std::size_t k = 0; k < 4; ++k) {
         const int st = station[k];
-        t_[k]->setText(Volltext(w.G.t[st]));
-        if (k > 0) x_[k]->setText(Volltext(w.G.x[st]));
-        if (k == 1 || k == 2) s_[k]->setText(Volltext(w.G.s[st]));
+        eintragen(t_[k], w.G.t[st]);
+        if (k > 0) eintragen(x_[k], w.G.x[st]);
+        if (k == 1 || k == 2) eintragen(s_[k], w.G.s[st]);
     }
     // The fields say what the arrangement means: a biplane's gap downwards.
     const bool doppeldecker = w.Art == Anordnung::Doppeldecker;
-    dx_->setText(Volltext(w.dx));
-    dz_->setText(Volltext(doppeldecker ? -w.dz : w.dz));
+    eintragen(dx_, w.dx);
+    eintragen(dz_, doppeldecker ? -w.dz : w.dz);
     aktualisieren();
     rechnen();
 }
@@ -238,7 +245,20 @@ void Anordnungsdialog::neuRechnen(const Fensterstand& stand) {
     rechnen();
 }
 
-void Anordnungsdialog::nachSprachwechsel() { rechnen(); }
+void Anordnungsdialog::nachSprachwechsel() {
+    // What was typed keeps its value when the units change.
+    if (AktuelleEinheit() != einheit_) {
+        for (QLineEdit* feld : findChildren<QLineEdit*>()) {
+            if (feld == s_[3] || feld->text().trimmed().isEmpty()) continue;
+            Feldleser lies;
+            if (const std::optional<double> mm = lies.mass(feld, Groesse::Laenge, einheit_))
+                DialogMassZeigen(feld, *mm, Groesse::Laenge);
+        }
+        einheit_ = AktuelleEinheit();
+        aktualisieren();
+    }
+    rechnen();
+}
 
 Anordnungsdialog::Eingabe Anordnungsdialog::eingabe(QString& fehler) const {
     Eingabe e;
@@ -252,7 +272,7 @@ Anordnungsdialog::Eingabe Anordnungsdialog::eingabe(QString& fehler) const {
     Feldleser lies;
     std::vector<double> werte;
     const auto wert = [&](const QLineEdit* feld) {
-        const double w = lies(feld).value_or(0);
+        const double w = lies.mass(feld, Groesse::Laenge, einheit_).value_or(0);
         werte.push_back(w);
         return w;
     };
@@ -273,7 +293,8 @@ Anordnungsdialog::Eingabe Anordnungsdialog::eingabe(QString& fehler) const {
     }
     for (double w : werte)
         if (!(std::fabs(w) <= HoeheHoechstens)) {
-            fehler = Tr("Anordnungsdialog", "Die Maße liegen zwischen -%1 und %1 mm.").arg(HoeheHoechstens, 0, 'f', 0);
+            fehler = MitEinheitenwoertern(Tr("Anordnungsdialog", "Die Maße liegen zwischen -%1 und %1 mm."))
+                         .arg(InEinheit(HoeheHoechstens, Groesse::Laenge, einheit_), 0, 'f', 0);
             return e;
         }
     RechteckAlsTrapez(z.G);
@@ -301,8 +322,11 @@ void Anordnungsdialog::aktualisieren() {
     x_[0]->setEnabled(zwei);
     for (QLineEdit* f : {dx_, dz_}) f->setEnabled(zwei);
     // The tip's station is half the span.
-    const std::optional<double> B = Feldlesen(spannweite_->text()).zahl;
-    s_[3]->setText(B ? Laengentext(*B / 2) : QString());
+    Feldleser lies;
+    const std::optional<double> B = lies.mass(spannweite_, Groesse::Laenge, einheit_);
+    s_[3]->setText(!B                                ? QString()
+                   : einheit_ == Einheit::Millimeter ? Laengentext(*B / 2)
+                                                     : Masstext(*B / 2, Groesse::Laenge, "0.0"));
     beschriften();
     QString fehler;
     const Eingabe e = eingabe(fehler);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adapter/Einheitenwahl.h"
 #include "model/Geometrie.h"
 #include "ui/Fensterstand.h"
 #include "ui/extras/Nebendialog.h"
@@ -70,6 +71,7 @@ private:
     Ergebniszeile* ergebnis_;
     Seitenskizze* skizze_;
     QPushButton* ok_;
+    Einheit einheit_ = AktuelleEinheit();  // the units the fields were typed in
 };
 
 }  // namespace cgplan

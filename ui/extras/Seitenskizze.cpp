@@ -1,7 +1,9 @@
 #include "ui/extras/Seitenskizze.h"
 
+#include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"
 #include "ui/Feldtext.h"
+#include "ui/Massfeld.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -40,15 +42,17 @@ void Seitenskizze::beschreiben() {
         setAccessibleDescription(Tr("Anordnungsdialog", "Eindecker: ein Flügel"));
         return;
     }
-    const QString dx = Zahltext(std::fabs(z_->dx), "0.0"), dz = Zahltext(std::fabs(z_->dz), "0.0");
+    const QString dx = Masstext(std::fabs(z_->dx), Groesse::Laenge, "0.0"),
+                  dz = Masstext(std::fabs(z_->dz), Groesse::Laenge, "0.0");
     if (z_->Art == Anordnung::Doppeldecker)
         setAccessibleDescription(
-            (z_->dx >= 0 ? Tr("Anordnungsdialog", "Doppeldecker: Flügel 2 liegt %1 mm hinter und %2 mm %3 Flügel 1")
-                         : Tr("Anordnungsdialog", "Doppeldecker: Flügel 2 liegt %1 mm vor und %2 mm %3 Flügel 1"))
+            MitEinheitenwoertern(
+                z_->dx >= 0 ? Tr("Anordnungsdialog", "Doppeldecker: Flügel 2 liegt %1 mm hinter und %2 mm %3 Flügel 1")
+                            : Tr("Anordnungsdialog", "Doppeldecker: Flügel 2 liegt %1 mm vor und %2 mm %3 Flügel 1"))
                 .arg(dx, dz, z_->dz <= 0 ? Tr("Anordnungsdialog", "unter") : Tr("Anordnungsdialog", "über")));
     else
         setAccessibleDescription(
-            Tr("Anordnungsdialog", "Tandem: Flügel 2 liegt %1 mm hinter und %2 mm %3 Flügel 1")
+            MitEinheitenwoertern(Tr("Anordnungsdialog", "Tandem: Flügel 2 liegt %1 mm hinter und %2 mm %3 Flügel 1"))
                 .arg(dx, dz, z_->dz < 0 ? Tr("Anordnungsdialog", "unter") : Tr("Anordnungsdialog", "über")));
 }
 
@@ -83,11 +87,11 @@ void Seitenskizze::paintEvent(QPaintEvent*) {
     p.drawLine(vorn1, ecke);
     p.drawLine(ecke, vorn2);
     p.setPen(Qt::black);
-    const QString dx = Zahltext(z_->dx, "0"), dz = Zahltext(std::fabs(z_->dz), "0");
+    const QString dx = Masstext(z_->dx, Groesse::Laenge, "0"), dz = Masstext(std::fabs(z_->dz), Groesse::Laenge, "0");
     p.drawText(QRectF(std::min(vorn1.x(), ecke.x()), ecke.y() - 18, std::fabs(ecke.x() - vorn1.x()) + 60, 16),
-               Qt::AlignLeft, Tr("Anordnungsdialog", "%1 mm").arg(dx));
+               Qt::AlignLeft, MitEinheitenwoertern(Tr("Anordnungsdialog", "%1 mm")).arg(dx));
     p.drawText(QRectF(ecke.x() + 4, std::min(ecke.y(), vorn2.y()), 80, std::fabs(vorn2.y() - ecke.y()) + 16),
-               Qt::AlignLeft | Qt::AlignVCenter, Tr("Anordnungsdialog", "%1 mm").arg(dz));
+               Qt::AlignLeft | Qt::AlignVCenter, MitEinheitenwoertern(Tr("Anordnungsdialog", "%1 mm")).arg(dz));
 }
 
 }  // namespace cgplan
