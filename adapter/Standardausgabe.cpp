@@ -1,7 +1,6 @@
 #include "adapter/Standardausgabe.h"
 
-#include <cerrno>
-#include <unistd.h>
+#include "adapter/System.h"
 
 namespace cgplan {
 
@@ -9,22 +8,13 @@ Standardausgabe::Standardausgabe(int fd) : fd_(fd) { open(QIODevice::WriteOnly |
 
 qint64 Standardausgabe::writeData(const char* daten, qint64 laenge) {
     if (fehler_) return -1;
-    qint64 geschrieben = 0;
-    while (geschrieben < laenge) {
-        const ssize_t n = ::write(fd_, daten + geschrieben, static_cast<std::size_t>(laenge - geschrieben));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            fehler_ = n == 0 ? EIO : errno;
-            return -1;
-        }
-        geschrieben += n;
-    }
-    return geschrieben;
+    fehler_ = betriebssystem::AllesSchreiben(fd_, daten, laenge);
+    return fehler_ ? -1 : laenge;
 }
 
 bool Standardausgabe::abschliessen() {
     if (fd_ >= 0) {
-        if (::close(fd_) != 0 && !fehler_ && errno != EINTR) fehler_ = errno;
+        if (const int fehler = betriebssystem::Schliessen(fd_); fehler && !fehler_) fehler_ = fehler;
         fd_ = -1;
     }
     close();

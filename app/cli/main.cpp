@@ -2,6 +2,7 @@
 #include "adapter/Dateiname.h"
 #include "adapter/Sprache.h"
 #include "adapter/Standardausgabe.h"
+#include "adapter/System.h"
 #include "app/cli/Cli.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QHashFunctions>
 #include <QTextStream>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,9 +39,7 @@ int main(int argc, char* argv[]) {
             std::abort();
         }
     });
-    // Past a file-size limit a write then fails with EFBIG and is reported, instead of the
-    // signal ending the program with a temporary file left behind.
-    std::signal(SIGXFSZ, SIG_IGN);
+    cgplan::betriebssystem::DateigrenzeAlsFehler();
     // The same model gives the same bytes in every run: the PDF writer orders the fonts it
     // embeds by a hash, which is otherwise seeded anew at each start.
     QHashSeed::setDeterministicGlobalSeed();

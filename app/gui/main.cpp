@@ -3,6 +3,7 @@
 #include "adapter/Einheitenwahl.h"
 #include "adapter/Einstellungen.h"
 #include "adapter/Sprache.h"
+#include "adapter/System.h"
 #include "ui/Plattform.h"
 #include "ui/hauptfenster/Hauptfenster.h"
 
@@ -13,7 +14,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -115,9 +115,7 @@ std::optional<int> befehlszeile(int argc, char* argv[], QString& datei, cgplan::
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Past a file-size limit a write then fails with EFBIG and is reported, instead of the
-    // signal ending the program with a temporary file left behind.
-    std::signal(SIGXFSZ, SIG_IGN);
+    cgplan::betriebssystem::DateigrenzeAlsFehler();
     QString datei;
     cgplan::Sprache sprache = cgplan::Sprache::Deutsch;
     if (const std::optional<int> ende = befehlszeile(argc, argv, datei, sprache)) return *ende;
