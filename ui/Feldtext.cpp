@@ -32,8 +32,8 @@ std::optional<double> Feldleser::operator()(const QLineEdit* feld) {
 }
 
 std::optional<double> Feldleser::mass(const QLineEdit* feld, Groesse groesse, Einheit einheit) {
-    if (const std::optional<double> gemerkt = GemerkterWert(feld); gemerkt && einheit == AktuelleEinheit())
-        return gemerkt;
+    // The value behind a text the program wrote, whichever units it wrote it in.
+    if (const std::optional<double> gemerkt = GemerkterWert(feld)) return gemerkt;
     if (const std::optional<double> getippt = MassGetippt(feld->text(), groesse, einheit);
         getippt && !GetippteZahl(feld->text().toStdString(), AktuelleSprache() == Sprache::Deutsch))
         return getippt;

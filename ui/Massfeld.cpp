@@ -51,9 +51,20 @@ QString Masstext(double grund, Groesse groesse, const char* muster) {
 }
 
 void DialogMassZeigen(QLineEdit* feld, double grund, Groesse groesse) {
-    const QString text = Volltext(InEinheit(grund, groesse, AktuelleEinheit()));
+    const QString text = AktuelleEinheit() == Einheit::Millimeter ? Volltext(grund) : Dialogwert(grund, groesse);
     feld->setText(text);
     merken(feld, text, grund);
+}
+
+void MassfelderFolgen(std::initializer_list<QLineEdit*> felder, Groesse groesse, Einheit& einheit) {
+    if (einheit == AktuelleEinheit()) return;
+    for (QLineEdit* feld : felder) {
+        if (feld->text().trimmed().isEmpty()) continue;
+        Feldleser lies;
+        if (const std::optional<double> grund = lies.mass(feld, groesse, einheit))
+            DialogMassZeigen(feld, *grund, groesse);
+    }
+    einheit = AktuelleEinheit();
 }
 
 void MassKopieren(QLineEdit* nach, const QLineEdit* von) {

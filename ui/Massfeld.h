@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -23,9 +24,9 @@ void MassZeigen(QLineEdit* feld, double grund, Groesse groesse, const QString& m
 /// put there, else the number typed, converted.
 std::string MassText(const QLineEdit* feld, Groesse groesse);
 
-/// A stored value (mm or g) in a dialog's field with every digit, in the units shown and with the
-/// user's decimal separator; the field keeps the exact value behind the text, so that taking the
-/// dialog over unchanged changes nothing in inches either.
+/// A stored value (mm or g) in a dialog's field, with the user's decimal separator: in mm or g with
+/// every digit, in inches or ounces as Dialogwert shows it; the field keeps the exact value behind
+/// the text, so that taking the dialog over unchanged changes nothing in inches either.
 void DialogMassZeigen(QLineEdit* feld, double grund, Groesse groesse);
 
 /// The exact value (mm or g) behind the text the program put into the field; nothing once the
@@ -35,6 +36,11 @@ std::optional<double> GemerkterWert(const QLineEdit* feld);
 /// A stored length or weight as a dialog shows it: in the units shown, by the pattern for mm or g
 /// (inches with two decimals more), with the user's decimal separator.
 QString Masstext(double grund, Groesse groesse, const char* muster);
+
+/// After a change of units: each of a dialog's fields typed in `einheit` shows its value anew in
+/// the units shown (empty fields and typing mistakes stay as they are), and `einheit` becomes
+/// those units. Nothing while they are the same.
+void MassfelderFolgen(std::initializer_list<QLineEdit*> felder, Groesse groesse, Einheit& einheit);
 
 /// One field's text into another, with the exact value it stands for.
 void MassKopieren(QLineEdit* nach, const QLineEdit* von);

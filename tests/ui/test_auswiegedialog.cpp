@@ -68,7 +68,7 @@ private slots:
 
         menue("MMillimeter");
         QCOMPARE(im("Text_Auflage_x_1")->text(), QStringLiteral("2286"));
-        QCOMPARE(im("Text_Auflage_g_1")->text(), QStringLiteral("2267.96"));
+        QCOMPARE(im("Text_Auflage_g_1")->text(), QStringLiteral("2267.96185"));  // 5 lb exactly
         QVERIFY2(ergebnis().startsWith(QStringLiteral("Schwerpunkt gewogen: 327 mm = ")), qPrintable(ergebnis()));
         QCOMPARE(im("Text_Bleistation")->text(), QStringLiteral("-200"));
     }

@@ -182,8 +182,8 @@ private slots:
         auto* anordnung = fenster->findChild<QDialog*>("Anordnungsdialog");
         auto* dx = anordnung->findChildren<QLineEdit*>().first();
         for (QLineEdit* f : anordnung->findChildren<QLineEdit*>())
-            if (f->text() == QStringLiteral("2.41614173228346")) dx = f;  // 61.37 mm
-        QCOMPARE(dx->text(), QStringLiteral("2.41614173228346"));
+            if (f->text() == QStringLiteral("2.41614")) dx = f;  // 61.37 mm, kept exactly behind the text
+        QCOMPARE(dx->text(), QStringLiteral("2.41614"));
         menue("MFluegelanordnung");
         dx->setText(QStringLiteral("2 1/2"));
         anordnung->findChild<QPushButton*>("Uebernehmen")->click();
@@ -198,7 +198,8 @@ private slots:
         QCOMPARE(text("Text_be_1"), QStringLiteral("   78.1"));  // 1982.4 mm
         QCOMPARE(text("Text_RSP_1"), QStringLiteral("4.0"));     // 102 mm
         QCOMPARE(text("Text_F_1"), QStringLiteral("666.5"));     // 43 dm²
-        QCOMPARE(text("Text_GzuF"), QStringLiteral("11.4"));     // 35 g/dm²
+        QCOMPARE(feld("Text_F_1")->toolTip(), QStringLiteral("4.63 ft²"));
+        QCOMPARE(text("Text_GzuF"), QStringLiteral("11.4"));  // 35 g/dm²
         QCOMPARE(text("Text_Stab_1"), QStringLiteral("8"));
         QCOMPARE(beschriftung("Einheit_be"), QStringLiteral("in"));
         QCOMPARE(beschriftung("Einheit_F"), QStringLiteral("in²"));
@@ -212,6 +213,7 @@ private slots:
         sprache("MDeutsch");
         menue("MMillimeter");
         QCOMPARE(text("Text_be_1"), QStringLiteral("   1982"));
+        QVERIFY(feld("Text_F_1")->toolTip().isEmpty());
         QCOMPARE(beschriftung("Einheit_be"), QStringLiteral("mm"));
         QVERIFY(text("Text1").endsWith(QStringLiteral(":      102 mm")));
     }

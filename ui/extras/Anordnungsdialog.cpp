@@ -248,13 +248,8 @@ void Anordnungsdialog::neuRechnen(const Fensterstand& stand) {
 void Anordnungsdialog::nachSprachwechsel() {
     // What was typed keeps its value when the units change.
     if (AktuelleEinheit() != einheit_) {
-        for (QLineEdit* feld : findChildren<QLineEdit*>()) {
-            if (feld == s_[3] || feld->text().trimmed().isEmpty()) continue;
-            Feldleser lies;
-            if (const std::optional<double> mm = lies.mass(feld, Groesse::Laenge, einheit_))
-                DialogMassZeigen(feld, *mm, Groesse::Laenge);
-        }
-        einheit_ = AktuelleEinheit();
+        MassfelderFolgen({spannweite_, s_[1], s_[2], x_[1], x_[2], x_[3], t_[0], t_[1], t_[2], t_[3], dx_, dz_},
+                         Groesse::Laenge, einheit_);
         aktualisieren();
     }
     rechnen();

@@ -122,9 +122,12 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
 void Auswiegedialog::neuRechnen(const Stand& stand) {
     einheitenFolgen();
     // The ballast goes to the nose unless the user chose a station.
-    if (station_->text().isEmpty() || !stand_.geoAktiv || stand.g.NA != stand_.g.NA)
-        station_->setText(AktuelleEinheit() == Einheit::Millimeter ? Zahltext(-stand.g.NA, "0")
-                                                                   : Dialogwert(-stand.g.NA, Groesse::Laenge));
+    if (station_->text().isEmpty() || !stand_.geoAktiv || stand.g.NA != stand_.g.NA) {
+        if (AktuelleEinheit() == Einheit::Millimeter)
+            station_->setText(Zahltext(-stand.g.NA, "0"));
+        else
+            DialogMassZeigen(station_, -stand.g.NA, Groesse::Laenge);
+    }
     stand_ = stand;
     empfohlen_.reset();
     rechnen();
@@ -185,22 +188,11 @@ void Auswiegedialog::nachSprachwechsel() {
     rechnen();
 }
 
-// What was typed keeps its value when the units change: each number is written anew in the new
-// units; a typing mistake stays as it is.
+// What was typed keeps its value when the units change.
 void Auswiegedialog::einheitenFolgen() {
-    const Einheit neu = AktuelleEinheit();
-    if (neu == einheit_) return;
-    for (const auto& [feld, groesse] : {std::pair{lage_[0], Groesse::Laenge}, std::pair{lage_[1], Groesse::Laenge},
-                                        std::pair{lage_[2], Groesse::Laenge}, std::pair{anzeige_[0], Groesse::Gewicht},
-                                        std::pair{anzeige_[1], Groesse::Gewicht},
-                                        std::pair{anzeige_[2], Groesse::Gewicht}, std::pair{zielWert_, Groesse::Laenge},
-                                        std::pair{station_, Groesse::Laenge}, std::pair{masse_, Groesse::Gewicht}}) {
-        Feldleser lies;
-        const std::optional<double> grund =
-            feld->text().trimmed().isEmpty() ? std::nullopt : lies.mass(feld, groesse, einheit_);
-        if (grund) feld->setText(Dialogwert(*grund, groesse));
-    }
-    einheit_ = neu;
+    Einheit laengen = einheit_;
+    MassfelderFolgen({lage_[0], lage_[1], lage_[2], zielWert_, station_}, Groesse::Laenge, laengen);
+    MassfelderFolgen({anzeige_[0], anzeige_[1], anzeige_[2], masse_}, Groesse::Gewicht, einheit_);
 }
 
 void Auswiegedialog::hideEvent(QHideEvent* ereignis) {

@@ -77,10 +77,10 @@ void Leitwerksdialog::neuRechnen(const Stand& stand) {
         Geometrie g = stand.g;
         const Rechenlauf lauf =
             Berechnung(g, ZahlAusText(stand.stabilitaetsmass.toStdString()), stand.typTF, stand.typHLW);
-        if (lauf.ok())
-            schwerpunkt_->setText(AktuelleEinheit() == Einheit::Millimeter
-                                      ? Zahltext(lauf.ergebnis.RSP, "0")
-                                      : Dialogwert(lauf.ergebnis.RSP, Groesse::Laenge));
+        if (lauf.ok() && AktuelleEinheit() == Einheit::Millimeter)
+            schwerpunkt_->setText(Zahltext(lauf.ergebnis.RSP, "0"));
+        else if (lauf.ok())
+            DialogMassZeigen(schwerpunkt_, lauf.ergebnis.RSP, Groesse::Laenge);
         stab_->setText(QString(stand.stabilitaetsmass).replace('.', Dezimaltrenner()));
     }
     rechnen();
@@ -126,12 +126,6 @@ void Leitwerksdialog::nachSprachwechsel() {
 }
 
 // The CG typed keeps its value when the units change.
-void Leitwerksdialog::einheitenFolgen() {
-    if (AktuelleEinheit() == einheit_) return;
-    Feldleser lies;
-    if (const std::optional<double> x = lies.mass(schwerpunkt_, Groesse::Laenge, einheit_))
-        schwerpunkt_->setText(Dialogwert(*x, Groesse::Laenge));
-    einheit_ = AktuelleEinheit();
-}
+void Leitwerksdialog::einheitenFolgen() { MassfelderFolgen({schwerpunkt_}, Groesse::Laenge, einheit_); }
 
 }  // namespace cgplan

@@ -151,12 +151,7 @@ void Leitwerksformdialog::zeigen(const Leitwerk& lw) {
 
 // The height typed keeps its value when the units change; the sketch's words follow.
 void Leitwerksformdialog::nachSprachwechsel() {
-    if (AktuelleEinheit() != einheit_) {
-        Feldleser lies;
-        if (const std::optional<double> hoehe = lies.mass(hoehe_, Groesse::Laenge, einheit_))
-            DialogMassZeigen(hoehe_, *hoehe, Groesse::Laenge);
-        einheit_ = AktuelleEinheit();
-    }
+    MassfelderFolgen({hoehe_}, Groesse::Laenge, einheit_);
     skizzieren();
 }
 

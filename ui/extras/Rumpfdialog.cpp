@@ -67,14 +67,7 @@ void Rumpfdialog::nachSprachwechsel() {
 }
 
 // The height typed keeps its value when the units change.
-void Rumpfdialog::einheitenFolgen() {
-    if (AktuelleEinheit() == einheit_) return;
-    Feldleser lies;
-    const std::optional<double> hoehe =
-        hoehe_->text().trimmed().isEmpty() ? std::nullopt : lies.mass(hoehe_, Groesse::Laenge, einheit_);
-    einheit_ = AktuelleEinheit();
-    if (hoehe) DialogMassZeigen(hoehe_, *hoehe, Groesse::Laenge);
-}
+void Rumpfdialog::einheitenFolgen() { MassfelderFolgen({hoehe_}, Groesse::Laenge, einheit_); }
 
 bool Rumpfdialog::hoeheLesen(std::optional<double>& hoehe) {
     hoehe.reset();
