@@ -10,11 +10,11 @@
 namespace cgplan {
 
 Empfehlung EmpfehlungRechnen(const Geometrie& g, const Ergebnis& e, const std::optional<Rumpfeinfluss>& rumpf,
-                             const std::string& rumpfGrund, const Wirbelgitterergebnis* wirbelgitter) {
+                             const std::optional<Rumpfgrund>& rumpfGrund, const Wirbelgitterergebnis* wirbelgitter) {
     Empfehlung emp;
     emp.te = e.tBezug;
     emp.stabilitaetsmass = e.StabRSP;
-    emp.ohneRumpf = rumpf ? std::string() : rumpfGrund;
+    if (!rumpf) emp.ohneRumpf = rumpfGrund;
     const double dxFluegel = rumpf ? rumpf->dxFluegel : 0.0;
     emp.NPHandbuch = rumpf ? rumpf->NP : e.RNPGes;
     emp.NP = emp.NPHandbuch;
@@ -80,8 +80,9 @@ std::string EmpfehlungsText(const Empfehlung& emp, char dezimal, Einheit einheit
     if (emp.seitenflaeche)
         text += '\n' + Einsetzen(Ue("Empfehlung", "V-Leitwerk: seitenwirksame Fläche F·sin²Γ = %1 dm²"),
                                  {Muster(*emp.seitenflaeche / 10000, "0.00", dezimal)});
-    if (!emp.ohneRumpf.empty())
-        text += '\n' + Einsetzen(Ue("Empfehlung", "Ohne Rumpfeinfluss gerechnet: %1"), {emp.ohneRumpf});
+    if (emp.ohneRumpf)
+        text += '\n' + Einsetzen(Ue("Empfehlung", "Ohne Rumpfeinfluss gerechnet: %1"),
+                                 {RumpfgrundText(*emp.ohneRumpf, einheit)});
     return text;
 }
 

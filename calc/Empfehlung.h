@@ -25,7 +25,7 @@ struct Empfehlung {
     std::optional<double> spanne;          ///< both neutral points apart, mm, where both are there
     bool weitAuseinander = false;          ///< more than 5 % of the equivalent chord apart
     double te = 0;                         ///< the wing's equivalent chord (a cell's combined chord), mm
-    std::string ohneRumpf;                 ///< why the fuselage could not be counted, else empty
+    std::optional<Rumpfgrund> ohneRumpf;   ///< why the fuselage could not be counted
     std::optional<double> seitenflaeche;   ///< a V-tail's area that counts in yaw, F·sin²Γ, mm²
 };
 
@@ -34,12 +34,12 @@ struct Empfehlung {
 /// as they are, and `rumpfGrund` says why) — and the CG for the calculation's margin from it.
 /// `g` and `e` are the calculated geometry and its result.
 Empfehlung EmpfehlungRechnen(const Geometrie& g, const Ergebnis& e, const std::optional<Rumpfeinfluss>& rumpf,
-                             const std::string& rumpfGrund, const Wirbelgitterergebnis* wirbelgitter);
+                             const std::optional<Rumpfgrund>& rumpfGrund, const Wirbelgitterergebnis* wirbelgitter);
 
 /// The fuselage's share and the recommendation of one calculation.
 struct Beurteilung {
     std::optional<Rumpfeinfluss> rumpf;
-    std::string rumpfGrund;  ///< why there is no `rumpf`
+    std::optional<Rumpfgrund> rumpfGrund;  ///< why there is no `rumpf`
     Empfehlung empfehlung;
 };
 

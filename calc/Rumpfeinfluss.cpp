@@ -22,7 +22,27 @@ double gilruthWhiteFaktor(double x) {
 
 }  // namespace
 
-std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Ergebnis& e, std::string& grund) {
+std::string RumpfgrundText(const Rumpfgrund& grund, Einheit einheit) {
+    const auto laenge = [einheit](double mm) { return MassZahl(mm, Groesse::Laenge, einheit); };
+    switch (grund.art) {
+        case Rumpfgrund::Art::ZuBreit:
+            return MitEinheitenwoertern(
+                Einsetzen(Ue("Meldungen", "Rumpf: Breite %1 mm über einem Drittel der Spannweite"),
+                          {laenge(grund.breite)}),
+                einheit);
+        case Rumpfgrund::Art::KuerzerAlsNase:
+            return MitEinheitenwoertern(Einsetzen(Ue("Meldungen", "Rumpf: Länge %1 mm kürzer als die Nase %2 mm"),
+                                                  {laenge(grund.laenge), laenge(grund.nase)}),
+                                        einheit);
+        case Rumpfgrund::Art::HoeheNegativ: return Ue("Meldungen", "Rumpf: Höhe negativ");
+        case Rumpfgrund::Art::KeineFlaeche: return Ue("Meldungen", "Der Flügel hat keine Fläche.");
+        case Rumpfgrund::Art::KeinZahlenwert: break;
+    }
+    return Ue("Meldungen", "Rumpf: kein Zahlenwert");
+}
+
+std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Ergebnis& e,
+                                                  std::optional<Rumpfgrund>& grund) {
     const Grundriss& TF = g.TF;
     Rumpfeinfluss r;
     r.hoehe = g.RumpfhoeheOderBreite();
@@ -39,21 +59,20 @@ std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Erge
     // Both estimates are fitted to fuselages much narrower than the span, and to a nose that
     // belongs to the fuselage.
     if (!(bf > 0 && 3 * bf <= b)) {
-        grund = Einsetzen(Ue("Meldungen", "Rumpf: Breite %1 mm über einem Drittel der Spannweite"), {Muster(bf, "0")});
+        grund = Rumpfgrund{Rumpfgrund::Art::ZuBreit, bf, 0, 0};
         return std::nullopt;
     }
     if (!(lfn > 0 && Lf >= lfn)) {
-        grund = Einsetzen(Ue("Meldungen", "Rumpf: Länge %1 mm kürzer als die Nase %2 mm"),
-                          {Muster(Lf, "0"), Muster(lfn, "0")});
+        grund = Rumpfgrund{Rumpfgrund::Art::KuerzerAlsNase, 0, Lf, lfn};
         return std::nullopt;
     }
     if (!(hf >= 0)) {
-        grund = Ue("Meldungen", "Rumpf: Höhe negativ");
+        grund = Rumpfgrund{Rumpfgrund::Art::HoeheNegativ};
         return std::nullopt;
     }
     const std::optional<Trapezkennwerte> k = TrapezkennwerteVon(TF);
     if (!k || !(S > 0) || !(c > 0) || e.caGes == 0) {
-        grund = Ue("Meldungen", "Der Flügel hat keine Fläche.");
+        grund = Rumpfgrund{Rumpfgrund::Art::KeineFlaeche};
         return std::nullopt;
     }
     const double wurzel = k->wurzeltiefe;
@@ -67,7 +86,7 @@ std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Erge
     r.NP = e.RNPGes + r.dNP;
     r.RSP = r.NP - cBezug * e.StabRSP / 100;
     if (!std::isfinite(r.dNP) || !std::isfinite(r.dNPGW) || !std::isfinite(r.RSP)) {
-        grund = Ue("Meldungen", "Rumpf: kein Zahlenwert");
+        grund = Rumpfgrund{Rumpfgrund::Art::KeinZahlenwert};
         return std::nullopt;
     }
     return r;

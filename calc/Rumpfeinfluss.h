@@ -20,6 +20,19 @@ struct Rumpfeinfluss {
     double RSP = 0;        ///< the CG for the calculation's static margin from NP, mm
 };
 
+/// Why the fuselage's share cannot be counted, with the lengths the reason names (mm); worded
+/// when it is shown, in the language and units of that moment.
+struct Rumpfgrund {
+    enum class Art { ZuBreit, KuerzerAlsNase, HoeheNegativ, KeineFlaeche, KeinZahlenwert };
+    Art art = Art::KeinZahlenwert;
+    double breite = 0;  ///< ZuBreit: the fuselage's width
+    double laenge = 0;  ///< KuerzerAlsNase: its length
+    double nase = 0;    ///< KuerzerAlsNase: its length ahead of the wing
+};
+
+/// "Rumpf: Breite 501 mm über einem Drittel der Spannweite", lengths in `einheit`.
+std::string RumpfgrundText(const Rumpfgrund& grund, Einheit einheit = Einheit::Millimeter);
+
 /// The fuselage's share from a calculated geometry (`g` as Berechnung left it, `e` its result):
 /// - Torenbeek (E. Torenbeek, Synthesis of Subsonic Airplane Design, App. E):
 ///   Δx_f = −(1.8 / CLα_wb)·b_f·h_f·l_fn / S + 0.273/(1 + λ) · b_f·c_g·(b − b_f) / (c̄·(b + 2.15·b_f)) · tan Λ¼
@@ -32,9 +45,10 @@ struct Rumpfeinfluss {
 /// b_f = Dmax, h_f = the height (Dmax without one), l_fn = NA, L_f = lR. Dmax or NA 0: no shift.
 /// A biplane or tandem takes the first wing's values (the fuselage sits at it) and that wing's
 /// share of the lift slope; Gilruth–White's moment and the CG refer to the combined chord.
-/// Nothing, with the German reason in `grund`, for a fuselage wider than a third of the span or
+/// Nothing, with the reason in `grund`, for a fuselage wider than a third of the span or
 /// shorter than its nose. The vortex lattice takes dxFluegel with its own share (CLaWing / CLa).
-std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Ergebnis& e, std::string& grund);
+std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Ergebnis& e,
+                                                  std::optional<Rumpfgrund>& grund);
 
 /// Both estimates in German lines, mm and % of the equivalent chord `te`, and a sentence on what
 /// they mean.

@@ -59,9 +59,9 @@ Geometrie scale() {
 Rumpfeinfluss rechnen(Geometrie g) {
     const Rechenlauf lauf = Berechnung(g, 8, g.TF.Typ, g.HLW.Typ);
     EXPECT_TRUE(lauf.ok());
-    std::string grund;
+    std::optional<Rumpfgrund> grund;
     const std::optional<Rumpfeinfluss> r = RumpfeinflussRechnen(g, lauf.ergebnis, grund);
-    EXPECT_TRUE(r) << grund;
+    EXPECT_TRUE(r) << (grund ? RumpfgrundText(*grund) : "");
     return r.value_or(Rumpfeinfluss{});
 }
 
@@ -109,7 +109,7 @@ TEST(Rumpfeinfluss, ThreeModelsWorkedByHand) {
 TEST(Rumpfeinfluss, NeutralPointAndCgMoveTogether) {
     Geometrie g = sport();
     const Rechenlauf lauf = Berechnung(g, 8, g.TF.Typ, g.HLW.Typ);
-    std::string grund;
+    std::optional<Rumpfgrund> grund;
     const std::optional<Rumpfeinfluss> r = RumpfeinflussRechnen(g, lauf.ergebnis, grund);
     ASSERT_TRUE(r);
     EXPECT_DOUBLE_EQ(r->NP, lauf.ergebnis.RNPGes + r->dNP);
@@ -142,12 +142,15 @@ TEST(Rumpfeinfluss, RefusesWhatTheEstimatesDoNotCover) {
         const char* name;
         void (*aendern)(Geometrie&);
         const char* grund;
+        const char* zoll;  // the same in inches
     };
     const Fall faelle[] = {
         {"wider than a third of the span", [](Geometrie& g) { g.Dmax = 501; },
-         "Rumpf: Breite 501 mm über einem Drittel der Spannweite"},
-        {"shorter than its nose", [](Geometrie& g) { g.lR = 200; }, "Rumpf: Länge 200 mm kürzer als die Nase 300 mm"},
-        {"negative height", [](Geometrie& g) { g.Rumpfhoehe = -5; }, "Rumpf: Höhe negativ"},
+         "Rumpf: Breite 501 mm über einem Drittel der Spannweite",
+         "Rumpf: Breite 19.72 in über einem Drittel der Spannweite"},
+        {"shorter than its nose", [](Geometrie& g) { g.lR = 200; }, "Rumpf: Länge 200 mm kürzer als die Nase 300 mm",
+         "Rumpf: Länge 7.87 in kürzer als die Nase 11.81 in"},
+        {"negative height", [](Geometrie& g) { g.Rumpfhoehe = -5; }, "Rumpf: Höhe negativ", "Rumpf: Höhe negativ"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -155,9 +158,11 @@ TEST(Rumpfeinfluss, RefusesWhatTheEstimatesDoNotCover) {
         f.aendern(g);
         const Rechenlauf lauf = Berechnung(g, 8, g.TF.Typ, g.HLW.Typ);
         ASSERT_TRUE(lauf.ok());
-        std::string grund;
+        std::optional<Rumpfgrund> grund;
         EXPECT_FALSE(RumpfeinflussRechnen(g, lauf.ergebnis, grund));
-        EXPECT_EQ(grund, f.grund);
+        ASSERT_TRUE(grund);
+        EXPECT_EQ(RumpfgrundText(*grund), f.grund);
+        EXPECT_EQ(RumpfgrundText(*grund, Einheit::Zoll), f.zoll);
     }
 }
 

@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         }
         // The fuselage's share and the recommendation: finite numbers or a reason, never both missing.
         const Beurteilung b = Beurteilen(g, e, nullptr);
-        pruefe(b.rumpf.has_value() != !b.rumpfGrund.empty(), "Rumpf: Wert oder Grund");
+        pruefe(b.rumpf.has_value() != b.rumpfGrund.has_value(), "Rumpf: Wert oder Grund");
         if (b.rumpf)
             for (double w : {b.rumpf->dNP, b.rumpf->dNPGW, b.rumpf->NP, b.rumpf->RSP})
                 pruefe(std::isfinite(w), "Rumpfeinfluss endlich");

@@ -100,10 +100,11 @@ void Rumpfdialog::rechnen() {
         return;
     }
     g.Rumpfhoehe = hoehe;
-    std::string grund;
+    std::optional<Rumpfgrund> grund;
     const std::optional<Rumpfeinfluss> r = RumpfeinflussRechnen(g, *e, grund);
-    ergebnis_->zeigen(
-        QString::fromStdString(r ? RumpfText(*r, e->tBezug, Dezimaltrenner(), AktuelleEinheit()) : grund));
+    ergebnis_->zeigen(QString::fromStdString(r       ? RumpfText(*r, e->tBezug, Dezimaltrenner(), AktuelleEinheit())
+                                             : grund ? RumpfgrundText(*grund, AktuelleEinheit())
+                                                     : std::string()));
 }
 
 }  // namespace cgplan

@@ -93,7 +93,10 @@ QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
 // The fuselage's share: the height used, the shift by both estimates and the neutral point and CG
 // with it; or why it could not be counted.
 QJsonObject rumpfAlsJson(const Beurteilung& b) {
-    if (!b.rumpf) return QJsonObject{{"ok", false}, {"message", utf8(b.rumpfGrund)}};
+    if (!b.rumpf)
+        return QJsonObject{
+            {"ok", false},
+            {"message", utf8(b.rumpfGrund ? RumpfgrundText(*b.rumpfGrund, AktuelleEinheit()) : std::string())}};
     const Rumpfeinfluss& r = *b.rumpf;
     return QJsonObject{{"Hoehe", r.hoehe}, {"dNP", r.dNP}, {"dNPGW", r.dNPGW}, {"NP", r.NP}, {"RSP", r.RSP}};
 }
