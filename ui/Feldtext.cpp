@@ -34,9 +34,7 @@ std::optional<double> Feldleser::operator()(const QLineEdit* feld) {
 std::optional<double> Feldleser::mass(const QLineEdit* feld, Groesse groesse, Einheit einheit) {
     // The value behind a text the program wrote, whichever units it wrote it in.
     if (const std::optional<double> gemerkt = GemerkterWert(feld)) return gemerkt;
-    if (const std::optional<double> getippt = MassGetippt(feld->text(), groesse, einheit);
-        getippt && !GetippteZahl(feld->text().toStdString(), AktuelleSprache() == Sprache::Deutsch))
-        return getippt;
+    if (const std::optional<double> getippt = MassGetippt(feld->text(), groesse, einheit)) return getippt;
     const std::optional<double> zahl = (*this)(feld);
     if (!zahl) return std::nullopt;
     return AusEinheit(*zahl, groesse, einheit);

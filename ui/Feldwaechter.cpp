@@ -83,7 +83,7 @@ void Feldwaechter::markieren(bool auchMitFokus) {
     const Feldwert wert = Feldlesen(feld_->text(), handler_.grenze);
     // A builder's form ("3 1/2", "90in") is no mistake; leaving the field writes it out.
     bool bauerform = false;
-    if (handler_.mass && !GetippteZahl(feld_->text().toStdString(), AktuelleSprache() == Sprache::Deutsch))
+    if (handler_.mass)
         if (const std::optional<double> grund = MassGetippt(feld_->text(), *handler_.mass, AktuelleEinheit()))
             bauerform = std::fabs(*grund) <= handler_.grenze;
     const bool falsch = !wert.zahl && !(handler_.leerErlaubt && feld_->text().trimmed().isEmpty()) && !bauerform;

@@ -74,13 +74,13 @@ void MassKopieren(QLineEdit* nach, const QLineEdit* von) {
 }
 
 std::optional<double> MassGetippt(const QString& text, Groesse groesse, Einheit einheit) {
-    return BauerEingabe(text.toStdString(), groesse, einheit, AktuelleSprache() == Sprache::Deutsch);
+    const bool deutsch = AktuelleSprache() == Sprache::Deutsch;
+    if (GetippteZahl(text.toStdString(), deutsch)) return std::nullopt;
+    return BauerEingabe(text.toStdString(), groesse, einheit, deutsch);
 }
 
 void MassAusschreiben(QLineEdit* feld, Groesse groesse) {
-    const QString text = feld->text();
-    if (GetippteZahl(text.toStdString(), false)) return;
-    const std::optional<double> grund = MassGetippt(text, groesse, AktuelleEinheit());
+    const std::optional<double> grund = MassGetippt(feld->text(), groesse, AktuelleEinheit());
     if (!grund) return;
     MassZeigen(feld, *grund, groesse, QString::fromStdString(GenauText(*grund)));
 }

@@ -50,8 +50,9 @@ void MassKopieren(QLineEdit* nach, const QLineEdit* von);
 /// MassZeigen shows it. A plain number and a typing mistake stay as they are.
 void MassAusschreiben(QLineEdit* feld, Groesse groesse);
 
-/// Whether the text is a form MassAusschreiben takes; its value in mm or g, a bare number taken
-/// in `einheit`.
+/// The value (mm or g) of a builder's form ("3 1/2", "90in", "30lb"), a bare number taken in
+/// `einheit`; nothing for a plain number (which the field reads as it stands) and for anything
+/// that is no length or weight.
 std::optional<double> MassGetippt(const QString& text, Groesse groesse, Einheit einheit);
 
 /// A caption that names the units ("Tragflügel (Werte in mm)", " Gewicht (p)") as the units
