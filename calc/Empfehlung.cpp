@@ -78,8 +78,10 @@ std::string EmpfehlungsText(const Empfehlung& emp, char dezimal, Einheit einheit
                                   mm(hinten)});
     }
     if (emp.seitenflaeche)
-        text += '\n' + Einsetzen(Ue("Empfehlung", "V-Leitwerk: seitenwirksame Fläche F·sin²Γ = %1 dm²"),
-                                 {Muster(*emp.seitenflaeche / 10000, "0.00", dezimal)});
+        text += '\n' +
+                MitEinheitenwoertern(Einsetzen(Ue("Empfehlung", "V-Leitwerk: seitenwirksame Fläche F·sin²Γ = %1 dm²"),
+                                               {Flaechenzahl(*emp.seitenflaeche, einheit, dezimal)}),
+                                     einheit);
     if (emp.ohneRumpf)
         text += '\n' + Einsetzen(Ue("Empfehlung", "Ohne Rumpfeinfluss gerechnet: %1"),
                                  {RumpfgrundText(*emp.ohneRumpf, einheit)});

@@ -246,11 +246,6 @@ std::string Konfigurationszeile(const Leitwerk& lw, const Rechenlauf& lauf, char
     };
     const std::string hoehe =
         einheit == Einheit::Zoll ? kurz(InEinheit(lw.Hoehe, Groesse::Laenge, einheit), "0.00") : kurz(lw.Hoehe, "0");
-    const auto flaeche = [&] {
-        return einheit == Einheit::Zoll
-                   ? Muster(InEinheit(lauf.ergebnis.FHwirk, Groesse::Flaeche, einheit), "0.0", dezimal)
-                   : Muster(lauf.ergebnis.FHwirk / 10000, "0.00", dezimal);
-    };
     // The sentences name millimetres and dm²; in inches the words follow the numbers.
     const auto satz = [einheit](const std::string& text) { return MitEinheitenwoertern(text, einheit); };
     const Ergebnis& e = lauf.ergebnis;
@@ -259,7 +254,7 @@ std::string Konfigurationszeile(const Leitwerk& lw, const Rechenlauf& lauf, char
             if (!lauf.ok())
                 return satz(Einsetzen(Ue("Meldungen", "V-Leitwerk %1°, Höhe %2 mm"), {kurz(lw.Winkel, "0.0"), hoehe}));
             return satz(Einsetzen(Ue("Meldungen", "V-Leitwerk %1°, Höhe %2 mm: wirksame Fläche F·cos²Γ = %3 dm²"),
-                                  {kurz(lw.Winkel, "0.0"), hoehe, flaeche()}));
+                                  {kurz(lw.Winkel, "0.0"), hoehe, Flaechenzahl(e.FHwirk, einheit, dezimal)}));
         case Leitwerksform::Ente:
             if (!lauf.ok()) return satz(Einsetzen(Ue("Meldungen", "Ente, Höhe %1 mm"), {hoehe}));
             return satz(Einsetzen(Ue("Meldungen", "Ente, Höhe %1 mm: Aufwind an der Ente × %2, Abwind am Flügel × %3"),

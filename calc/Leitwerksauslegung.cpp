@@ -160,13 +160,10 @@ std::vector<std::string> AuslegungsText(const Geometrie& g, const Leitwerksgroes
              : Einsetzen(Ue("Meldungen", "Leitwerksvolumen jetzt: %1 (Modelle meist %2 bis %3, Kunstflug bis %4)"),
                          {zahl(r.VH, "0.00"), zahl(0.35, "0.00"), zahl(0.6, "0.0"), zahl(0.7, "0.0")}));
     if (art == Auslegung::Flaeche)
-        zeilen.push_back(Einsetzen(
-            ente ? Ue("Meldungen", "Entenfläche mal %1: %2, alle Maße mal %3")
-                 : Ue("Meldungen", "Leitwerksfläche mal %1: %2, alle Maße mal %3"),
-            {zahl(r.faktor, "0.000"),
-             einheit == Einheit::Zoll ? zahl(InEinheit(r.FHLW * 10000, Groesse::Flaeche, einheit), "0.0") + " in²"
-                                      : zahl(r.FHLW, "0.00") + " dm²",
-             zahl(std::sqrt(r.faktor), "0.000")}));
+        zeilen.push_back(Einsetzen(ente ? Ue("Meldungen", "Entenfläche mal %1: %2, alle Maße mal %3")
+                                        : Ue("Meldungen", "Leitwerksfläche mal %1: %2, alle Maße mal %3"),
+                                   {zahl(r.faktor, "0.000"), Flaechenangabe(r.FHLW * 10000, einheit, dezimal),
+                                    zahl(std::sqrt(r.faktor), "0.000")}));
     else if (ente)
         //: TF: Tragflügel, the wing. VK: Vorderkante, the leading edge (LE).
         zeilen.push_back(Einsetzen(Ue("Meldungen", "Abstand VK Ente / VK TF: %1"), {laenge(-r.RH, "0.0")}));

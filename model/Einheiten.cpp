@@ -222,6 +222,15 @@ std::string Massangabe(double grund, Groesse groesse, Einheit einheit, char dezi
     return MassZahl(grund, groesse, einheit, dezimal, muster) + ' ' + Einheitenzeichen(groesse, einheit);
 }
 
+std::string Flaechenzahl(double mm2, Einheit einheit, char dezimal) {
+    if (einheit == Einheit::Millimeter) return Muster(mm2 / 10000, "0.00", dezimal);
+    return Muster(InEinheit(mm2, Groesse::Flaeche, einheit), "0.0", dezimal);
+}
+
+std::string Flaechenangabe(double mm2, Einheit einheit, char dezimal) {
+    return Flaechenzahl(mm2, einheit, dezimal) + (einheit == Einheit::Millimeter ? " dm\xC2\xB2" : " in\xC2\xB2");
+}
+
 std::string MitEinheitenwoertern(std::string_view text, Einheit einheit) {
     if (einheit == Einheit::Millimeter) return std::string(text);
     // A word stands between characters that are no letters (a byte of a UTF-8 letter counts as one).

@@ -50,6 +50,11 @@ std::string MassZahl(double grund, Groesse groesse, Einheit einheit, char dezima
 std::string Massangabe(double grund, Groesse groesse, Einheit einheit, char dezimal = '.',
                        std::string_view muster = "0");
 
+/// An area of the record (mm²) for a sentence: in dm² with two decimals, in inches in² with one;
+/// `Flaechenangabe` with its unit ("12.50 dm²", "193.8 in²").
+std::string Flaechenzahl(double mm2, Einheit einheit, char dezimal = '.');
+std::string Flaechenangabe(double mm2, Einheit einheit, char dezimal = '.');
+
 /// A sentence that names its units as the words "mm", "g", "dm²" and "p/dm²" (or "g/dm²"),
 /// with those words as `einheit` names them: "in", "oz", "in²", "oz/ft²". Its numbers are the
 /// caller's to convert; in millimetres the sentence as it is.

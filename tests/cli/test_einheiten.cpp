@@ -3,6 +3,7 @@
 #include "model/Einheiten.h"
 #include "tests/CliAufruf.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -82,6 +83,17 @@ TEST(CliEinheiten, CalcTextInInches) {
     EXPECT_TRUE(a.out.contains("oz/ft²"));
     EXPECT_TRUE(a.out.contains("Empfohlener Schwerpunkt 3.98 in")) << a.out.toStdString();
     EXPECT_FALSE(a.out.contains(" mm")) << a.out.toStdString();
+}
+
+// No millimetre, gram or square decimetre is left in the text of any example in inches: V-tail,
+// canard, flying wing, biplane and tandem lines, the lattice's and the recommendation's included.
+TEST(CliEinheiten, EveryExampleSpeaksInches) {
+    for (const QString& name : QDir(QStringLiteral(CGPLAN_EXAMPLES)).entryList({"*.GEO"})) {
+        const Aufruf a =
+            cli({"calc", "--units", "in", "--vlm", "--mesh", "coarse", beispiel(name.toUtf8().constData())});
+        for (const char* wort : {" mm", "dm²", " g ", "p/dm"})
+            EXPECT_FALSE(a.out.contains(QString::fromUtf8(wort))) << name.toStdString() << ": " << a.out.toStdString();
+    }
 }
 
 // The weighing example as US builders meet it: 90 in between the supports, 30 lb and 5 lb; the
