@@ -7,11 +7,13 @@
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -188,6 +190,31 @@ private slots:
         dx->setText(QStringLiteral("2 1/2"));
         anordnung->findChild<QPushButton*>("Uebernehmen")->click();
         QCOMPARE(g().ZweiterFluegel->dx, 63.5);
+    }
+
+    // Every example calculated in inches: no word, spoken name or description in the window still
+    // says millimetres, grams or square decimetres.
+    void noMillimetreLeftInTheWindow() {
+        const QRegularExpression alt(QStringLiteral("\\bmm\\b|dm²|\\(p\\)|\\bg\\b"));
+        menue("MZoll");
+        for (const QString& name : QDir(QStringLiteral(CGPLAN_EXAMPLES)).entryList({"*.GEO"})) {
+            laden(QDir(QStringLiteral(CGPLAN_EXAMPLES)).filePath(name));
+            fenster->findChild<QPushButton*>("Bef_Berechnung")->click();
+            // The grid first, then the picture with its marks and spoken description.
+            for (int bild = 0; bild < 2; ++bild) {
+                if (bild) kaestchen("ChkGrafik")->click();
+                for (QWidget* w : fenster->findChildren<QWidget*>()) {
+                    if (!w->isVisible()) continue;
+                    QStringList texte{w->accessibleName(), w->accessibleDescription(), w->toolTip()};
+                    if (auto* l = qobject_cast<QLabel*>(w)) texte << l->text();
+                    if (auto* f = qobject_cast<QLineEdit*>(w)) texte << f->text();
+                    if (auto* r = qobject_cast<QGroupBox*>(w)) texte << r->title();
+                    for (const QString& t : texte)
+                        QVERIFY2(!t.contains(alt), qPrintable(name + ": " + w->objectName() + ": " + t));
+                }
+            }
+            QVERIFY(w("picGrafik")->isVisible());
+        }
     }
 
     // The grid in inches (a decimal more), square inches and oz/ft²; the CG line in inches.
