@@ -180,8 +180,7 @@ std::string zollText(const Ergebnisbox& box, double wert, char dezimal) {
         case Masseinheit::Laenge:
             return Muster(InEinheit(wert, Groesse::Laenge, Einheit::Zoll), (std::string(box.muster) + ".0").c_str(),
                           dezimal);
-        case Masseinheit::Flaeche:
-            return Muster(InEinheit(wert * 10000, Groesse::Flaeche, Einheit::Zoll), "####0.0", dezimal);
+        case Masseinheit::Flaeche: return Flaechenzahl(wert * 10000, Einheit::Zoll, dezimal);
         case Masseinheit::Belastung:
             return Muster(InEinheit(wert, Groesse::Flaechenbelastung, Einheit::Zoll), "##0.0", dezimal);
         case Masseinheit::Zahl: break;
