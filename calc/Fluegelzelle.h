@@ -23,13 +23,15 @@ struct Zelle {
 };
 
 /// The cell of the reduced first wing `TF` and second wing `z` (both after ErsatzRechteck): each
-/// wing with its own lift slope at its equivalent rectangle's quarter-chord point, its angle of
-/// attack changed by the other's horseshoe vortex (bound and trailing, with the height; both ways
-/// at once, as in M. M. Munk's biplane theory, NACA Report 151). The downwash is taken at the
-/// three-quarter-chord point, where a flat plate's lift answers a varying downwash, and its rise
-/// over the chord gives each wing a moment of its own (thin-aerofoil theory). The same holds for a
-/// tandem, whose front wing sits in the rear wing's upwash and rear wing in the front wing's
-/// downwash. The neutral point is the lift-slope-weighted mean of the two points with those moments.
+/// wing with its own lift slope at its aerodynamic centre (the quarter point of its mean chord, moved
+/// forward by the flat wing's 0.065/Λ of the chord), its angle of attack changed by the other's
+/// flow, both ways at once, as in M. M. Munk's biplane theory (NACA Report 151). Each wing's flow is
+/// that of its elliptic span loading along its quarter-chord line with the wake trailing straight
+/// back, taken at the other wing's three-quarter-chord line (where a flat plate's lift answers a
+/// varying downwash) and averaged over that wing's span by its chord; the rise of the downwash over
+/// the chord gives each wing a moment of its own (thin-aerofoil theory). The same holds for a
+/// tandem, whose front wing sits in the rear wing's upwash and rear wing in the front wing's wake.
+/// The neutral point is the lift-slope-weighted mean of the two points with those moments.
 /// Nothing, with the German reason in `grund`, where the estimate does not hold: a biplane's
 /// wings in one plane, a tandem's second wing not wholly behind the first.
 std::optional<Zelle> ZelleRechnen(const Grundriss& TF, const Zweitfluegel& z, std::string& grund);

@@ -41,6 +41,17 @@ Geometrie zelle(Anordnung art, double dx, double dz, bool mitLeitwerk = false) {
     return g;
 }
 
+// A single taper of span B, root chord t0, tip chord t1 whose tip leading edge lies x1 behind the root's.
+Grundriss trapez(float B, float t0, float t1, float x1) {
+    Grundriss f;
+    f.Typ = Trapeztyp::Einfachtrapez;
+    f.B = B;
+    f.t[Innen] = t0;
+    f.t[Aussen] = t1;
+    f.x[Aussen] = x1;
+    return f;
+}
+
 Rechenlauf handbuch(Geometrie g) {
     Rechenlauf lauf = Berechnung(g, 10, g.TF.Typ, g.HLW.Typ);
     EXPECT_TRUE(lauf.ok()) << FehlerText(lauf);
@@ -74,9 +85,10 @@ TEST(Fluegelzelle, SecondWingOfNoSpanIsTheMonoplane) {
 
 // What the builders' rule of thumb gets right and where it misleads.
 TEST(Fluegelzelle, HandbookAgainstTheAreaWeightedMean) {
-    // Equal wings far apart, unstaggered: the area-weighted mean.
+    // Equal wings far apart, unstaggered: the area-weighted mean of their aerodynamic centres,
+    // each 0.065/Λ of its chord ahead of its quarter point (1600 × 200 mm: Λ = 8).
     const Zelle fern = *handbuch(zelle(Anordnung::Doppeldecker, 0, -4000)).ergebnis.zelle;
-    EXPECT_NEAR(fern.NP, fern.NPFlaechenmittel, 0.001 * fern.tBezug);
+    EXPECT_NEAR(fern.NP, fern.NPFlaechenmittel - 0.065 * 200 / 8, 0.001 * fern.tBezug);
     EXPECT_NEAR(fern.anteil[0], 0.5, 1e-9);
     // The upper wing ahead carries more: the neutral point lies forward of the mean, and more so
     // the closer the wings; the lower wing ahead is the mirror image.
@@ -189,6 +201,57 @@ TEST(Fluegelzelle, LatticeConvergesAndTheHandbookStaysForward) {
         const auto& a = *normal.anteile;
         EXPECT_NEAR(a[0] + a[1] + a[2], 1, 1e-9);
         EXPECT_EQ(a[2] == 0, f.g.HLW.B == 0);
+    }
+}
+
+// The handbook's cell against AVL 3.40 (M. Drela, H. Youngren), run on the same flat planforms:
+// 12 chordwise (cosine) × 30 spanwise (−sine) vortices a half, Xnp from its stability derivatives
+// at α = 0. The handbook lies within 1 % of the combined chord behind AVL's neutral point, or
+// forward of it: tandems in one plane with a swept rear wing, biplanes of aspect ratio 4 to 8.
+TEST(Fluegelzelle, HandbookWithinOnePercentOfAvlOrForward) {
+    const struct {
+        const char* fall;
+        Grundriss oben;
+        Anordnung art;
+        double dx, dz;
+        Grundriss zweiter;
+        double avl;  // mm behind the first wing's root leading edge
+    } faelle[] = {
+        {"tandem, tapered", trapez(1500, 180, 150, 20), Anordnung::Tandem, 700, 0, trapez(1500, 180, 150, 20), 326.60},
+        {"tandem, swept rear wing", trapez(1500, 180, 150, 20), Anordnung::Tandem, 700, 0, trapez(1500, 180, 120, 150),
+         337.53},
+        {"tandem, both swept", trapez(1500, 200, 120, 50), Anordnung::Tandem, 600, 0, trapez(1500, 200, 100, 250),
+         322.10},
+        {"tandem, straight front, swept rear", trapez(1200, 200, 100, 0), Anordnung::Tandem, 800, 0,
+         trapez(1200, 200, 100, 300), 396.14},
+        {"tandem, rear wing raised", trapez(1500, 180, 150, 20), Anordnung::Tandem, 700, 60,
+         trapez(1500, 180, 120, 150), 344.97},
+        {"tandem, small rear wing", trapez(1500, 200, 150, 30), Anordnung::Tandem, 600, 50, trapez(900, 150, 100, 40),
+         182.21},
+        {"tandem, larger rear wing below", trapez(1000, 150, 150, 0), Anordnung::Tandem, 500, -30,
+         trapez(1400, 200, 120, 60), 328.50},
+        {"biplane, aspect ratio 6, gap two chords", rechteck(1200, 200), Anordnung::Doppeldecker, 0, -400,
+         rechteck(1200, 200), 46.45},
+        {"biplane, aspect ratio 6, gap one chord", rechteck(1200, 200), Anordnung::Doppeldecker, 0, -200,
+         rechteck(1200, 200), 44.21},
+        {"biplane, aspect ratio 4, gap two chords", rechteck(800, 200), Anordnung::Doppeldecker, 0, -400,
+         rechteck(800, 200), 45.17},
+        {"biplane, staggered", rechteck(1200, 200), Anordnung::Doppeldecker, 100, -200, rechteck(1200, 200), 89.92},
+        {"biplane, negative stagger", rechteck(1200, 200), Anordnung::Doppeldecker, -100, -250, rechteck(1200, 200),
+         -8.28},
+        {"sesquiplane", trapez(1200, 220, 190, 15), Anordnung::Doppeldecker, 60, -250, trapez(800, 150, 120, 20),
+         66.86},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Geometrie g;
+        g.TF = f.oben;
+        g.Gew = 1500;
+        g.ZweiterFluegel = Zweitfluegel{f.art, f.zweiter, f.dx, f.dz};
+        const Ergebnis e = handbuch(g).ergebnis;
+        EXPECT_LE(e.RNPGes - f.avl, 0.01 * e.tBezug);
+        // Forward, but not absurdly so: within 8 % of the chord.
+        EXPECT_GE(e.RNPGes - f.avl, -0.08 * e.tBezug);
     }
 }
 
