@@ -61,6 +61,11 @@ void empfehlungSymbol(QPainter& m, QPointF p, double d) {
     m.drawPolygon(QPolygonF{p + QPointF(0, 0.3 * d), p + QPointF(d / 2, 1.2 * d), p + QPointF(-d / 2, 1.2 * d)});
 }
 
+void hintenSymbol(QPainter& m, QPointF p, double d) {
+    m.setPen(stift(QColor(192, 0, 0), 0.8));
+    m.drawLine(p + QPointF(0, 0.3 * d), p + QPointF(0, 1.2 * d));
+}
+
 // The calculation's neutral point: a dark blue ring crossed diagonally inside, so that it
 // stays distinct where the vortex lattice's lies on it.
 void handbuchNeutralpunktSymbol(QPainter& m, QPointF p, double d) {
@@ -95,6 +100,7 @@ void flugzeugMalen(QPainter& m, const Werkstattzeichnung& z, const QTransform& t
         neutralpunktSymbol(m, t.map(QPointF(z.neutralpunktWirbelgitter->x, z.neutralpunktWirbelgitter->y)));
     if (z.schwerpunkt) schwerpunktSymbol(m, t.map(QPointF(z.schwerpunkt->x, z.schwerpunkt->y)));
     if (z.empfohlen) empfehlungSymbol(m, t.map(QPointF(z.empfohlen->x, z.empfohlen->y)));
+    if (z.hinten) hintenSymbol(m, t.map(QPointF(z.hinten->x, z.hinten->y)));
     if (z.vorn) {
         // Up on paper is -y.
         m.setPen(stift(Qt::darkBlue, 0.6));

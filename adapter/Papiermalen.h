@@ -42,8 +42,10 @@ void text(QPainter& m, const QRectF& r, const QString& t, double mm, int ausrich
 /// The marks of CG, vortex-lattice and handbook neutral point, `d` mm across on paper.
 void schwerpunktSymbol(QPainter& m, QPointF p, double d = 4);
 void neutralpunktSymbol(QPainter& m, QPointF p, double d = 5);
-/// The recommended CG: a red open triangle of fixed size pointing up at `p` from below.
+/// The first-flight CG: a red open triangle of fixed size pointing up at `p` from below.
 void empfehlungSymbol(QPainter& m, QPointF p, double d = 5);
+/// The aft limit: a red bar as high as that triangle, below the axis at `p`.
+void hintenSymbol(QPainter& m, QPointF p, double d = 5);
 void handbuchNeutralpunktSymbol(QPainter& m, QPointF p, double d = 6);
 
 QPolygonF vieleck(const std::vector<Punkt2>& punkte, const QTransform& t);

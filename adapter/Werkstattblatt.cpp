@@ -73,12 +73,28 @@ void legende(QPainter& m, const Werkstattzeichnung& z, const QRectF& r) {
     });
     zeile(Tr("Werkstatt", "Schwerpunkt"), [&](QPointF p) { schwerpunktSymbol(m, p + QPointF(5, 0)); });
     if (z.empfohlen)
-        zeile(Tr("Werkstatt", "empfohlener Schwerpunkt"), [&](QPointF p) { empfehlungSymbol(m, p + QPointF(5, -3)); });
+        zeile(Tr("Werkstatt", "Erstflug-Schwerpunkt"), [&](QPointF p) { empfehlungSymbol(m, p + QPointF(5, -3)); });
+    if (z.hinten) zeile(Tr("Werkstatt", "hinterste Lage"), [&](QPointF p) { hintenSymbol(m, p + QPointF(5, -3)); });
     if (z.neutralpunkt)
         zeile(Tr("Werkstatt", "Neutralpunkt"), [&](QPointF p) { handbuchNeutralpunktSymbol(m, p + QPointF(5, 0)); });
     if (z.neutralpunktWirbelgitter)
         zeile(Tr("Werkstatt", "Neutralpunkt (Wirbelgitter)"),
               [&](QPointF p) { neutralpunktSymbol(m, p + QPointF(5, 0)); });
+}
+
+// Below the drawing, above legend and title block: room for three lines of lettering.
+const QRectF empfehlungsbereich(15, 142, 267, 9.5);
+
+// The CG to fly in the words of the window, across the sheet below the drawing.
+void empfehlungMalen(QPainter& m, const std::vector<std::string>& zeilen, const QRectF& r) {
+    QStringList text;
+    for (const std::string& z : zeilen) text << QString::fromStdString(z);
+    m.save();
+    m.setFont(schrift(m, 2.5));
+    m.setPen(Qt::black);
+    m.setClipRect(r, Qt::IntersectClip);
+    m.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text.join('\n'));
+    m.restore();
 }
 
 void titelblock(QPainter& m, const Titelblock& t, const QRectF& r) {
@@ -95,13 +111,19 @@ void titelblock(QPainter& m, const Titelblock& t, const QRectF& r) {
 
 }  // namespace
 
-Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const QString& modell, const QString& datei,
-                              std::optional<double> NP, const std::optional<Empfehlung>& empfehlung) {
+Werkstattdaten WerkstattDaten(const Auswertung& a, const QString& modell, const QString& datei,
+                              std::optional<double> NP) {
     Werkstattdaten d;
-    const Ergebnis& e = lauf.ergebnis;
-    d.zeichnung = WerkstattZeichnen(
-        g, Marken{e.RSP, e.RNPGes, NP, empfehlung ? std::optional<double>(empfehlung->RSP) : std::nullopt}, true,
-        AktuelleEinheit());
+    const Geometrie& g = a.g;
+    const Ergebnis& e = a.lauf.ergebnis;
+    const Empfehlung* emp = a.empfehlung();
+    Marken marken{e.RSP, e.RNPGes, NP, std::nullopt, std::nullopt};
+    if (emp) {
+        marken.empfohlen = emp->erstflug;
+        marken.hinten = emp->RSP;
+    }
+    const Einheit einheit = AktuelleEinheit();
+    d.zeichnung = WerkstattZeichnen(g, marken, true, einheit);
     // Names from outside reach the sheet, its title and the DXF as printable text only.
     d.titel.modell = modell.isEmpty() ? Tr("Werkstatt", "(ohne Namen)") : Druckbar(modell);
     d.titel.datei =
@@ -111,15 +133,17 @@ Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const 
     d.titel.datum = Tr("Werkstatt", "Datum: %1").arg(QDate::currentDate().toString(Tr("Werkstatt", "dd.MM.yyyy")));
     std::map<std::string, QString> box;
     // The numbers in the units shown; the words name them.
-    const Einheit einheit = AktuelleEinheit();
     const auto laenge = [einheit](double mm) {
         return QString::fromStdString(MassZahl(mm, Groesse::Laenge, einheit, '.', "####0"));
     };
+    const auto lage = [einheit](double mm) { return QString::fromStdString(Schwerpunktangabe(mm, einheit, '.')); };
     for (const auto& [name, t] : ErgebnisTexte(g, e, '.', einheit)) box[name] = QString::fromStdString(t).trimmed();
     d.titel.ergebnisse = {
-        //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
-        MitEinheitenwoertern(Tr("Werkstatt", "Neutralpunkt: %1 mm (%2 % tE)"))
-            .arg(box["Text_RNP_3"], box["Text_RNPP_3"]),
+        emp && emp->ohneProzentlage
+            ? MitEinheitenwoertern(Tr("Werkstatt", "Neutralpunkt: %1 mm")).arg(box["Text_RNP_3"])
+            //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
+            : MitEinheitenwoertern(Tr("Werkstatt", "Neutralpunkt: %1 mm (%2 % tE)"))
+                  .arg(box["Text_RNP_3"], box["Text_RNPP_3"]),
         MitEinheitenwoertern(Tr("Werkstatt", "Schwerpunkt: %1 mm bei %2 % Stabilitätsmaß"))
             .arg(einheit == Einheit::Millimeter ? QString::fromStdString(SchwerpunktZahl(e.RSP)).trimmed()
                                                 : laenge(e.RSP),
@@ -132,12 +156,14 @@ Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const 
     if (NP)
         d.titel.ergebnisse
             << MitEinheitenwoertern(Tr("Werkstatt", "Neutralpunkt (Wirbelgitter): %1 mm")).arg(laenge(*NP));
-    if (empfehlung)
-        d.titel.ergebnisse << MitEinheitenwoertern(
-                                  empfehlung->grundlage == Grundlage::Wirbelgitter
-                                      ? Tr("Werkstatt", "Empfohlener Schwerpunkt: %1 mm (Wirbelgitter mit Rumpf)")
-                                      : Tr("Werkstatt", "Empfohlener Schwerpunkt: %1 mm (Handbuch mit Rumpf)"))
-                                  .arg(laenge(empfehlung->RSP));
+    if (emp) {
+        //: %1 and %2: positions with their unit ("85 mm", "3.35 in").
+        d.titel.ergebnisse
+            << Tr("Werkstatt", "Erstflug-Schwerpunkt %1, hinterste Lage %2").arg(lage(emp->erstflug), lage(emp->RSP));
+        // The whole recommendation below the drawing, in the words of the window and cgplan-cli.
+        for (const QString& zeile : QString::fromStdString(EmpfehlungsText(*emp, '.', einheit)).split('\n'))
+            d.zeichnung.empfehlung.push_back(Druckbar(zeile).toStdString());
+    }
     return d;
 }
 
@@ -161,6 +187,7 @@ void BlattMalen(QPainter& m, const Werkstattzeichnung& z, const Titelblock& tite
         }
     }
     flugzeugMalen(m, z, t, lage.massstab / faktor);
+    empfehlungMalen(m, z.empfehlung, empfehlungsbereich);
     legende(m, z, QRectF(15, 152, 80, 40));
     massstabsbalken(m, QPointF(108, 185), lage.massstab, faktor);
     titelblock(m, titel, QRectF(182, 150, 100, 45));

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "calc/Berechnung.h"
-#include "calc/Empfehlung.h"
+#include "calc/Auswertung.h"
 #include "graphics/Blattlage.h"
 #include "graphics/Werkstatt.h"
 
@@ -24,16 +23,16 @@ struct Titelblock {
     QStringList ergebnisse;  ///< lines such as "Neutralpunkt: 159 mm", rounded as the grid does
 };
 
-/// The drawing and title block of a calculated geometry: `g` as the calculation left it,
-/// `lauf` its outcome (which must be ok), the model name and file, and the vortex-lattice
-/// neutral point where it was asked for, the recommended CG where there is one. The numbers are
-/// rounded as the result grid rounds.
+/// The drawing and title block of an evaluated geometry (`a`, whose calculation must have gone
+/// through), the model name and file, and the vortex-lattice neutral point where it was asked
+/// for; the first-flight CG and the aft limit marked, the recommendation below the drawing. The
+/// numbers are rounded as the result grid rounds.
 struct Werkstattdaten {
     Werkstattzeichnung zeichnung;
     Titelblock titel;
 };
-Werkstattdaten WerkstattDaten(const Geometrie& g, const Rechenlauf& lauf, const QString& modell, const QString& datei,
-                              std::optional<double> NP, const std::optional<Empfehlung>& empfehlung);
+Werkstattdaten WerkstattDaten(const Auswertung& a, const QString& modell, const QString& datei,
+                              std::optional<double> NP);
 
 /// Paints the sheet that explains itself (A4 landscape, `maler` in mm): the whole aircraft in
 /// a frame at a usual scale, legend, scale bar and title block; with `raster` the sheets of a

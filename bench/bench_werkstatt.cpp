@@ -1,7 +1,7 @@
 // The workshop sheet (A4) as PNG at rising resolutions, as `cgplan-cli draw --dpi` writes it:
 // painted in strips, so time grows with the pixels and memory stays that of one strip.
 #include "adapter/Werkstattblatt.h"
-#include "calc/Berechnung.h"
+#include "calc/Auswertung.h"
 #include "tests/Beispiele.h"
 
 #include <QGuiApplication>
@@ -13,9 +13,9 @@ using namespace cgplan;
 namespace {
 
 void BM_WerkstattPng(benchmark::State& state) {
-    Geometrie g = beispiele::Dreifach();
-    const Rechenlauf lauf = Berechnung(g, 8, g.TF.Typ, g.HLW.Typ);
-    const Werkstattdaten d = WerkstattDaten(g, lauf, "Dreifach", "Dreifach.GEO", std::nullopt, std::nullopt);
+    const Geometrie g = beispiele::Dreifach();
+    const Werkstattdaten d =
+        WerkstattDaten(Auswerten(g, 8, g.TF.Typ, g.HLW.Typ), "Dreifach", "Dreifach.GEO", std::nullopt);
     const int dpi = static_cast<int>(state.range(0));
     for (auto _ : state) {
         QString fehler;

@@ -7,27 +7,33 @@
 
 namespace cgplan {
 
-Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const Auswiegeauftrag& auftrag, char dezimal,
-                                   Einheit einheit) {
+Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const Empfehlung& emp,
+                                   const Auswiegeauftrag& auftrag, char dezimal, Einheit einheit) {
     Auswiegebericht b;
     b.waegung = Auswiegen(auftrag.auflagen, b.grund);
     if (!b.waegung) return b;
     const Waegung& w = *b.waegung;
     const auto zahl = [dezimal](double wert, const char* muster) { return Muster(wert, muster, dezimal); };
-    const auto laenge = [&](double mm) { return Massangabe(mm, Groesse::Laenge, einheit, dezimal); };
+    const auto laenge = [&](double mm) { return Schwerpunktangabe(mm, einheit, dezimal); };
     const auto gewicht = [&](double gramm) { return Massangabe(gramm, Groesse::Gewicht, einheit, dezimal); };
-    // A biplane's or tandem's combined chord, as the calculation's margins.
+    // A biplane's or tandem's combined chord, as the calculation's margins; the margin from the
+    // neutral point the recommended CG stands on, so that the target's margin and this one agree.
     const double te = e.tBezug;
-    b.CGP = 100 * (w.xCG - e.xBezug) / te;
-    b.stab = 100 * (e.RNPGes - w.xCG) / te;
-    b.zeilen.push_back(
-        //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
-        Einsetzen(Ue("Auswiegen", "Schwerpunkt gewogen: %1 = %2 % tE"), {laenge(w.xCG), zahl(b.CGP, "0.0")}));
+    b.stab = 100 * (emp.NP - w.xCG) / te;
+    if (emp.ohneProzentlage) {
+        b.zeilen.push_back(Einsetzen(Ue("Auswiegen", "Schwerpunkt gewogen: %1"), {laenge(w.xCG)}));
+    } else {
+        b.CGP = 100 * (w.xCG - e.xBezug) / te;
+        b.zeilen.push_back(
+            //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
+            Einsetzen(Ue("Auswiegen", "Schwerpunkt gewogen: %1 = %2 % tE"), {laenge(w.xCG), zahl(*b.CGP, "0.0")}));
+    }
+    //: %2: the neutral point with its unit; %3: what it stands on ("Wirbelgitter mit Rumpf (Gilruth–White)").
     b.zeilen.push_back(Einsetzen(b.stab < 0 ? Ue("Auswiegen",
-                                                 "Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2): "
+                                                 "Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2, %3): "
                                                  "instabil, der Schwerpunkt liegt hinter dem Neutralpunkt")
-                                            : Ue("Auswiegen", "Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2)"),
-                                 {zahl(b.stab, "0.0"), laenge(e.RNPGes)}));
+                                            : Ue("Auswiegen", "Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2, %3)"),
+                                 {zahl(b.stab, "0.0"), laenge(emp.NP), GrundlageText(emp)}));
     b.zeilen.push_back(Einsetzen(Ue("Auswiegen", "Ziel: %1"), {laenge(auftrag.ziel)}));
 
     b.gew = w.M;

@@ -2,6 +2,7 @@
 
 #include "calc/Auswiegen.h"
 #include "calc/Berechnung.h"
+#include "calc/Empfehlung.h"
 #include "model/Einheiten.h"
 #include "model/Geometrie.h"
 
@@ -21,9 +22,10 @@ struct Auswiegeauftrag {
 
 /// A weighing of a calculated model: its numbers and the lines both programs show.
 struct Auswiegebericht {
-    std::optional<Waegung> waegung;      ///< nothing when the supports give no CG (`grund` says why)
-    double CGP = 0;                      ///< the weighed CG, % of the equivalent chord
-    double stab = 0;                     ///< the static margin it leaves, %
+    std::optional<Waegung> waegung;  ///< nothing when the supports give no CG (`grund` says why)
+    std::optional<double>
+        CGP;  ///< the weighed CG, % of the reference chord (none for a tandem whose chord starts between its wings)
+    double stab = 0;                     ///< the static margin it leaves from the recommendation's neutral point, %
     std::optional<double> ballast;       ///< g
     std::optional<double> verschiebung;  ///< mm, positive rearwards
     double gew = 0;                      ///< weight with the ballast, g
@@ -34,12 +36,13 @@ struct Auswiegebericht {
     bool ok() const { return waegung && grund.empty(); }
 };
 
-/// The weighed CG, the margin it leaves (said "instabil" below 0), and the ballast or the move
-/// of a mass that puts the CG on the target. A move that would carry the mass beyond the
+/// The weighed CG, the margin it leaves from the neutral point the recommendation `emp` stands on
+/// (said "instabil" below 0, the basis named), and the ballast or the move of a mass that puts the
+/// CG on the target. A move that would carry the mass beyond the
 /// fuselage (further than its length `lR`, or ahead of the nose or behind the tail end when it
 /// starts at the weighed CG) is refused as the wrong side of the target is. Numbers with the
 /// decimal separator `dezimal`, lengths and weights in `einheit` (the numbers stay mm and g).
-Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const Auswiegeauftrag& auftrag, char dezimal,
-                                   Einheit einheit = Einheit::Millimeter);
+Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const Empfehlung& emp,
+                                   const Auswiegeauftrag& auftrag, char dezimal, Einheit einheit = Einheit::Millimeter);
 
 }  // namespace cgplan

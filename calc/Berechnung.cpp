@@ -199,6 +199,7 @@ Rechenlauf Berechnung(Geometrie& g, double stabilitaetsmass, Trapeztyp fluegelTy
     e.Stab1 = 100 * m1;
     e.Stab2 = 100 * m2;
     e.StabRSP = 100 * (e.RNPGes - e.RSP) / e.tBezug;
+    e.StabGefragt = stabilitaetsmass;
     e.GzuF = Einfach(g.Gew / traegerTF.F * 10000);
 
     for (double wert :

@@ -20,7 +20,8 @@ struct Ergebnis {
     double R = 0;                ///< lever arm between wing and tail neutral points, mm
     double deda = 0;             ///< downwash factor (for a canard: 1 + the wing's upwash at it)
     double RSP = 0;              ///< CG for the desired margin, mm
-    double StabRSP = 0;          ///< margin belonging to RSP, %
+    double StabRSP = 0;          ///< margin belonging to RSP, % (as the positions give it back)
+    double StabGefragt = 0;      ///< the margin asked for, %, as given
     double RSP1 = 0;             ///< aft limit of the recommended range, mm
     double RSP2 = 0;             ///< forward limit of the recommended range, mm
     double Stab1 = 0;            ///< margin of RSP1, %

@@ -1,5 +1,6 @@
 #include "calc/Ergebnistexte.h"
 
+#include "model/Anordnung.h"
 #include "model/Einheiten.h"
 #include "model/GeoDatei.h"
 #include "model/Uebersetzung.h"
@@ -38,8 +39,8 @@ const Ergebnisbox RNPP2{"Text_RNPP_2", [](G, E) { return 25.0; }, "####0.0", " "
 const Ergebnisbox RNPP3{"Text_RNPP_3", [](G, E e) { return e.RNPP; }, "####0.0", " "};
 const Ergebnisbox R{"Text_R", [](G, E e) { return e.R; }, "####0", "", Masseinheit::Laenge};
 const Ergebnisbox deda{"Text_deda", [](G, E e) { return e.deda; }, "####0.0", ""};
-const Ergebnisbox RSP1{"Text_RSP_1", [](G, E e) { return e.RSP1; }, "####0", "", Masseinheit::Laenge};
-const Ergebnisbox RSP2{"Text_RSP_2", [](G, E e) { return e.RSP2; }, "####0", "", Masseinheit::Laenge};
+const Ergebnisbox RSP1{"Text_RSP_1", [](G, E e) { return e.RSP1; }, "####0", "", Masseinheit::Schwerpunkt};
+const Ergebnisbox RSP2{"Text_RSP_2", [](G, E e) { return e.RSP2; }, "####0", "", Masseinheit::Schwerpunkt};
 const Ergebnisbox Stab1{"Text_Stab_1", [](G, E e) { return e.Stab1; }, "####0", ""};
 const Ergebnisbox Stab2{"Text_Stab_2", [](G, E e) { return e.Stab2; }, "####0", ""};
 const Ergebnisbox GzuF{"Text_GzuF", [](G, E e) { return double{e.GzuF}; }, "##0", "", Masseinheit::Belastung};
@@ -180,6 +181,9 @@ std::string zollText(const Ergebnisbox& box, double wert, char dezimal) {
         case Masseinheit::Laenge:
             return Muster(InEinheit(wert, Groesse::Laenge, Einheit::Zoll), (std::string(box.muster) + ".0").c_str(),
                           dezimal);
+        case Masseinheit::Schwerpunkt:
+            return Muster(InEinheit(wert, Groesse::Laenge, Einheit::Zoll), (std::string(box.muster) + ".00").c_str(),
+                          dezimal);
         case Masseinheit::Flaeche: return Flaechenzahl(wert * 10000, Einheit::Zoll, dezimal);
         case Masseinheit::Belastung:
             return Muster(InEinheit(wert, Groesse::Flaechenbelastung, Einheit::Zoll), "##0.0", dezimal);
@@ -190,7 +194,8 @@ std::string zollText(const Ergebnisbox& box, double wert, char dezimal) {
 
 const char* zollZeichen(Masseinheit art) {
     switch (art) {
-        case Masseinheit::Laenge: return "in";
+        case Masseinheit::Laenge:
+        case Masseinheit::Schwerpunkt: return "in";
         case Masseinheit::Flaeche: return "in²";
         case Masseinheit::Belastung: return "oz/ft²";
         case Masseinheit::Zahl: break;
@@ -211,7 +216,12 @@ const char* Einheitentext(const Gitterzeile& zeile, Einheit einheit) {
 std::vector<ErgebnisFeld> ErgebnisTexte(const Geometrie& g, const Ergebnis& e, char dezimal, Einheit einheit) {
     std::vector<ErgebnisFeld> texte;
     texte.reserve(boxen.size());
+    const bool ohneProzentlage = AusserhalbBeiderFluegel(g, e.xBezug);
     for (const Ergebnisbox* box : boxen) {
+        if (box == &RNPP3 && ohneProzentlage) {
+            texte.emplace_back(box->name, "");
+            continue;
+        }
         const double wert = box->wert(g, e);
         texte.emplace_back(box->name, box->vorsatz + (einheit == Einheit::Zoll ? zollText(*box, wert, dezimal)
                                                                                : Muster(wert, box->muster, dezimal)));

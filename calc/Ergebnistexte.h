@@ -20,9 +20,10 @@ inline constexpr std::array<const char*, 3> Gitterspalten = {QT_TRANSLATE_NOOP("
                                                              QT_TRANSLATE_NOOP("Ergebnisse", "HLW"),
                                                              QT_TRANSLATE_NOOP("Ergebnisse", "Gesamt")};
 
-/// What a result box measures, for showing it in inches: a length (mm), an area (dm²), a wing
-/// loading (g/dm²) or a plain number.
-enum class Masseinheit { Zahl, Laenge, Flaeche, Belastung };
+/// What a result box measures, for showing it in inches: a length (mm), a CG position (mm; in
+/// inches with two decimals, as every CG the program writes), an area (dm²), a wing loading
+/// (g/dm²) or a plain number.
+enum class Masseinheit { Zahl, Laenge, Schwerpunkt, Flaeche, Belastung };
 
 /// One output box of the result grid: what it shows and how.
 struct Ergebnisbox {
@@ -71,7 +72,9 @@ using ErgebnisFeld = std::pair<std::string, std::string>;
 
 /// Every box's text for a successful calculation, in the order of Ergebnisboxen();
 /// `dezimal` is the separator of the user's regional settings. In inches lengths take a
-/// decimal more than in millimetres, areas are square inches and the wing loading oz/ft².
+/// decimal more than in millimetres (CG positions two), areas are square inches and the wing
+/// loading oz/ft². A tandem whose combined chord starts between its wings shows no neutral point
+/// as a percentage of that chord.
 std::vector<ErgebnisFeld> ErgebnisTexte(const Geometrie& g, const Ergebnis& e, char dezimal,
                                         Einheit einheit = Einheit::Millimeter);
 

@@ -83,7 +83,7 @@ bool lohntSich(const Werkstattzeichnung& z, Punkt2 von, Punkt2 bis) {
     umlauf(z.rumpf);
     for (const Strecke2& s : z.knicke) laenge += laengeDarin(s[0], s[1], von, bis);
     for (const Strecke2& s : vornLinien(z)) laenge += laengeDarin(s[0], s[1], von, bis);
-    for (const auto& m : {z.schwerpunkt, z.neutralpunkt, z.neutralpunktWirbelgitter, z.empfohlen})
+    for (const auto& m : {z.schwerpunkt, z.neutralpunkt, z.neutralpunktWirbelgitter, z.empfohlen, z.hinten})
         if (m && m->x >= von.x && m->x <= bis.x && m->y >= von.y && m->y <= bis.y) return true;
     return laenge >= splitter;
 }
@@ -105,7 +105,7 @@ bool beruehrt(const Werkstattzeichnung& z, Punkt2 von, Punkt2 bis) {
         if (schneidet(s[0], s[1], von, bis)) return true;
     for (const Strecke2& s : vornLinien(z))
         if (schneidet(s[0], s[1], von, bis)) return true;
-    for (const auto& m : {z.schwerpunkt, z.neutralpunkt, z.neutralpunktWirbelgitter, z.empfohlen})
+    for (const auto& m : {z.schwerpunkt, z.neutralpunkt, z.neutralpunktWirbelgitter, z.empfohlen, z.hinten})
         if (m && schneidet(*m, *m, von, bis)) return true;
     return false;
 }

@@ -14,8 +14,8 @@ struct Papierrechteck {
 };
 
 /// Where the aircraft is drawn on the export sheet (A4 landscape), inside its frame and above
-/// legend, scale bar and title block.
-inline constexpr Papierrechteck Zeichenbereich{15, 15, 267, 132};
+/// the CG to fly in words, legend, scale bar and title block.
+inline constexpr Papierrechteck Zeichenbereich{15, 15, 267, 126};
 
 /// How the aircraft lies on a sheet: paper position = (model x, model y) / massstab + versatz.
 struct Blattlage {

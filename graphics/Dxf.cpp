@@ -78,8 +78,8 @@ private:
 // Windows-1252 as the header says. A character it cannot hold, a control character that
 // would break the group structure, DEL and the bytes the code page leaves undefined become
 // "?"; every "%" is written as "%%%", the code for a plain percent sign, so that no "%%d",
-// "%%p", "%%c" or "%%u" in a name acts as a control code; a long name is cut.
-std::string ansiText(const std::string& utf8) {
+// "%%p", "%%c" or "%%u" in a name acts as a control code; a name longer than `hoechstens` is cut.
+std::string ansiText(const std::string& utf8, std::size_t hoechstens = DxfTitelHoechstens) {
     std::string ansi;
     if (const std::optional<std::string> ganz = Utf8NachCp1252(utf8)) {
         ansi = *ganz;
@@ -91,7 +91,7 @@ std::string ansiText(const std::string& utf8) {
                 ansi.push_back('?');  // the first byte of a character outside the code page
         }
     }
-    if (ansi.size() > DxfTitelHoechstens) ansi = ansi.substr(0, DxfTitelHoechstens - 3) + "...";
+    if (ansi.size() > hoechstens) ansi = ansi.substr(0, hoechstens - 3) + "...";
     std::string text;
     for (char c : ansi) {
         if (Cp1252Steuerzeichen(c))
@@ -169,11 +169,13 @@ std::string DxfText(const Werkstattzeichnung& z, const std::string& titel, Einhe
     if (z.schwerpunkt) d.marke("SCHWERPUNKT", *z.schwerpunkt, 6);
     if (z.neutralpunkt) d.marke("NEUTRALPUNKT", *z.neutralpunkt, 8, true);
     if (z.neutralpunktWirbelgitter) d.marke("NEUTRALPUNKT", *z.neutralpunktWirbelgitter, 5);
-    // The recommended CG beside the calculated one: an open triangle pointing up at it from below.
+    // The first-flight CG beside the calculated one: an open triangle pointing up at it from below;
+    // the aft limit a bar of the triangle's height behind it.
     if (z.empfohlen)
         d.umriss("SCHWERPUNKT", {{z.empfohlen->x, z.empfohlen->y - 8},
                                  {z.empfohlen->x + 7, z.empfohlen->y - 20},
                                  {z.empfohlen->x - 7, z.empfohlen->y - 20}});
+    if (z.hinten) d.linie("SCHWERPUNKT", {z.hinten->x, z.hinten->y - 8}, {z.hinten->x, z.hinten->y - 20});
     // Up is +y in a DXF.
     if (z.vorn)
         for (const Strecke2& s : z.vorn->linien)
@@ -201,6 +203,17 @@ std::string DxfText(const Werkstattzeichnung& z, const std::string& titel, Einhe
         d.punkt({z.min.x, z.min.y - 20});
         d.zahl(40, 10);
         d.gruppe(1, ansiText(titel));
+    }
+    // The CG to fly below the name, a line a sentence.
+    double unten = z.min.y - 40;
+    for (const std::string& zeile : z.empfehlung) {
+        d.gruppe(0, "TEXT");
+        d.gruppe(8, "BESCHRIFTUNG");
+        d.punkt({z.min.x, unten});
+        d.zahl(40, 5);
+        // Our own sentences, whole: a CAD program takes a TEXT of up to 255 characters.
+        d.gruppe(1, ansiText(zeile, 250));
+        unten -= 9;
     }
     d.gruppe(0, "ENDSEC");
     d.gruppe(0, "EOF");

@@ -229,13 +229,18 @@ void WaegungMarkenZeichnen(double xCG, std::optional<double> xBallast, const Ueb
     bild.setzeLinienbreite(1);
 }
 
-void EmpfehlungMarkeZeichnen(double x, const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage) {
+void EmpfehlungMarkeZeichnen(double x, std::optional<double> hinten, const UeberlagerungDaten& d, Bildliste& bild,
+                             const Zeichenlage& lage) {
     const double spitze = lage.X0 + d.NA + x, y = lage.Y0;
     bild.setzeLinienbreite(2);
     bild.setzeLinienart(Linienart::Durchgezogen);
     bild.linie(spitze, y + 8, spitze + 24, y + 50, Rot);
     bild.linie(spitze + 24, y + 50, spitze - 24, y + 50, Rot);
     bild.linie(spitze - 24, y + 50, spitze, y + 8, Rot);
+    if (hinten) {
+        const double stab = lage.X0 + d.NA + *hinten;
+        bild.linie(stab, y + 8, stab, y + 50, Rot);
+    }
     bild.setzeLinienbreite(1);
 }
 
@@ -244,7 +249,7 @@ Fensterbildstand FensterbildZeichnen(Ansicht modus, const Fensterbild& f, Bildli
     stand.grundriss = GrundrissZeichnen(modus, f.planform, bild, lage);
     stand.ueberlagerung = RumpfErsatzZeichnen(modus, f.ueberlagerung, bild, lage);
     if (!stand.ueberlagerung) return stand;
-    if (f.xEmpfohlen) EmpfehlungMarkeZeichnen(*f.xEmpfohlen, f.ueberlagerung, bild, lage);
+    if (f.xEmpfohlen) EmpfehlungMarkeZeichnen(*f.xEmpfohlen, f.xHinten, f.ueberlagerung, bild, lage);
     if (f.NPWirbelgitter) NeutralpunktMarkeZeichnen(*f.NPWirbelgitter, f.ueberlagerung, bild, lage);
     if (f.xGewogen) WaegungMarkenZeichnen(*f.xGewogen, f.xBallast, f.ueberlagerung, bild, lage);
     return stand;

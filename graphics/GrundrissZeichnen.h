@@ -93,9 +93,11 @@ void WaegungMarkenZeichnen(double xCG, std::optional<double> xBallast, const Ueb
 /// where the comparison is open.
 void NeutralpunktMarkeZeichnen(double NP, const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage);
 
-/// The recommended CG `x` (mm behind the wing's root leading edge) as a red open triangle
-/// pointing up at the fuselage axis from below, beside the calculated CG's dot.
-void EmpfehlungMarkeZeichnen(double x, const UeberlagerungDaten& d, Bildliste& bild, const Zeichenlage& lage);
+/// The first-flight CG `x` (mm behind the wing's root leading edge) as a red open triangle
+/// pointing up at the fuselage axis from below, beside the calculated CG's dot; with `hinten`
+/// the aft limit as a red bar of the triangle's height.
+void EmpfehlungMarkeZeichnen(double x, std::optional<double> hinten, const UeberlagerungDaten& d, Bildliste& bild,
+                             const Zeichenlage& lage);
 
 /// What the window's picture holds after "Grafikdarstellung" and every display switch: the
 /// planform, the overlay, and while their dialogs are open the vortex-lattice neutral point and
@@ -106,7 +108,8 @@ struct Fensterbild {
     std::optional<double> NPWirbelgitter;  ///< mm, while the comparison shows one
     std::optional<double> xGewogen;        ///< the weighed CG, mm, while the weighing shows one
     std::optional<double> xBallast;        ///< its ballast station, mm
-    std::optional<double> xEmpfohlen;      ///< the recommended CG, mm, after a calculation
+    std::optional<double> xEmpfohlen;      ///< the first-flight CG, mm, after a calculation
+    std::optional<double> xHinten;         ///< the aft limit, mm, after a calculation
 };
 
 /// What FensterbildZeichnen drew.

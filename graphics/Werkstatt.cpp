@@ -148,6 +148,7 @@ Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, const Marken& marken, b
     z.neutralpunkt = marke(marken.NP);
     z.neutralpunktWirbelgitter = marke(marken.NPWirbelgitter);
     z.empfohlen = marke(marken.empfohlen);
+    z.hinten = marke(marken.hinten);
 
     bool erster = true;
     const auto alle = [&](Punkt2 p) {
@@ -160,7 +161,7 @@ Werkstattzeichnung WerkstattZeichnen(const Geometrie& g, const Marken& marken, b
     for (const auto& k : z.kontur) std::for_each(k.begin(), k.end(), alle);
     for (const auto& r : z.ersatz) std::for_each(r.begin(), r.end(), alle);
     std::for_each(z.rumpf.begin(), z.rumpf.end(), alle);
-    for (const auto& m : {z.schwerpunkt, z.neutralpunkt, z.neutralpunktWirbelgitter, z.empfohlen})
+    for (const auto& m : {z.schwerpunkt, z.neutralpunkt, z.neutralpunktWirbelgitter, z.empfohlen, z.hinten})
         if (m) alle(*m);
     // The front view either way up, as the writers turn it.
     if (z.vorn)

@@ -50,12 +50,15 @@ struct Werkstattzeichnung {
     std::optional<Punkt2> schwerpunkt;               ///< the CG for the margin, after a calculation
     std::optional<Punkt2> neutralpunkt;              ///< the neutral point of the calculation
     std::optional<Punkt2> neutralpunktWirbelgitter;  ///< the vortex-lattice neutral point, when asked
-    std::optional<Punkt2> empfohlen;                 ///< the recommended CG, after a calculation
+    std::optional<Punkt2> empfohlen;                 ///< the first-flight CG, after a calculation
+    std::optional<Punkt2> hinten;                    ///< the aft limit to trim to, after a calculation
     /// A V-tail: one half laid flat at true size for cutting (also in `kontur`), its caption
     /// and a front view with its angle.
     std::vector<Beschriftung> texte;
     std::optional<Frontansicht> vorn;
     Punkt2 min{0, 0}, max{0, 0};  ///< bounding box of everything above
+    /// The CG to fly in words (UTF-8), one sentence a line, written below the drawing.
+    std::vector<std::string> empfehlung;
 };
 
 /// The marks of a calculated drawing, mm behind the wing's root leading edge.
@@ -63,7 +66,8 @@ struct Marken {
     std::optional<double> RSP;             ///< the CG for the margin
     std::optional<double> NP;              ///< the calculation's neutral point
     std::optional<double> NPWirbelgitter;  ///< the vortex-lattice neutral point
-    std::optional<double> empfohlen;       ///< the recommended CG
+    std::optional<double> empfohlen;       ///< the first-flight CG
+    std::optional<double> hinten;          ///< the aft limit
 };
 
 /// The drawing of `g` as the record holds it after a calculation (types set, equivalent

@@ -219,10 +219,6 @@
         <translation>Move a mass (g)</translation>
     </message>
     <message>
-        <source>empfohlener Schwerpunkt (mit Rumpf)</source>
-        <translation>recommended CG (with fuselage)</translation>
-    </message>
-    <message>
         <source>Auflage %1 Lage mm</source>
         <translation>Support %1 position mm</translation>
     </message>
@@ -242,14 +238,6 @@
         <source>Schwerpunkt gewogen: %1 = %2 % tE</source>
         <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation>CG weighed: %1 = %2 % MAC</translation>
-    </message>
-    <message>
-        <source>Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2): instabil, der Schwerpunkt liegt hinter dem Neutralpunkt</source>
-        <translation>Static margin now: %1 % (neutral point %2): unstable, the CG lies behind the neutral point</translation>
-    </message>
-    <message>
-        <source>Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2)</source>
-        <translation>Static margin now: %1 % (neutral point %2)</translation>
     </message>
     <message>
         <source>Ziel: %1</source>
@@ -279,6 +267,27 @@
         <source>%1 p/dm²</source>
         <extracomment>p/dm²: pond (gram-force) per square decimetre, the models&apos; unit of wing loading; g/dm² in English.</extracomment>
         <translation>%1 g/dm²</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt gewogen: %1</source>
+        <translation>CG weighed: %1</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2, %3): instabil, der Schwerpunkt liegt hinter dem Neutralpunkt</source>
+        <extracomment>%2: the neutral point with its unit; %3: what it stands on (&quot;Wirbelgitter mit Rumpf (Gilruth–White)&quot;).</extracomment>
+        <translation>Static margin now: %1 % (neutral point %2, %3): unstable, the CG lies behind the neutral point</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß jetzt: %1 % (Neutralpunkt %2, %3)</source>
+        <translation>Static margin now: %1 % (neutral point %2, %3)</translation>
+    </message>
+    <message>
+        <source>Erstflug-Schwerpunkt</source>
+        <translation>first-flight CG</translation>
+    </message>
+    <message>
+        <source>hinterste Lage (nach den ersten Flügen)</source>
+        <translation>aft limit (after the first flights)</translation>
     </message>
 </context>
 <context>
@@ -614,7 +623,6 @@
     </message>
     <message>
         <source>  Neutralpunkt      %1 mm = %2 % tE   Handbuch %3 mm, Unterschied %4 mm = %5 % tE</source>
-        <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
         <translation>  Neutral point     %1 mm = %2 % MAC  handbook %3 mm, difference %4 mm = %5 % MAC</translation>
     </message>
     <message>
@@ -811,6 +819,15 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>--support braucht X:G in %1 und %2, nicht &quot;%3&quot;</source>
         <translation>--support needs X:G in %1 and %2, not &quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>  Neutralpunkt      %1 mm   Handbuch %2 mm, Unterschied %3 mm = %4 % tE</source>
+        <extracomment>tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).</extracomment>
+        <translation>  Neutral point     %1 mm   handbook %2 mm, difference %3 mm = %4 % MAC</translation>
+    </message>
+    <message>
+        <source>Vor der Änderung: </source>
+        <translation>Before the change: </translation>
+    </message>
 </context>
 <context>
     <name>Dateien</name>
@@ -913,25 +930,56 @@ written or a calculation stopped, 2 wrong call.</translation>
 <context>
     <name>Empfehlung</name>
     <message>
-        <source>V-Leitwerk: seitenwirksame Fläche F·sin²Γ = %1 dm²</source>
-        <translation>V-tail: area in yaw F·sin²Γ = %1 dm²</translation>
-    </message>
-    <message>
         <source>Ohne Rumpfeinfluss gerechnet: %1</source>
         <translation>Calculated without the fuselage: %1</translation>
     </message>
     <message>
-        <source>Empfohlener Schwerpunkt %1 (Stabilitätsmaß %2 %, Neutralpunkt nach Handbuch mit Rumpf %3; Wirbelgitter mit Rumpf %4)</source>
-        <translation>Recommended CG %1 (static margin %2 %, neutral point by the handbook method with fuselage %3; vortex lattice with fuselage %4)</translation>
+        <source>Wirbelgitter mit Rumpf (Torenbeek)</source>
+        <translation>vortex lattice with fuselage (Torenbeek)</translation>
     </message>
     <message>
-        <source>Empfohlener Schwerpunkt %1 (Stabilitätsmaß %2 %, Neutralpunkt nach Handbuch mit Rumpf %3)</source>
-        <translation>Recommended CG %1 (static margin %2 %, neutral point by the handbook method with fuselage %3)</translation>
+        <source>Handbuch mit Rumpf (Torenbeek)</source>
+        <translation>handbook method with fuselage (Torenbeek)</translation>
     </message>
     <message>
-        <source>Die Verfahren liegen %1 % tE auseinander: von %2 bis %3 ist der Bereich, in dem das Modell eingeflogen wird, vorn beginnend.</source>
-        <extracomment>tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC).</extracomment>
-        <translation>The methods lie %1 % MAC apart: from %2 to %3 is the range to trim the model in, starting at the front.</translation>
+        <source>Wirbelgitter mit Rumpf (Gilruth–White)</source>
+        <translation>vortex lattice with fuselage (Gilruth–White)</translation>
+    </message>
+    <message>
+        <source>Handbuch mit Rumpf (Gilruth–White)</source>
+        <translation>handbook method with fuselage (Gilruth–White)</translation>
+    </message>
+    <message>
+        <source>Wirbelgitter ohne Rumpf</source>
+        <translation>vortex lattice without fuselage</translation>
+    </message>
+    <message>
+        <source>Handbuch ohne Rumpf</source>
+        <translation>handbook method without fuselage</translation>
+    </message>
+    <message>
+        <source>Erstflug-Schwerpunkt %1 (Stabilitätsmaß %2 %), danach schrittweise nach hinten bis höchstens %3 (%4 %) – Neutralpunkt %5 %6</source>
+        <translation>First-flight CG %1 (static margin %2 %), then aft in small steps to at most %3 (%4 %) – neutral point %5 %6</translation>
+    </message>
+    <message>
+        <source>Erstflug-Schwerpunkt %1 (Stabilitätsmaß %2 %), zugleich die hinterste Lage – Neutralpunkt %3 %4</source>
+        <extracomment>%1: a position with its unit; %2: the static margin in per cent of the reference chord; %3: the neutral point&apos;s basis (&quot;Wirbelgitter mit Rumpf (Gilruth–White)&quot;); %4: that neutral point.</extracomment>
+        <translation>First-flight CG %1 (static margin %2 %), also the aft limit – neutral point %3 %4</translation>
+    </message>
+    <message>
+        <source>Am Erstflug-Schwerpunkt trägt der hintere Flügel %1 % des Auftriebs.</source>
+        <extracomment>%1: per cent of the whole lift.</extracomment>
+        <translation>At the first-flight CG the rear wing carries %1 % of the lift.</translation>
+    </message>
+    <message>
+        <source>Die Verfahren liegen %1 % tE auseinander (Handbuch %2, Wirbelgitter %3): die Angaben stehen auf dem weiter vorn liegenden Neutralpunkt.</source>
+        <extracomment>tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC). %2 and %3: positions with their unit.</extracomment>
+        <translation>The methods lie %1 % MAC apart (handbook %2, vortex lattice %3): the CGs stand on the neutral point further forward.</translation>
+    </message>
+    <message>
+        <source>V-Leitwerk: seitenwirksame Fläche F·sin²Γ = %1</source>
+        <extracomment>%1: an area with its unit (&quot;2.76 dm²&quot;, &quot;42.8 in²&quot;).</extracomment>
+        <translation>V-tail: area in yaw F·sin²Γ = %1</translation>
     </message>
 </context>
 <context>
@@ -1559,24 +1607,8 @@ written or a calculation stopped, 2 wrong call.</translation>
         <translation>neutral point (vortex lattice) %1 mm</translation>
     </message>
     <message>
-        <source>empfohlener Schwerpunkt %1 mm</source>
-        <translation>recommended CG %1 mm</translation>
-    </message>
-    <message>
-        <source>△ empfohlener Schwerpunkt</source>
-        <translation>△ recommended CG</translation>
-    </message>
-    <message>
-        <source>Empfohlener Schwerpunkt</source>
-        <translation>Recommended CG</translation>
-    </message>
-    <message>
         <source>&amp;Rumpf ...</source>
         <translation>&amp;Fuselage ...</translation>
-    </message>
-    <message>
-        <source>Empfohlen ist der Schwerpunkt vor dem weiter vorn liegenden der beiden Neutralpunkte, beide mit dem Rumpf gerechnet. Zum Erstflug dort beginnen und in kleinen Schritten nach hinten trimmen.</source>
-        <translation>The recommended CG lies ahead of the more forward of the two neutral points, both with the fuselage. Start the first flight there and trim aft in small steps.</translation>
     </message>
     <message>
         <source>Flügela&amp;nordnung ...</source>
@@ -1629,6 +1661,25 @@ written or a calculation stopped, 2 wrong call.</translation>
     <message>
         <source>&amp;Zoll / Unzen</source>
         <translation>&amp;Inches / ounces</translation>
+    </message>
+    <message>
+        <source>Erstflug-Schwerpunkt %1, hinterste Lage %2</source>
+        <extracomment>%1 and %2: positions with their unit (&quot;85 mm&quot;, &quot;3.35 in&quot;).</extracomment>
+        <translation>first-flight CG %1, aft limit %2</translation>
+    </message>
+    <message>
+        <source>Erstflug-Schwerpunkt</source>
+        <translation>First-flight CG</translation>
+    </message>
+    <message>
+        <source>Beide Schwerpunkte stehen auf dem am weitesten vorn liegenden Neutralpunkt: Handbuch oder Wirbelgitter, jeweils mit der Rumpfschätzung, die ihn am weitesten nach vorn legt. Zum Erstflug am Erstflug-Schwerpunkt auswiegen; danach Flug für Flug in kleinen Schritten nach hinten, nie hinter die hinterste Lage.</source>
+        <translation>Both CGs stand on the neutral point furthest forward: the handbook method&apos;s or the vortex lattice&apos;s, each with the fuselage estimate that puts it furthest forward. Balance at the first-flight CG for the first flight; then move aft in small steps, flight by flight, never behind the aft limit.</translation>
+    </message>
+    <message>
+        <source>△ Erstflug-Schwerpunkt
+| hinterste Lage</source>
+        <translation>△ first-flight CG
+| aft limit</translation>
     </message>
 </context>
 <context>
@@ -2666,18 +2717,6 @@ always check the CG before the first flight.</translation>
         <translation>Date: %1</translation>
     </message>
     <message>
-        <source>empfohlener Schwerpunkt</source>
-        <translation>recommended CG</translation>
-    </message>
-    <message>
-        <source>Empfohlener Schwerpunkt: %1 mm (Wirbelgitter mit Rumpf)</source>
-        <translation>Recommended CG: %1 mm (vortex lattice with fuselage)</translation>
-    </message>
-    <message>
-        <source>Empfohlener Schwerpunkt: %1 mm (Handbuch mit Rumpf)</source>
-        <translation>Recommended CG: %1 mm (handbook method with fuselage)</translation>
-    </message>
-    <message>
         <source>tiefer</source>
         <translation>lower</translation>
     </message>
@@ -2696,6 +2735,23 @@ always check the CG before the first flight.</translation>
     <message>
         <source>Flügel 2 (hinten) %1: %2 mm hinter Flügel 1, %3 mm %4</source>
         <translation>Wing 2 (rear) %1: %2 mm behind wing 1, %3 mm %4</translation>
+    </message>
+    <message>
+        <source>Erstflug-Schwerpunkt</source>
+        <translation>first-flight CG</translation>
+    </message>
+    <message>
+        <source>hinterste Lage</source>
+        <translation>aft limit</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt: %1 mm</source>
+        <translation>Neutral point: %1 mm</translation>
+    </message>
+    <message>
+        <source>Erstflug-Schwerpunkt %1, hinterste Lage %2</source>
+        <extracomment>%1 and %2: positions with their unit (&quot;85 mm&quot;, &quot;3.35 in&quot;).</extracomment>
+        <translation>First-flight CG %1, aft limit %2</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "model/Anordnung.h"
 
+#include "model/Typen.h"
+
 #include <algorithm>
 
 namespace cgplan {
@@ -26,6 +28,24 @@ std::optional<Bezugsfluegel> BezugsfluegelVon(const Grundriss& TF, const Zweitfl
     b.x = (F1 * TF.xe + F2 * (z.dx + z.G.xe)) / b.F;
     b.b = std::max(TF.be, z.G.be);
     return b;
+}
+
+bool AusserhalbBeiderFluegel(const Geometrie& g, double x) {
+    const Zweitfluegel* z = ZweiterFluegelMitSpannweite(g);
+    if (!z) return false;
+    // From the most forward leading edge to the furthest trailing edge of the planform: its edges
+    // are straight between the stations.
+    const auto ueber = [x](const Grundriss& f, double dx) {
+        const std::vector<Stuetzstelle> st = Stuetzstellen(f);
+        if (st.empty()) return false;
+        double vorn = st.front().x, hinten = st.front().x + st.front().t;
+        for (const Stuetzstelle& s : st) {
+            vorn = std::min(vorn, s.x);
+            hinten = std::max(hinten, s.x + s.t);
+        }
+        return x >= dx + vorn && x <= dx + hinten;
+    };
+    return !ueber(g.TF, 0) && !ueber(z->G, z->dx);
 }
 
 }  // namespace cgplan

@@ -29,4 +29,9 @@ struct Bezugsfluegel {
 /// nothing while either has no area.
 std::optional<Bezugsfluegel> BezugsfluegelVon(const Grundriss& TF, const Zweitfluegel& z);
 
+/// Whether `x` (mm behind the first wing's root leading edge) lies between the wings of a tandem,
+/// ahead of or behind both: outside the chordwise extent of either wing's planform. A position
+/// given as a percentage of a chord whose leading edge lies there says nothing a builder can use.
+bool AusserhalbBeiderFluegel(const Geometrie& g, double x);
+
 }  // namespace cgplan

@@ -8,7 +8,8 @@ target_sources(cgplan_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/test_zweitfluegel_datei.cpp ${CMAKE_CURRENT_LIST_DIR}/test_fluegelzelle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_rechnung.cpp ${CMAKE_CURRENT_LIST_DIR}/test_ergebnistexte.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_planform.cpp ${CMAKE_CURRENT_LIST_DIR}/test_wirbelgitter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/test_rumpfeinfluss.cpp ${CMAKE_CURRENT_LIST_DIR}/kern_main.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/test_rumpfeinfluss.cpp ${CMAKE_CURRENT_LIST_DIR}/test_erstflug.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kern_main.cpp)
 target_link_libraries(cgplan_core_tests PRIVATE cgplan_calc cgplan_graphics GTest::gtest)
 target_compile_definitions(cgplan_core_tests PRIVATE CGPLAN_TESTDATA="${CMAKE_CURRENT_LIST_DIR}/data"
   CGPLAN_EXAMPLES="${PROJECT_SOURCE_DIR}/examples")

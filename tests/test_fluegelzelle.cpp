@@ -1,4 +1,5 @@
 // Biplanes and tandems: the handbook's wing cell and the vortex lattice with a second wing.
+#include "calc/Auswertung.h"
 #include "calc/Auswiegebericht.h"
 #include "calc/Berechnung.h"
 #include "calc/Leitwerksauslegung.h"
@@ -275,14 +276,16 @@ TEST(Fluegelzelle, LatticeLiftSharesAgainstReferences) {
 // calculation does.
 TEST(Fluegelzelle, WeighingAndTailSizingUseTheCombinedChord) {
     Geometrie g = zelle(Anordnung::Doppeldecker, 80, -250, true);
-    Geometrie gerechnet = g;
-    const Ergebnis e = Berechnung(gerechnet, 10, g.TF.Typ, g.HLW.Typ).ergebnis;
+    const Auswertung a = Auswerten(g, 10, g.TF.Typ, g.HLW.Typ);
+    const Ergebnis& e = a.lauf.ergebnis;
     ASSERT_TRUE(e.zelle);
     // Supports 100 mm ahead of and 400 mm behind the wing's leading edge: CG at 0 mm.
-    const Auswiegebericht b = AuswiegenBerichten(gerechnet, e, {{{-100, 800}, {400, 200}}, 0, -200, {}}, '.');
+    const Empfehlung& emp = *a.empfehlung();
+    const Auswiegebericht b = AuswiegenBerichten(a.g, e, emp, {{{-100, 800}, {400, 200}}, 0, -200, {}}, '.');
     ASSERT_TRUE(b.waegung);
-    EXPECT_NEAR(b.stab, 100 * (e.RNPGes - b.waegung->xCG) / e.tBezug, 1e-9);
-    EXPECT_NEAR(b.CGP, 100 * (b.waegung->xCG - e.xBezug) / e.tBezug, 1e-9);
+    EXPECT_NEAR(b.stab, 100 * (emp.NP - b.waegung->xCG) / e.tBezug, 1e-9);
+    ASSERT_TRUE(b.CGP);
+    EXPECT_NEAR(*b.CGP, 100 * (b.waegung->xCG - e.xBezug) / e.tBezug, 1e-9);
     EXPECT_NEAR(b.GzuF, b.gew / e.zelle->F * 10000, 1e-9);
 
     std::string fehler;

@@ -54,11 +54,14 @@ TEST(FremdeDateien, HostileNamesThroughEveryWriter) {
 
         const QString dxf = dir.filePath("b.dxf");
         ASSERT_EQ(cli({"draw", modell, dxf}).status, 0);
+        // The name, then the CG to fly below it: lettering, no codes.
         const auto texte = dxfTexte(lesen(dxf));
-        ASSERT_EQ(texte.size(), 1);
-        EXPECT_EQ(texte[0].first, "BESCHRIFTUNG");
-        QString warum;
-        EXPECT_TRUE(dxfTextOhneCodes(texte[0].second, warum)) << warum.toStdString();
+        ASSERT_EQ(texte.size(), 2);
+        for (const auto& [schicht, text] : texte) {
+            EXPECT_EQ(schicht, "BESCHRIFTUNG");
+            QString warum;
+            EXPECT_TRUE(dxfTextOhneCodes(text, warum)) << warum.toStdString();
+        }
         EXPECT_LE(QByteArray(texte[0].second).replace("%%%", "%").size(), 80);
 
         const Aufruf text = cli({"calc", modell});

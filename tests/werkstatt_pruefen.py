@@ -1,12 +1,16 @@
 #!/usr/bin/python3
 # Workshop outputs read back by independent readers: the DXF with ezdxf (layers, entity counts,
 # 1:1 span, in inches too), the full-size plan's PDF with pdfminer (page count, a 100 mm check bar
-# on every sheet measured in the PDF's own coordinates, and in inches a 4 in one as well). Skipped (77) when a reader is missing.
+# on every sheet measured in the PDF's own coordinates, and in inches a 4 in one as well); on DXF,
+# sheet and plan the CG to fly word for word as `calc` says it, for every example, in millimetres
+# and inches. Skipped (77) when a reader is missing.
 import collections
+import glob
 import os
 import subprocess
 import sys
 import tempfile
+import unicodedata
 
 try:
     import ezdxf
@@ -28,8 +32,11 @@ with tempfile.TemporaryDirectory() as ordner:
         if name not in schichten:
             fehler.append("Layer fehlt: " + name)
     anzahl = collections.Counter((e.dxftype(), e.dxf.layer) for e in doc.modelspace())
+    # The CG: a circle and its cross; the first flight a triangle, the aft limit a bar; the name and
+    # the CG to fly in one line below it.
     soll = {("POLYLINE", "KONTUR"): 2, ("LINE", "KNICKE"): 6, ("POLYLINE", "ERSATZ"): 2, ("POLYLINE", "RUMPF"): 1,
-            ("CIRCLE", "SCHWERPUNKT"): 1, ("POLYLINE", "SCHWERPUNKT"): 1, ("CIRCLE", "NEUTRALPUNKT"): 2, ("TEXT", "BESCHRIFTUNG"): 1}
+            ("CIRCLE", "SCHWERPUNKT"): 1, ("POLYLINE", "SCHWERPUNKT"): 1, ("LINE", "SCHWERPUNKT"): 3,
+            ("CIRCLE", "NEUTRALPUNKT"): 2, ("TEXT", "BESCHRIFTUNG"): 2}
     for art, n in soll.items():
         if anzahl[art] != n:
             fehler.append(f"{art}: {anzahl[art]} statt {n}")
@@ -98,6 +105,38 @@ with tempfile.TemporaryDirectory() as ordner:
         laengen = list(balken(seite))
         if not any(abs(l - 100) <= 0.5 for l in laengen) or not any(abs(l - 101.6) <= 0.3 for l in laengen):
             fehler.append(f"--units in, Blatt {nummer}: Prüfmaße {laengen} statt 100 mm und 4 in")
+
+    # The CG to fly, as `calc` says it, on the DXF, on the sheet and on the plan's overview.
+    def ohne_leerraum(text):
+        # The PDF's font joins "fl" into one glyph; NFKC takes it apart again.
+        return " ".join(unicodedata.normalize("NFKC", text).split())
+
+    def seitentext(pdf, seite=0):
+        from pdfminer.high_level import extract_text
+        return ohne_leerraum(extract_text(pdf, page_numbers=[seite]))
+
+    blatt = os.path.join(ordner, "blatt.pdf")
+    for datei in sorted(glob.glob(os.path.join(beispiele, "*.GEO"))):
+        for einheit in ("mm", "in"):
+            name = f"{os.path.basename(datei)} --units {einheit}"
+            rechnung = subprocess.run([cli, "calc", "--units", einheit, datei], check=True, capture_output=True,
+                                      text=True).stdout
+            zeilen = [z for z in rechnung.splitlines() if z.startswith("Erstflug-Schwerpunkt")]
+            if len(zeilen) != 1:
+                fehler.append(f"{name}: calc sagt {zeilen}")
+                continue
+            zeile = zeilen[0]
+            subprocess.run([cli, "draw", "--units", einheit, datei, dxf], check=True)
+            texte = [e.dxf.text.replace("%%%", "%") for e in ezdxf.readfile(dxf).modelspace().query("TEXT")]
+            if zeile not in texte:
+                fehler.append(f"{name}: DXF ohne »{zeile}« ({texte})")
+            subprocess.run([cli, "draw", "--units", einheit, datei, blatt], check=True)
+            if ohne_leerraum(zeile) not in seitentext(blatt):
+                fehler.append(f"{name}: Blatt ohne »{zeile}«")
+            if einheit == "mm":
+                subprocess.run([cli, "plan", "--paper", "A3", datei, plan], check=True)
+                if ohne_leerraum(zeile) not in seitentext(plan):
+                    fehler.append(f"{name}: Bauplan ohne »{zeile}«")
 
 for f in fehler:
     print("FEHLER:", f)

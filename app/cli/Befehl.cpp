@@ -127,13 +127,29 @@ std::optional<double> zahlOption(const QCommandLineParser& parser, const QComman
     return std::nullopt;
 }
 
+QJsonObject EmpfehlungAlsJson(const Empfehlung& emp) {
+    QJsonObject o{{"Erstflug", emp.erstflug},
+                  {"StabErstflug", emp.stabErstflug},
+                  {"RSP", emp.RSP},
+                  {"StabRSP", emp.stabilitaetsmass},
+                  {"NP", emp.NP},
+                  {"Grundlage", emp.grundlage == Grundlage::Wirbelgitter ? "Wirbelgitter" : "Handbuch"},
+                  {"Rumpfverschiebung", emp.rumpfverschiebung},
+                  {"Rumpfmethode", RumpfmethodeName(emp.rumpfmethode)}};
+    if (emp.spanne) o.insert("Spanne", *emp.spanne);
+    if (emp.anteilHinten) o.insert("AnteilHinten", *emp.anteilHinten);
+    if (emp.seitenflaeche) o.insert("FVwirk", *emp.seitenflaeche / 10000);
+    return o;
+}
+
 Rechnung rechnen(Geladen& l, const QString& textStabopt) {
     Rechnung r;
-    r.lauf = Berechnung(l.g, ZahlAusText(textStabopt.toStdString()), l.kennung.LadeTypTF, l.kennung.LadeTypHLW);
-    r.meldungen = MeldungenFuer(r.lauf, '.', AktuelleEinheit());
+    r.a = Auswerten(l.g, ZahlAusText(textStabopt.toStdString()), l.kennung.LadeTypTF, l.kennung.LadeTypHLW);
+    l.g = r.a.g;
+    r.meldungen = MeldungenFuer(r.a.lauf, '.', AktuelleEinheit());
     for (const Ergebnisbox* box : Ergebnisboxen()) r.gitter[box->name] = "";
-    if (r.lauf.ok())
-        for (const auto& [name, text] : ErgebnisTexte(l.g, r.lauf.ergebnis, '.', AktuelleEinheit()))
+    if (r.a.ok())
+        for (const auto& [name, text] : ErgebnisTexte(l.g, r.a.lauf.ergebnis, '.', AktuelleEinheit()))
             r.gitter[name] = text;
     return r;
 }

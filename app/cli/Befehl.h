@@ -5,6 +5,7 @@
 
 #include "app/cli/Laden.h"
 #include "app/cli/Vergleich.h"
+#include "calc/Auswertung.h"
 #include "calc/Berechnung.h"
 #include "calc/Ergebnistexte.h"
 #include "model/Einheiten.h"
@@ -93,12 +94,21 @@ std::optional<double> massOption(const QCommandLineParser& parser, const QComman
 std::optional<double> zahlOption(const QCommandLineParser& parser, const QCommandLineOption& option, double von,
                                  double bis, const QString& einheit, QTextStream& err);
 
-/// A calculation as the window runs it, with the grid's box texts (empty after a stop).
+/// The evaluation the window makes of a geometry, with the message lines and the grid's box texts
+/// (empty after a stop).
 struct Rechnung {
-    Rechenlauf lauf;
+    Auswertung a;
     Meldungen meldungen;
     std::map<std::string, std::string> gitter;
+    const Rechenlauf& lauf() const { return a.lauf; }
 };
+/// The recommendation as `calc --json`, `balance --json` and `size-tail --json` give it: the
+/// first-flight CG and the aft limit with their margins, the neutral point they stand on, its
+/// basis and the fuselage's shift in it.
+QJsonObject EmpfehlungAlsJson(const Empfehlung& emp);
+
+/// Evaluates the loaded file with the margin typed (`textStabopt`); `l.g` becomes the geometry as
+/// the calculation left it.
 Rechnung rechnen(Geladen& l, const QString& textStabopt);
 
 }  // namespace cgplan::cli

@@ -16,22 +16,23 @@ enum class Mass { MM, MM2, DM2, G, GJeDM2, MMJeG };
 const std::map<QString, Mass>& masse() {
     static const std::map<QString, Mass> m = [] {
         std::map<QString, Mass> k;
-        for (const char* name : {"B",       "t",
-                                 "x",       "s",
-                                 "be",      "te",
-                                 "xe",      "RNP",
-                                 "RNPGes",  "R",
-                                 "RSP",     "RSP1",
-                                 "RSP2",    "dx",
-                                 "dz",      "Bezugstiefe",
-                                 "BezugVK", "NPFlaechenmittel",
-                                 "Hoehe",   "dNP",
-                                 "dNPGW",   "NP",
-                                 "Spanne",  "NPWing",
-                                 "z",       "NPRumpf",
-                                 "CG",      "Verschiebung",
-                                 "RH",      "lR",
-                                 "Dmax",    "NA"})
+        for (const char* name : {"B",        "t",
+                                 "x",        "s",
+                                 "be",       "te",
+                                 "xe",       "RNP",
+                                 "RNPGes",   "R",
+                                 "RSP",      "RSP1",
+                                 "RSP2",     "dx",
+                                 "dz",       "Bezugstiefe",
+                                 "BezugVK",  "NPFlaechenmittel",
+                                 "Hoehe",    "dNP",
+                                 "dNPGW",    "NP",
+                                 "Spanne",   "NPWing",
+                                 "z",        "NPRumpf",
+                                 "CG",       "Verschiebung",
+                                 "RH",       "lR",
+                                 "Dmax",     "NA",
+                                 "Erstflug", "Rumpfverschiebung"})
             k[QString::fromLatin1(name)] = Mass::MM;
         k[QStringLiteral("F")] = Mass::MM2;
         for (const char* name : {"FHwirk", "FVwirk", "FHLW"}) k[QString::fromLatin1(name)] = Mass::DM2;

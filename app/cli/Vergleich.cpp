@@ -26,7 +26,7 @@ Vergleich VergleichRechnen(const Geometrie& g, Trapeztyp fluegelTyp, Trapeztyp h
     return v;
 }
 
-QJsonObject VergleichAlsJson(const Vergleich& v) {
+QJsonObject VergleichAlsJson(const Vergleich& v, bool ohneProzentlage) {
     if (!v.lauf.ergebnis) return QJsonObject{{"ok", false}, {"message", QString::fromStdString(v.lauf.meldung)}};
     const Wirbelgitterergebnis& r = *v.lauf.ergebnis;
     QJsonObject o{
@@ -35,13 +35,14 @@ QJsonObject VergleichAlsJson(const Vergleich& v) {
         {"dNP", r.dNP},       {"dNPP", r.dNPP},       {"z", r.z},       {"panels", r.panels},
         {"ms", v.ms},
     };
+    if (ohneProzentlage) o.remove("NPP");
     if (r.NPAnderesNetz) o.insert("warning", QString::fromStdString(Unsicherheit(r, '.', AktuelleEinheit())));
     // For a canard the lattice's ratio is no upwash factor: the handbook's alone stands in the grid.
     if (r.ente) o.remove("deda");
     return o;
 }
 
-void VergleichDrucken(QTextStream& out, const Vergleich& v) {
+void VergleichDrucken(QTextStream& out, const Vergleich& v, bool ohneProzentlage) {
     if (!v.lauf.ergebnis) {
         out << Tr("Cli", "Wirbelgitter: ") << QString::fromStdString(v.lauf.meldung) << '\n';
         return;
@@ -58,10 +59,15 @@ void VergleichDrucken(QTextStream& out, const Vergleich& v) {
                .arg(r.panels)
         << '\n'
         //: tE: Ersatzflügeltiefe, the equivalent wing chord (the mean aerodynamic chord, MAC).
-        << MitEinheitenwoertern(
-               Tr("Cli", "  Neutralpunkt      %1 mm = %2 % tE   Handbuch %3 mm, Unterschied %4 mm = %5 % tE"))
-               .arg(laenge(r.NP, "0.0"), zahl(r.NPP, "0.0"), laenge(r.RNPGes, "0.0"), vorzeichen(r.dNP, "0.0"),
-                    mitVorzeichen(r.dNPP, "0.0"))
+        << (ohneProzentlage
+                ? MitEinheitenwoertern(
+                      Tr("Cli", "  Neutralpunkt      %1 mm   Handbuch %2 mm, Unterschied %3 mm = %4 % tE"))
+                      .arg(laenge(r.NP, "0.0"), laenge(r.RNPGes, "0.0"), vorzeichen(r.dNP, "0.0"),
+                           mitVorzeichen(r.dNPP, "0.0"))
+                : MitEinheitenwoertern(
+                      Tr("Cli", "  Neutralpunkt      %1 mm = %2 % tE   Handbuch %3 mm, Unterschied %4 mm = %5 % tE"))
+                      .arg(laenge(r.NP, "0.0"), zahl(r.NPP, "0.0"), laenge(r.RNPGes, "0.0"), vorzeichen(r.dNP, "0.0"),
+                           mitVorzeichen(r.dNPP, "0.0")))
         << '\n'
         << MitEinheitenwoertern(Tr("Cli", "  Auftriebsanstieg  %1 /rad   Flügel allein %2 /rad, Neutralpunkt %3 mm"))
                .arg(zahl(r.CLa, "0.00"), zahl(r.CLaWing, "0.00"), laenge(r.NPWing, "0.0"))

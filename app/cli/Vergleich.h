@@ -25,10 +25,12 @@ struct Vergleich {
 Vergleich VergleichRechnen(const Geometrie& g, Trapeztyp fluegelTyp, Trapeztyp hlwTyp, const QString& textStabopt,
                            const Vergleichswahl& wahl);
 
-/// The `vlm` object of `calc --json`: the results, or `ok: false` and the message.
-QJsonObject VergleichAlsJson(const Vergleich& v);
+/// The `vlm` object of `calc --json`: the results, or `ok: false` and the message. With
+/// `ohneProzentlage` (a tandem's combined chord starting between its wings) no position as a
+/// percentage of that chord.
+QJsonObject VergleichAlsJson(const Vergleich& v, bool ohneProzentlage = false);
 
-/// A few lines for the text output of `calc`.
-void VergleichDrucken(QTextStream& out, const Vergleich& v);
+/// A few lines for the text output of `calc`, likewise.
+void VergleichDrucken(QTextStream& out, const Vergleich& v, bool ohneProzentlage = false);
 
 }  // namespace cgplan

@@ -53,25 +53,33 @@ TEST(Cli, BalanceFromTheScales) {
     EXPECT_DOUBLE_EQ(o["Ballast"].toDouble(), 25);
     EXPECT_DOUBLE_EQ(o["Gew"].toDouble(), 1025);
     EXPECT_NEAR(o["GzuF"].toDouble(), 25.625, 1e-9);  // 1025 p on 40 dm²
-    EXPECT_NEAR(o["Stab"].toDouble(), 100 * (159.074 - 110) / 204.1667, 0.01);
+    // The margin from the neutral point the recommendation stands on: the handbook's with
+    // Gilruth–White's fuselage shift, 159.074 − 0.958 mm.
+    EXPECT_NEAR(o["Stab"].toDouble(), 100 * (158.116 - 110) / 204.1667, 0.01);
+    EXPECT_NEAR(o["Empfehlung"].toObject()["NP"].toDouble(), 158.116, 0.001);
     EXPECT_NEAR(o["CGP"].toDouble(), 100 * (110 - 45.8333) / 204.1667, 0.01);
     EXPECT_DOUBLE_EQ(o["Empfindlichkeit"].toDouble(), 0.21);
     for (const char* k : {"RSP", "ok", "file", "model"}) EXPECT_TRUE(o.contains(k)) << k;
 
-    // The default target is the recommended CG (as calc --vlm gives it), aft of this CG: nose
-    // ballast cannot get there.
-    const double empfohlen = QJsonDocument::fromJson(cli({"calc", "--json", "--vlm", datei}).out.toUtf8())
-                                 .object()["Empfehlung"]
-                                 .toObject()["RSP"]
-                                 .toDouble();
+    // The default target is the first-flight CG (as calc gives it, with --vlm or without), aft of
+    // this CG: nose ballast cannot get there.
+    const double erstflug = QJsonDocument::fromJson(cli({"calc", "--json", datei}).out.toUtf8())
+                                .object()["Empfehlung"]
+                                .toObject()["Erstflug"]
+                                .toDouble();
+    EXPECT_EQ(QJsonDocument::fromJson(cli({"calc", "--json", "--vlm", datei}).out.toUtf8())
+                  .object()["Empfehlung"]
+                  .toObject()["Erstflug"]
+                  .toDouble(),
+              erstflug);
     a = cli({"balance", "--json", "--support", "-100:300", "--support", "200:700", datei});
     EXPECT_EQ(a.status, 1);
     o = QJsonDocument::fromJson(a.out.toUtf8()).object();
     EXPECT_TRUE(o["Ballast"].isNull());
     EXPECT_EQ(o["message"].toString(), QStringLiteral("Trimmblei bei -200 mm zieht den Schwerpunkt in die falsche "
-                                                      "Richtung: es gehört hinter das Ziel, weiter hinten als 143 mm"));
-    EXPECT_DOUBLE_EQ(o["RSP"].toDouble(), empfohlen);
-    EXPECT_NEAR(empfohlen, 142.70, 0.01);  // 142.74 without the fuselage, which moves it 0.04 mm forward
+                                                      "Richtung: es gehört hinter das Ziel, weiter hinten als 125 mm"));
+    EXPECT_DOUBLE_EQ(o["RSP"].toDouble(), erstflug);
+    EXPECT_NEAR(erstflug, 158.116 - 0.16 * 204.1667, 0.01);
 
     a = cli(
         {"balance", "--support", "-100:300", "--support", "200:700", "--move-mass", "150", "--target", "100", datei});

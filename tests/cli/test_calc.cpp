@@ -132,6 +132,13 @@ TEST(Cli, StoppedCalculationAndBadFiles) {
 // and its position, combined by area, then the textbook neutral-point shift by the tail.
 namespace {
 
+// "inf" or "nan" written as a number, not inside a word ("Rumpfeinfluss").
+bool keineZahl(const QString& text) {
+    static const QRegularExpression zahl(QStringLiteral("(?<![a-z])-?(inf|nan)(?![a-z])"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return zahl.match(text).hasMatch();
+}
+
 struct Mac {
     double F, te, xe;
 };
@@ -244,7 +251,7 @@ TEST(Cli, AbsurdValuesStayFinite) {
             schreiben(geo, bytes);
             const Aufruf json = cli({"calc", "--json", geo});
             EXPECT_FALSE(json.out.contains("null")) << json.out.toStdString();
-            EXPECT_FALSE(json.out.contains("inf") || json.out.contains("nan")) << json.out.toStdString();
+            EXPECT_FALSE(keineZahl(json.out)) << json.out.toStdString();
             // The window's picture, also where the calculation stops (the window shows it then).
             for (const bool gesamt : {false, true}) {
                 const QString svg = dir.filePath("gross.svg");
@@ -258,7 +265,7 @@ TEST(Cli, AbsurdValuesStayFinite) {
                 ASSERT_TRUE(z) << fehler.toStdString();
                 ASSERT_TRUE(BildExportieren(z->bild, svg, fehler)) << fehler.toStdString();
                 const QByteArray inhalt = lesen(svg).toLower();
-                EXPECT_FALSE(inhalt.contains("inf") || inhalt.contains("nan"));
+                EXPECT_FALSE(keineZahl(QString::fromUtf8(inhalt)));
                 // cgplan-cli writes it only for a calculation that went through.
                 QFile::remove(svg);
                 const Aufruf a = cli({"draw", "--as-window", geo, svg});
@@ -273,7 +280,7 @@ TEST(Cli, AbsurdValuesStayFinite) {
                 EXPECT_LE(a.status, 1) << a.err.toStdString();
                 EXPECT_EQ(QFile::exists(ziel), a.status == 0);
                 const QByteArray inhalt = lesen(ziel).toLower();
-                EXPECT_FALSE(inhalt.contains("inf") || inhalt.contains("nan")) << endung;
+                EXPECT_FALSE(keineZahl(QString::fromUtf8(inhalt))) << endung;
             }
         }
     }
@@ -297,6 +304,8 @@ TEST(Cli, VortexLatticeSecondOpinion) {
         // Every example converges: no warning. A canard has no lattice upwash factor.
         QStringList erwartet = zahlen;
         if (o["Leitwerk"].toObject()["Form"] == "Ente") erwartet.removeAll("deda");
+        // A tandem whose combined chord starts between its wings: no percentage of that chord.
+        if (!o.contains("RNPP")) erwartet.removeAll("NPP");
         QStringList schluessel = erwartet + QStringList{"ok"};
         schluessel.sort();
         EXPECT_EQ(vlm.keys(), schluessel);

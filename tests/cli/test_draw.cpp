@@ -110,7 +110,7 @@ TEST(Cli, WorkshopDrawings) {
         const Rechenlauf lauf = Berechnung(g, 8, k.LadeTypTF, k.LadeTypHLW);
         ASSERT_TRUE(lauf.ok());
         const Werkstattzeichnung z =
-            WerkstattZeichnen(g, Marken{lauf.ergebnis.RSP, lauf.ergebnis.RNPGes, {}, {}}, true);
+            WerkstattZeichnen(g, Marken{lauf.ergebnis.RSP, lauf.ergebnis.RNPGes, {}, {}, {}}, true);
         const Blattlage lage = BlattEinpassen(z, Zeichenbereich);
         for (const Punkt2 p : {z.min, z.max}) {
             const double x = p.x / lage.massstab + lage.versatzX, y = p.y / lage.massstab + lage.versatzY;
@@ -128,10 +128,10 @@ TEST(Cli, WorkshopDrawings) {
     for (const char* endung : {"pdf", "svg", "png", "dxf"})
         EXPECT_EQ(cli({"draw", trapez, dir.filePath(QStringLiteral("b.") + endung)}).status, 0) << endung;
     const QByteArray svg = lesen(dir.filePath("b.svg"));
-    for (const char* text :
-         {"Originalkontur", "Ersatzgeometrie", "Schwerpunkt", "Maßstab 1:20", "Übungssegler",
-          "Neutralpunkt: 159 mm (55.5 % tE)", "Schwerpunktbereich: 126 bis 143 mm", "Flächenbelastung: 50 p/dm²",
-          "Beispiel-Trapez.GEO", "empfohlener Schwerpunkt", "Empfohlener Schwerpunkt: 143 mm (Handbuch mit Rumpf)"})
+    for (const char* text : {"Originalkontur", "Ersatzgeometrie", "Schwerpunkt", "Maßstab 1:20", "Übungssegler",
+                             "Neutralpunkt: 159 mm (55.5 % tE)", "Schwerpunktbereich: 126 bis 143 mm",
+                             "Flächenbelastung: 50 p/dm²", "Beispiel-Trapez.GEO", "Erstflug-Schwerpunkt",
+                             "hinterste Lage", "Erstflug-Schwerpunkt 125 mm, hinterste Lage 142 mm"})
         EXPECT_TRUE(svg.contains(text)) << text;
     EXPECT_TRUE(lesen(dir.filePath("b.pdf")).startsWith("%PDF"));
     EXPECT_EQ(QImage(dir.filePath("b.png")).size(), QSize(1754, 1240));  // A4 across at 150 dpi

@@ -57,11 +57,14 @@ TEST(CliEinheiten, CalcJsonInInches) {
     EXPECT_DOUBLE_EQ(b["FHwirk"].toDouble(), a["FHwirk"].toDouble() * 10000 / 645.16);
     EXPECT_DOUBLE_EQ(b["GzuF"].toDouble(), a["GzuF"].toDouble() * 9.290304 / GrammJeUnze);
     EXPECT_DOUBLE_EQ(b["Rumpf"]["NP"].toDouble(), laenge(a["Rumpf"]["NP"]));
-    EXPECT_DOUBLE_EQ(b["Empfehlung"]["RSP"].toDouble(), laenge(a["Empfehlung"]["RSP"]));
+    for (const char* k : {"RSP", "Erstflug", "NP", "Rumpfverschiebung"})
+        EXPECT_DOUBLE_EQ(b["Empfehlung"][k].toDouble(), laenge(a["Empfehlung"][k])) << k;
+    for (const char* k : {"StabRSP", "StabErstflug"}) EXPECT_EQ(b["Empfehlung"][k], a["Empfehlung"][k]) << k;
     EXPECT_DOUBLE_EQ(b["vlm"]["NP"].toDouble(), laenge(a["vlm"]["NP"]));
     EXPECT_EQ(b["vlm"]["NPP"], a["vlm"]["NPP"]);
     EXPECT_EQ(b["vlm"]["panels"], a["vlm"]["panels"]);
-    EXPECT_EQ(b["grid"]["Text_RSP_1"].toString(), "4.0");
+    // A CG has two decimals in inches wherever it stands: grid, CG line, recommendation.
+    EXPECT_EQ(b["grid"]["Text_RSP_1"].toString(), "4.01");
     EXPECT_EQ(b["grid"]["Text_F_1"].toString(), "666.5");
     EXPECT_TRUE(b["Text1"].toString().endsWith(":      4.01 in")) << b["Text1"].toString().toStdString();
 
@@ -81,7 +84,12 @@ TEST(CliEinheiten, CalcTextInInches) {
         QString::fromUtf8(" Fläche                               666.5       125.6       792.1       in²")))
         << a.out.toStdString();
     EXPECT_TRUE(a.out.contains("oz/ft²"));
-    EXPECT_TRUE(a.out.contains("Empfohlener Schwerpunkt 3.98 in")) << a.out.toStdString();
+    EXPECT_TRUE(a.out.contains("Mögliche Schwerpunktlage             3.33 bis                4.01        in"))
+        << a.out.toStdString();
+    EXPECT_TRUE(
+        a.out.contains("Erstflug-Schwerpunkt 3.27 in (Stabilitätsmaß 16 %), danach schrittweise nach hinten "
+                       "bis höchstens 3.95 in (8 %) – Neutralpunkt Handbuch mit Rumpf (Gilruth–White) 4.64 in"))
+        << a.out.toStdString();
     EXPECT_FALSE(a.out.contains(" mm")) << a.out.toStdString();
 }
 
@@ -168,8 +176,8 @@ TEST(CliEinheiten, SheetInInches) {
     ASSERT_EQ(cli({"draw", "--units", "in", beispiel("Beispiel-Trapez.GEO"), dir.filePath("b.svg")}).status, 0);
     const QByteArray svg = lesen(dir.filePath("b.svg"));
     for (const char* text :
-         {"Neutralpunkt: 6.3 in (55.5 % tE)", "Schwerpunktbereich: 5.0 bis 5.6 in", "Flächenbelastung: 16.4 oz/ft²",
-          "Empfohlener Schwerpunkt: 5.62 in (Handbuch mit Rumpf)", ">20 in<"})
+         {"Neutralpunkt: 6.3 in (55.5 % tE)", "Schwerpunktbereich: 4.98 bis 5.62 in", "Flächenbelastung: 16.4 oz/ft²",
+          "Erstflug-Schwerpunkt 4.94 in, hinterste Lage 5.58 in", ">20 in<"})
         EXPECT_TRUE(svg.contains(text)) << text;
     EXPECT_FALSE(svg.contains(" mm")) << "a millimetre left on the sheet";
 }

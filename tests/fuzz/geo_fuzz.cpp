@@ -162,12 +162,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         if (b.rumpf)
             for (double w : {b.rumpf->dNP, b.rumpf->dNPGW, b.rumpf->NP, b.rumpf->RSP})
                 pruefe(std::isfinite(w), "Rumpfeinfluss endlich");
-        pruefe(std::isfinite(b.empfehlung.RSP) && std::isfinite(b.empfehlung.NP), "Empfehlung endlich");
+        pruefe(
+            std::isfinite(b.empfehlung.RSP) && std::isfinite(b.empfehlung.NP) && std::isfinite(b.empfehlung.erstflug),
+            "Empfehlung endlich");
+        pruefe(b.empfehlung.erstflug <= b.empfehlung.RSP && b.empfehlung.NP <= e.RNPGes &&
+                   b.empfehlung.rumpfverschiebung <= 0,
+               "Erstflug vor der hintersten Lage, nie hinter dem Handbuch");
         pruefe(!EmpfehlungsText(b.empfehlung, '.').empty(), "Empfehlungstext");
         for (const auto& [name, text] : ErgebnisTexte(g, e, '.')) {
             if (name == "Text_RNP_3") liestZurueck(e.RNPGes, text, 0, "Neutralpunkt");
             if (name == "Text_RSP_1") liestZurueck(e.RSP1, text, 0, "Schwerpunkt hinten");
-            if (name == "Text_RNPP_3") liestZurueck(e.RNPP, text, 1, "Neutralpunkt in %");
+            // Empty for a tandem whose combined chord starts between its wings.
+            if (name == "Text_RNPP_3" && !text.empty()) liestZurueck(e.RNPP, text, 1, "Neutralpunkt in %");
             if (name == "Text_GzuF") liestZurueck(e.GzuF, text, 0, "Flächenbelastung");
         }
         if (e.RSP != 0 && !lauf.instabil) {
@@ -184,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (lauf.ok()) {
         // The DXF's lettering is the model name from the file: never on the cut layer, never a code.
         const std::string dxf = DxfText(
-            WerkstattZeichnen(g, Marken{lauf.ergebnis.RSP, lauf.ergebnis.RNPGes, {}, {}}, true), l.kennung.Modell);
+            WerkstattZeichnen(g, Marken{lauf.ergebnis.RSP, lauf.ergebnis.RNPGes, {}, {}, {}}, true), l.kennung.Modell);
         const std::string fehler = pruefen::DxfTexteFehler(dxf);
         pruefe(fehler.empty(), "DXF-Beschriftung", fehler);
     }

@@ -97,11 +97,19 @@ private slots:
         imDialog.ausfuellen(im("Text_Auflage_x_1"), "200");
         imDialog.ausfuellen(im("Text_Auflage_g_1"), "700");
         QVERIFY(ergebnis().startsWith(QStringLiteral("Schwerpunkt gewogen: 110 mm = 31.4 % tE")));
-        // The CG for the margin lies aft of it: lead in the nose would pull the wrong way, and the
-        // result says where it would work.
+        // The margin from the neutral point the recommendation stands on, named.
+        QVERIFY2(ergebnis().contains(QStringLiteral(
+                     "Stabilitätsmaß jetzt: 23.6 % (Neutralpunkt 158 mm, Handbuch mit Rumpf (Gilruth–White))")),
+                 qPrintable(ergebnis()));
+        // The first-flight CG, the target at first, lies aft of it: lead in the nose would pull the
+        // wrong way, and the result says where it would work.
+        QVERIFY(ergebnis().contains(QStringLiteral("Ziel: 125 mm")));
         QVERIFY(
             ergebnis().contains(QStringLiteral("Trimmblei bei -200 mm zieht den Schwerpunkt in die falsche "
-                                               "Richtung: es gehört hinter das Ziel, weiter hinten als 143 mm")));
+                                               "Richtung: es gehört hinter das Ziel, weiter hinten als 125 mm")));
+        // The aft limit, for the flights after the first.
+        dialog()->findChild<QComboBox*>("Ziel")->setCurrentIndex(5);
+        QVERIFY(ergebnis().contains(QStringLiteral("Ziel: 142 mm")));
 
         auto* ziel = dialog()->findChild<QComboBox*>("Ziel");
         ziel->setCurrentIndex(3);

@@ -223,7 +223,7 @@ private slots:
         const Person person(fenster);
         person.klicken(w("Bef_Berechnung"));
         QCOMPARE(text("Text_be_1"), QStringLiteral("   78.1"));  // 1982.4 mm
-        QCOMPARE(text("Text_RSP_1"), QStringLiteral("4.0"));     // 102 mm
+        QCOMPARE(text("Text_RSP_1"), QStringLiteral("4.01"));    // 102 mm, a CG with two decimals
         QCOMPARE(text("Text_F_1"), QStringLiteral("666.5"));     // 43 dm²
         QCOMPARE(feld("Text_F_1")->toolTip(), QStringLiteral("4.63 ft²"));
         QCOMPARE(text("Text_GzuF"), QStringLiteral("11.4"));  // 35 g/dm²

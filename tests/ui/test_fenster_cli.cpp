@@ -3,13 +3,16 @@
 #include "app/cli/Cli.h"
 #include "app/cli/Fensterbild.h"
 #include "app/cli/Vergleich.h"
+#include "model/Zahl.h"
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
 #include "ui/hauptfenster/Hauptfenster.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -81,6 +84,82 @@ private slots:
         for (auto it = gitter.begin(); it != gitter.end(); ++it)
             QCOMPARE(feld(it.key())->text(), it.value().toString());
         QCOMPARE(QJsonDocument::fromJson(ausgabe.toUtf8()).object()["Text1"].toString(), feld("Text1")->text());
+    }
+
+    // The CG to fly is one number on every road, to the last digit shown: the window's line, the
+    // weighing dialog's target, calc with and without the lattice, its JSON, balance and
+    // size-tail; in millimetres and in inches. (The sheet, plan and DXF: werkstatt_pruefen.py.)
+    void firstFlightCgIsTheSameOnEveryRoad_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<bool>("zoll");
+        for (const QString& datei : QDir(QStringLiteral(CGPLAN_EXAMPLES)).entryList({"*.GEO"}, QDir::Files))
+            for (const bool zoll : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(datei, zoll ? "in" : "mm")))
+                    << QStringLiteral(CGPLAN_EXAMPLES "/") + datei << zoll;
+    }
+
+    void firstFlightCgIsTheSameOnEveryRoad() {
+        QFETCH(QString, datei);
+        QFETCH(bool, zoll);
+        menue(zoll ? "MZoll" : "MMillimeter");
+        laden(datei);
+        const Person person(fenster);
+        person.klicken(w("Bef_Berechnung"));
+        const QString zeile = qobject_cast<QLabel*>(w("Bez_Empfehlung"))->text().section('\n', 0, 0);
+        QVERIFY2(zeile.startsWith(QStringLiteral("Erstflug-Schwerpunkt ")), qPrintable(zeile));
+
+        const QString einheit = zoll ? QStringLiteral("in") : QStringLiteral("mm");
+        const auto aufruf = [&](QStringList argumente) {
+            argumente.prepend(QStringLiteral("cgplan-cli"));
+            argumente << QStringLiteral("--units") << einheit;
+            QString ausgabe, fehler;
+            QTextStream out(&ausgabe), err(&fehler);
+            cliAusfuehren(argumente, out, err);
+            out.flush();
+            return ausgabe;
+        };
+        const auto zeileIn = [](const QString& text) {
+            for (const QString& z : text.split('\n'))
+                if (z.contains(QStringLiteral("Erstflug-Schwerpunkt ")) && z.contains(QStringLiteral("Neutralpunkt")))
+                    return z.mid(z.indexOf(QStringLiteral("Erstflug-Schwerpunkt ")));
+            return QString();
+        };
+        QCOMPARE(zeileIn(aufruf({"calc", datei})), zeile);
+        QCOMPARE(zeileIn(aufruf({"calc", "--vlm", datei})), zeile);
+        QCOMPARE(zeileIn(aufruf({"size-tail", "--cg", "0", datei})), zeile);
+
+        // The JSON keeps every digit; rounded as the line rounds, it says the same.
+        const QJsonObject emp =
+            QJsonDocument::fromJson(aufruf({"calc", "--json", datei}).toUtf8()).object()["Empfehlung"].toObject();
+        const auto gerundet = [&](double wert) {
+            return QStringLiteral("%1 %2").arg(QString::fromStdString(Muster(wert, zoll ? "0.00" : "0")), einheit);
+        };
+        QVERIFY2(zeile.startsWith(QStringLiteral("Erstflug-Schwerpunkt %1 ").arg(gerundet(emp["Erstflug"].toDouble()))),
+                 qPrintable(gerundet(emp["Erstflug"].toDouble())));
+        QVERIFY(zeile.contains(gerundet(emp["RSP"].toDouble())));
+
+        // balance aims at it unless told otherwise.
+        const QJsonObject waage =
+            QJsonDocument::fromJson(
+                aufruf({"balance", "--json", "--support", "-100mm:500g", "--support", "400mm:500g", datei}).toUtf8())
+                .object();
+        QCOMPARE(waage["RSP"].toDouble(), emp["Erstflug"].toDouble());
+        QCOMPARE(waage["Empfehlung"].toObject(), emp);
+
+        // The weighing dialog aims at it first, said as the line says it.
+        person.menue(Qt::Key_X, Qt::Key_A);
+        auto* waegung = fenster->findChild<QDialog*>(QStringLiteral("Auswiegedialog"));
+        QVERIFY(waegung && waegung->isVisible());
+        const QString ziel = QStringLiteral("Ziel: %1").arg(gerundet(emp["Erstflug"].toDouble()));
+        waegung->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(waegung));
+        const Person imDialog(waegung);
+        for (const auto& [name, wert] : {std::pair{"Text_Auflage_x_0", "-100mm"}, std::pair{"Text_Auflage_g_0", "500g"},
+                                         std::pair{"Text_Auflage_x_1", "400mm"}, std::pair{"Text_Auflage_g_1", "500g"}})
+            imDialog.ausfuellen(waegung->findChild<QLineEdit*>(QString::fromLatin1(name)), QString::fromLatin1(wert));
+        const QString bericht = waegung->findChild<QLabel*>(QStringLiteral("Auswiegeergebnis"))->text();
+        QVERIFY2(bericht.contains(ziel), qPrintable(bericht + " / " + ziel));
+        waegung->close();
     }
 };
 

@@ -172,10 +172,10 @@ private slots:
         person.klicken(w("ChkGrafik"));
         const QString beschreibung =
             QAccessible::queryAccessibleInterface(w("picGrafik"))->text(QAccessible::Description);
-        // The calculated CG, then the recommended one beside it.
+        // The calculated CG, then the first-flight CG and the aft limit beside it.
         QVERIFY2(
             beschreibung.startsWith(QStringLiteral("Halbansicht von Tragflügel und Höhenleitwerk, Schwerpunkt %1 mm "
-                                                   "hinter der Vorderkante der Flügelwurzel, empfohlener Schwerpunkt ")
+                                                   "hinter der Vorderkante der Flügelwurzel, Erstflug-Schwerpunkt ")
                                         .arg(std::lround(fenster->rsp()))),
             qPrintable(beschreibung));
         person.klicken(w("ChkGesAns"));

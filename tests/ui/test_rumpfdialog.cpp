@@ -38,15 +38,15 @@ private slots:
         // The specified lines stay as they were; the recommendation stands below them.
         QCOMPARE(feld("Text1")->text(), QStringLiteral("  Schwerpunktlage (Stabilitätsmaß 8.0 % ) :      102 mm"));
         QVERIFY(w("Bez_Empfehlung")->isVisible());
-        QCOMPARE(text("Bez_Empfehlung"), QStringLiteral("Empfohlener Schwerpunkt 101 mm (Stabilitätsmaß 8.0 %, "
-                                                        "Neutralpunkt nach Handbuch mit Rumpf 118 mm; Wirbelgitter "
-                                                        "mit Rumpf 125 mm)"));
+        QCOMPARE(text("Bez_Empfehlung"),
+                 QStringLiteral("Erstflug-Schwerpunkt 83 mm (Stabilitätsmaß 16 %), danach schrittweise nach hinten bis "
+                                "höchstens 100 mm (8 %) – Neutralpunkt Handbuch mit Rumpf (Gilruth–White) 118 mm"));
         bild(fenster, "empfehlung_ergebnisse");
         person.klicken(w("ChkGrafik"));
         QVERIFY(w("Bez_EmpfehlungLegende")->isVisible());
         QVERIFY(QAccessible::queryAccessibleInterface(w("picGrafik"))
                     ->text(QAccessible::Description)
-                    .endsWith(QStringLiteral("empfohlener Schwerpunkt 101 mm")));
+                    .endsWith(QStringLiteral("Erstflug-Schwerpunkt 83 mm, hinterste Lage 100 mm")));
         bild(fenster, "empfehlung_bild");
         // A stopped calculation takes the recommendation away.
         person.ausfuellen(feld("Text_t_0"), "abc");

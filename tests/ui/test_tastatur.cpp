@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(a->role(), QAccessible::Notification);
         QVERIFY2(a->text(QAccessible::Name)
                      .startsWith(QStringLiteral("Schwerpunktlage (Stabilitätsmaß 8.0 % ) : 102 mm\n"
-                                                "Empfohlener Schwerpunkt 101 mm")),
+                                                "Erstflug-Schwerpunkt 83 mm")),
                  qPrintable(a->text(QAccessible::Name)));
         person.ausfuellen(feld("Text_t_0"), "abc");
         // Qt 6.4 has no invalid-entry state: the field's description says what is wrong.

@@ -64,8 +64,8 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
     }
     ziel_ = new QComboBox(this);
     ziel_->setObjectName(QStringLiteral("Ziel"));
-    ziel_->addItems({QString(), QString(), QString(), QString(), QString()});
-    // The recommended CG first of all: the one to fly.
+    ziel_->addItems({QString(), QString(), QString(), QString(), QString(), QString()});
+    // The first-flight CG first of all: the one to balance at before the first flight.
     ziel_->setCurrentIndex(4);
     zielWert_ = feld(this, QStringLiteral("Text_Ziel"), Groesse::Laenge);
     blei_ = new QRadioButton(this);
@@ -82,7 +82,8 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
         ziel_->setItemText(1, Tr("Auswiegen", "vorderes Ende des Bereichs"));
         ziel_->setItemText(2, Tr("Auswiegen", "hinteres Ende des Bereichs"));
         ziel_->setItemText(3, MitEinheitenwoertern(Tr("Auswiegen", "eingegeben (mm)")));
-        ziel_->setItemText(4, Tr("Auswiegen", "empfohlener Schwerpunkt (mit Rumpf)"));
+        ziel_->setItemText(4, Tr("Auswiegen", "Erstflug-Schwerpunkt"));
+        ziel_->setItemText(5, Tr("Auswiegen", "hinterste Lage (nach den ersten Flügen)"));
         zielName->setText(Tr("Auswiegen", "Ziel"));
         zielWertName->setText(MitEinheitenwoertern(Tr("Auswiegen", "Ziel (mm)")));
         zielWert_->setAccessibleName(Tr("Auswiegen", "Ziel eingegeben"));
@@ -129,19 +130,21 @@ void Auswiegedialog::neuRechnen(const Stand& stand) {
             DialogMassZeigen(station_, -stand.g.NA, Groesse::Laenge);
     }
     stand_ = stand;
-    empfohlen_.reset();
+    auswertung_.reset();
+    keineAuswertung_.clear();
     rechnen();
 }
 
 void Auswiegedialog::rechnen() {
     marken_.reset();
-    Geometrie g;
-    QString grund;
-    const std::optional<Ergebnis> gerechnet = standRechnen(stand_, g, grund);
-    if (!gerechnet) {
-        ergebnis_->zeigen(grund);
+    // The lattice runs once for the geometry on screen, not for every typed reading.
+    if (!auswertung_ && keineAuswertung_.isEmpty()) auswertung_ = standAuswerten(stand_, keineAuswertung_);
+    if (!auswertung_) {
+        ergebnis_->zeigen(keineAuswertung_);
         return;
     }
+    const Geometrie& g = auswertung_->g;
+    const Empfehlung& emp = *auswertung_->empfehlung();
     // Every number the result needs, read whole; a support without a reading is not used.
     Feldleser lies;
     Auswiegeauftrag auftrag;
@@ -151,17 +154,14 @@ void Auswiegedialog::rechnen() {
                                     masse = lies.mass(anzeige_[k], Groesse::Gewicht, einheit_);
         auftrag.auflagen.push_back({x.value_or(0), masse.value_or(0)});
     }
-    const Ergebnis& e = *gerechnet;
-    const int ziel = std::clamp(ziel_->currentIndex(), 0, 4);
-    if (ziel == 4) {
-        // The vortex lattice runs once for the geometry on screen, not for every typed reading.
-        if (!empfohlen_) empfohlen_ = BeurteilenMitWirbelgitter(g, e, stand_.typTF, stand_.typHLW).empfehlung.RSP;
-        auftrag.ziel = *empfohlen_;
-    } else {
-        auftrag.ziel = ziel == 0   ? e.RSP
-                       : ziel == 1 ? e.RSP2
-                       : ziel == 2 ? e.RSP1
-                                   : lies.mass(zielWert_, Groesse::Laenge, einheit_).value_or(0);
+    const Ergebnis& e = auswertung_->lauf.ergebnis;
+    switch (std::clamp(ziel_->currentIndex(), 0, 5)) {
+        case 0: auftrag.ziel = e.RSP; break;
+        case 1: auftrag.ziel = e.RSP2; break;
+        case 2: auftrag.ziel = e.RSP1; break;
+        case 3: auftrag.ziel = lies.mass(zielWert_, Groesse::Laenge, einheit_).value_or(0); break;
+        case 4: auftrag.ziel = emp.erstflug; break;
+        default: auftrag.ziel = emp.RSP; break;
     }
     if (blei_->isChecked())
         auftrag.station = lies.mass(station_, Groesse::Laenge, einheit_).value_or(0);
@@ -171,7 +171,7 @@ void Auswiegedialog::rechnen() {
         ergebnis_->zeigen(lies.fehler());
         return;
     }
-    const Auswiegebericht b = AuswiegenBerichten(g, e, auftrag, Dezimaltrenner(), AktuelleEinheit());
+    const Auswiegebericht b = AuswiegenBerichten(g, e, emp, auftrag, Dezimaltrenner(), AktuelleEinheit());
     if (!b.waegung) {
         ergebnis_->zeigen(QString::fromStdString(b.grund));
         return;
@@ -185,6 +185,8 @@ void Auswiegedialog::rechnen() {
 
 void Auswiegedialog::nachSprachwechsel() {
     einheitenFolgen();
+    // The reason is worded anew; an evaluation holds numbers only.
+    keineAuswertung_.clear();
     rechnen();
 }
 

@@ -56,7 +56,8 @@ private:
     void einheitenFolgen();
 
     Stand stand_;
-    std::optional<double> empfohlen_;  // the recommended CG for stand_, once worked out
+    std::optional<Auswertung> auswertung_;  // stand_ evaluated, once for every new stand
+    QString keineAuswertung_;               // why there is none
     std::optional<Marken> marken_;
     std::array<QLineEdit*, 3> lage_{}, anzeige_{};
     QComboBox* ziel_;

@@ -43,6 +43,19 @@ std::optional<Ergebnis> Nebendialog::standRechnen(const Fensterstand& stand, Geo
     return lauf.ergebnis;
 }
 
+std::optional<Auswertung> Nebendialog::standAuswerten(const Fensterstand& stand, QString& grund) {
+    if (const std::optional<QString> warum = keineRechnung(stand)) {
+        grund = *warum;
+        return std::nullopt;
+    }
+    Auswertung a = Auswerten(stand.g, ZahlAusText(stand.stabilitaetsmass.toStdString()), stand.typTF, stand.typHLW);
+    if (!a.ok()) {
+        grund = Tr("Nebendialog", "Keine Rechnung: %1").arg(QString::fromStdString(FehlerText(a.lauf)).trimmed());
+        return std::nullopt;
+    }
+    return a;
+}
+
 // The frame makes its buttons before the dialog makes its fields, so they lead the focus chain; a
 // person (and a screen reader) starts in the first field instead.
 void Nebendialog::showEvent(QShowEvent* ereignis) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/Auswertung.h"
 #include "calc/Berechnung.h"
 #include "ui/Fensterstand.h"
 #include "ui/Sprachbindung.h"
@@ -32,6 +33,9 @@ protected:
     /// copy of its geometry); nothing when it cannot be, with the reason for the result line in
     /// `grund`.
     static std::optional<Ergebnis> standRechnen(const Fensterstand& stand, Geometrie& g, QString& grund);
+    /// The window's state evaluated as every road evaluates it (the calculation, the lattice, the
+    /// CG to fly); nothing where it cannot be, with the reason in `grund`.
+    static std::optional<Auswertung> standAuswerten(const Fensterstand& stand, QString& grund);
     /// What the dialog shows anew after a change of language, besides its bound texts.
     virtual void nachSprachwechsel() {}
     void changeEvent(QEvent* ereignis) override;

@@ -65,7 +65,10 @@ void Hauptfenster::ChkGrafik_Click() {
     f.ueberlagerung = UeberlagerungAus(geo_, RSP_, Pi_);
     f.ueberlagerung.grafikAn = ui.ChkGrafik->isChecked();
     f.ueberlagerung.ersatzAn = ui.chkErsatz->isChecked();
-    if (beurteilung_) f.xEmpfohlen = beurteilung_->empfehlung.RSP;
+    if (beurteilung_) {
+        f.xEmpfohlen = beurteilung_->empfehlung.erstflug;
+        f.xHinten = beurteilung_->empfehlung.RSP;
+    }
     if (vergleichZeigen()) f.NPWirbelgitter = vergleich_->ergebnis()->NP;
     if (waegungZeigen()) {
         f.xGewogen = waegung_->marken()->xCG;
@@ -93,8 +96,11 @@ void Hauptfenster::ChkGrafik_Click() {
     if (f.ueberlagerung.FTF != 0)
         teile << MitEinheitenwoertern(Tr("Hauptfenster", "Schwerpunkt %1 mm hinter der Vorderkante der Flügelwurzel"))
                      .arg(lage(RSP_));
-    if (f.xEmpfohlen)
-        teile << MitEinheitenwoertern(Tr("Hauptfenster", "empfohlener Schwerpunkt %1 mm")).arg(lage(*f.xEmpfohlen));
+    if (f.xEmpfohlen && f.xHinten)
+        //: %1 and %2: positions with their unit ("85 mm", "3.35 in").
+        teile << Tr("Hauptfenster", "Erstflug-Schwerpunkt %1, hinterste Lage %2")
+                     .arg(QString::fromStdString(Schwerpunktangabe(*f.xEmpfohlen, AktuelleEinheit(), dezimal)),
+                          QString::fromStdString(Schwerpunktangabe(*f.xHinten, AktuelleEinheit(), dezimal)));
     if (f.xGewogen)
         teile << MitEinheitenwoertern(Tr("Hauptfenster", "Schwerpunkt gewogen %1 mm")).arg(lage(*f.xGewogen));
     if (f.NPWirbelgitter)

@@ -24,32 +24,33 @@ void Hauptfenster::empfehlungAnlegen() {
     farbe.setColor(QPalette::WindowText, Qt::black);
     empfehlung_->setPalette(farbe);
     empfehlung_->hide();
-    // In the picture above the lattice's entry, the weighing's above both.
+    // In the picture above the lattice's entry, the weighing's above both: the first flight's
+    // triangle and the aft limit's bar a line each.
     empfehlungLegende_ = new QLabel(ui.picGrafik);
     empfehlungLegende_->setObjectName(QStringLiteral("Bez_EmpfehlungLegende"));
-    empfehlungLegende_->setGeometry(Pixel(3000), Pixel(5628), Pixel(2460), Pixel(252));
+    empfehlungLegende_->setGeometry(Pixel(3000), Pixel(5376), Pixel(2460), Pixel(504));
     farbe.setColor(QPalette::WindowText, QColor(Rot.r, Rot.g, Rot.b));
     empfehlungLegende_->setPalette(farbe);
     empfehlungLegende_->hide();
 }
 
-void Hauptfenster::empfehlungRechnen(const std::optional<Rechenlauf>& lauf) {
-    beurteilung_.reset();
-    if (lauf && lauf->ok())
-        beurteilung_ = BeurteilenMitWirbelgitter(geo_, lauf->ergebnis, gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
+void Hauptfenster::empfehlungSetzen(std::optional<Beurteilung> beurteilung) {
+    beurteilung_ = std::move(beurteilung);
     empfehlungZeigen();
 }
 
 void Hauptfenster::empfehlungZeigen() {
-    empfehlungLegende_->setText(Tr("Hauptfenster", "△ empfohlener Schwerpunkt"));
+    empfehlungLegende_->setText(Tr("Hauptfenster", "△ Erstflug-Schwerpunkt\n| hinterste Lage"));
     empfehlung_->setText(beurteilung_ ? QString::fromStdString(EmpfehlungsText(beurteilung_->empfehlung,
                                                                                Dezimaltrenner(), AktuelleEinheit()))
                                       : QString());
-    empfehlung_->setAccessibleName(Tr("Hauptfenster", "Empfohlener Schwerpunkt"));
-    const QString warum = Tr("Hauptfenster",
-                             "Empfohlen ist der Schwerpunkt vor dem weiter vorn liegenden der beiden Neutralpunkte, "
-                             "beide mit dem Rumpf gerechnet. Zum Erstflug dort beginnen und in kleinen Schritten "
-                             "nach hinten trimmen.");
+    empfehlung_->setAccessibleName(Tr("Hauptfenster", "Erstflug-Schwerpunkt"));
+    const QString warum =
+        Tr("Hauptfenster",
+           "Beide Schwerpunkte stehen auf dem am weitesten vorn liegenden Neutralpunkt: Handbuch oder Wirbelgitter, "
+           "jeweils mit der Rumpfschätzung, die ihn am weitesten nach vorn legt. Zum Erstflug am "
+           "Erstflug-Schwerpunkt auswiegen; danach Flug für Flug in kleinen Schritten nach hinten, nie hinter die "
+           "hinterste Lage.");
     empfehlung_->setToolTip(warum);
     empfehlung_->setAccessibleDescription(warum);
     empfehlung_->setVisible(beurteilung_.has_value());

@@ -1,5 +1,6 @@
 // The calculation button and the result grid of the main window.
 #include "adapter/Einheitenwahl.h"
+#include "calc/Auswertung.h"
 #include "calc/Ergebnistexte.h"
 #include "model/Zahl.h"
 #include "ui/Ansage.h"
@@ -33,12 +34,15 @@ void Hauptfenster::Bef_Berechnung_Click() {
         plattform_.piepen();
         letzterLauf_.reset();
         konfigurationZeigen(std::nullopt);
-        empfehlungRechnen(std::nullopt);
+        empfehlungSetzen(std::nullopt);
         dialogeAuffrischen();
         Ansagen(this, tippfehlerZeile_.trimmed(), true);
         return;
     }
-    const Rechenlauf lauf = Berechnung(geo_, stabilitaetsmass(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
+    Auswertung auswertung = Auswerten(geo_, stabilitaetsmass(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
+    // The record keeps what the calculation derived, as the window has always shown it.
+    geo_ = auswertung.g;
+    const Rechenlauf& lauf = auswertung.lauf;
     const Meldungen meldungen = MeldungenFuer(lauf, Dezimaltrenner(), AktuelleEinheit());
     for (int i = 0; i < meldungen.pieptoene; ++i) plattform_.piepen();
     if (lauf.ok()) {
@@ -54,7 +58,7 @@ void Hauptfenster::Bef_Berechnung_Click() {
     meldung2_ = meldungen.Text2 ? ui.Text2->text() : QString();
     if (lauf.ok()) ui.chkErsatz->setEnabled(true);
     konfigurationZeigen(lauf);
-    empfehlungRechnen(lauf);
+    empfehlungSetzen(std::move(auswertung.beurteilung));
     dialogeAuffrischen();
     Ansagen(this, ansageText(), !lauf.ok());
 }
@@ -115,7 +119,7 @@ void Hauptfenster::ErgebnisLoeschen() {
     GzuF_ = 0;
     for (QLineEdit* box : ui.Ergebnis) box->clear();
     konfigurationZeigen(std::nullopt);
-    empfehlungRechnen(std::nullopt);
+    empfehlungSetzen(std::nullopt);
 }
 
 }  // namespace cgplan

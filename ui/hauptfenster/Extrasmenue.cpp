@@ -109,7 +109,7 @@ void Hauptfenster::extrasAnlegen() {
     // Above it, the weighing's marks while the weighing is open.
     waegungLegende_ = new QLabel(ui.picGrafik);
     waegungLegende_->setObjectName(QStringLiteral("Bez_Waegung"));
-    waegungLegende_->setGeometry(Pixel(3000), Pixel(4872), Pixel(2460), Pixel(756));
+    waegungLegende_->setGeometry(Pixel(3000), Pixel(4620), Pixel(2460), Pixel(756));
     // Our own words only: the red of the calculated CG's dot needs a span of colour.
     waegungLegende_->setTextFormat(Qt::RichText);
     farbe.setColor(QPalette::WindowText, QColor(Dunkelgruen.r, Dunkelgruen.g, Dunkelgruen.b));
@@ -276,8 +276,8 @@ bool Hauptfenster::vergleichZeigen() const { return vergleich_ && vergleich_->is
 // stops leaves nothing to draw and says why.
 std::optional<Werkstattdaten> Hauptfenster::werkstattDaten(const QString& titel) {
     eingabeUebernehmen();
-    Geometrie g = geo_;
-    const Rechenlauf lauf = Berechnung(g, stabilitaetsmass(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
+    const Auswertung a = Auswerten(geo_, stabilitaetsmass(), gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
+    const Rechenlauf& lauf = a.lauf;
     const QString tippfehlerGrund = tippfehler();
     if (!GeoAktiv_ || !lauf.ok() || !tippfehlerGrund.isEmpty()) {
         const QString grund = !tippfehlerGrund.isEmpty() ? tippfehlerGrund : QString::fromStdString(FehlerText(lauf));
@@ -288,8 +288,7 @@ std::optional<Werkstattdaten> Hauptfenster::werkstattDaten(const QString& titel)
         return std::nullopt;
     }
     const std::optional<double> NP = vergleichZeigen() ? std::optional(vergleich_->ergebnis()->NP) : std::nullopt;
-    const Beurteilung b = BeurteilenMitWirbelgitter(g, lauf.ergebnis, gewaehlt(ui.Trap), gewaehlt(ui.HTrap));
-    return WerkstattDaten(g, lauf, ui.Text_Modell->text(), datei_, NP, b.empfehlung);
+    return WerkstattDaten(a, ui.Text_Modell->text(), datei_, NP);
 }
 
 void Hauptfenster::MZeichnungExportieren_Click() {

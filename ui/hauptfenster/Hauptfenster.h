@@ -208,9 +208,9 @@ private:
     void fokusRetten();
     /// The recommendation's line and legend entry, made once with the window.
     void empfehlungAnlegen();
-    /// Works out the fuselage's share and the recommended CG of `lauf` (the vortex lattice at the
-    /// default mesh with it) and shows the line; nothing for a stopped or no calculation.
-    void empfehlungRechnen(const std::optional<Rechenlauf>& lauf);
+    /// Keeps the fuselage's share and the CG to fly of the last evaluation and shows the line;
+    /// nothing for a stopped or no calculation.
+    void empfehlungSetzen(std::optional<Beurteilung> beurteilung);
     /// The line in the words of the language now chosen.
     void empfehlungZeigen();
     /// What is spoken after a calculation.

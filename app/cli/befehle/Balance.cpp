@@ -18,7 +18,7 @@ namespace {
 // What `balance` is asked: the supports, the target and either a ballast station or a mass to move.
 struct Auswiegewahl {
     std::vector<Auflage> auflagen;
-    std::optional<double> ziel;      // mm; the recommended CG when none
+    std::optional<double> ziel;      // mm; the first-flight CG when none
     std::optional<double> station;   // mm; the nose (-NA) when none
     std::optional<double> umsetzen;  // g of a mass to move instead of ballast
 };
@@ -29,21 +29,21 @@ int balance(const QString& pfad, const QString& textStabopt, const Auswiegewahl&
     std::optional<Geladen> l = ModellLaden(pfad, textStabopt, true, fehler);
     if (!l) return nichtLesbar(err, pfad, fehler);
     const Rechnung r = rechnen(*l, textStabopt);
-    if (!r.lauf.ok()) return abbruchMelden(err, pfad, r.lauf);
-    const Ergebnis& e = r.lauf.ergebnis;
-    // The recommended CG, worked out only when no target is given: it runs the vortex lattice.
-    const double ziel =
-        wahl.ziel ? *wahl.ziel
-                  : BeurteilenMitWirbelgitter(l->g, e, l->kennung.LadeTypTF, l->kennung.LadeTypHLW).empfehlung.RSP;
+    if (!r.lauf().ok()) return abbruchMelden(err, pfad, r.lauf());
+    const Ergebnis& e = r.lauf().ergebnis;
+    const Empfehlung& emp = *r.a.empfehlung();
+    // Balanced for the first flight unless another target is given.
+    const double ziel = wahl.ziel.value_or(emp.erstflug);
     const Auswiegeauftrag auftrag{wahl.auflagen, ziel, wahl.station.value_or(-l->g.NA), wahl.umsetzen};
-    const Auswiegebericht b = AuswiegenBerichten(l->g, e, auftrag, '.', AktuelleEinheit());
+    const Auswiegebericht b = AuswiegenBerichten(l->g, e, emp, auftrag, '.', AktuelleEinheit());
     if (!b.waegung) return falscherAufruf(err, utf8(b.grund));
     if (json) {
         QJsonObject o{{"file", Sichtbar(pfad)}, {"model", l->modell},
                       {"ok", b.ok()},           {"CG", b.waegung->xCG},
-                      {"CGP", b.CGP},           {"Stab", b.stab},
+                      {"Stab", b.stab},         {"Empfehlung", EmpfehlungAlsJson(emp)},
                       {"RSP", auftrag.ziel},    {"Gew", b.gew},
                       {"GzuF", b.GzuF},         {"Empfindlichkeit", b.waegung->empfindlichkeit}};
+        if (b.CGP) o.insert("CGP", *b.CGP);
         if (wahl.umsetzen)
             o.insert("Verschiebung", b.verschiebung ? QJsonValue(*b.verschiebung) : QJsonValue());
         else

@@ -45,17 +45,17 @@ QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
         {"file", Sichtbar(pfad)},
         {"model", l.modell},
         {"DateiTyp", l.kennung.DateiTyp},
-        {"ok", r.lauf.ok()},
+        {"ok", r.lauf().ok()},
         {"Text1", utf8(r.meldungen.Text1.value_or(""))},
         {"Text2", utf8(r.meldungen.Text2.value_or(""))},
     };
     // A stopped calculation has no results: what it got to is half-done and may not be finite.
-    if (!r.lauf.ok()) {
+    if (!r.lauf().ok()) {
         // What stopped it, as the first message line says it, in the language of the output.
-        o.insert("message", utf8(FehlerText(r.lauf)).trimmed());
+        o.insert("message", utf8(FehlerText(r.lauf())).trimmed());
         return o;
     }
-    const Ergebnis& e = r.lauf.ergebnis;
+    const Ergebnis& e = r.lauf().ergebnis;
     QJsonObject gitterObjekt;
     for (const auto& [name, text] : r.gitter) gitterObjekt.insert(utf8(name), utf8(text));
     const std::pair<const char*, QJsonValue> werte[] = {
@@ -63,7 +63,6 @@ QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
         {"tail", FlaecheAlsJson(l.g.HLW)},
         {"caGes", e.caGes},
         {"RNPGes", e.RNPGes},
-        {"RNPP", e.RNPP},
         {"R", e.R},
         {"deda", e.deda},
         {"RSP", e.RSP},
@@ -79,6 +78,9 @@ QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
         {"grid", gitterObjekt},
     };
     for (const auto& [name, wert] : werte) o.insert(QLatin1String(name), wert);
+    // A percentage of a chord whose leading edge lies between a tandem's wings is left out.
+    const Empfehlung* emp = r.a.empfehlung();
+    if (!emp || !emp->ohneProzentlage) o.insert("RNPP", e.RNPP);
     // A biplane or tandem: the second wing as given, the chord its margins refer to and the
     // builders' estimate of the neutral point.
     if (e.zelle) {
@@ -101,15 +103,6 @@ QJsonObject rumpfAlsJson(const Beurteilung& b) {
     return QJsonObject{{"Hoehe", r.hoehe}, {"dNP", r.dNP}, {"dNPGW", r.dNPGW}, {"NP", r.NP}, {"RSP", r.RSP}};
 }
 
-QJsonObject empfehlungAlsJson(const Empfehlung& emp) {
-    QJsonObject o{{"RSP", emp.RSP},
-                  {"NP", emp.NP},
-                  {"Grundlage", emp.grundlage == Grundlage::Wirbelgitter ? "Wirbelgitter" : "Handbuch"}};
-    if (emp.spanne) o.insert("Spanne", *emp.spanne);
-    if (emp.seitenflaeche) o.insert("FVwirk", *emp.seitenflaeche / 10000);
-    return o;
-}
-
 int calc(const Aufruf& a) {
     const QString& textStabopt = a.textStabopt;
     const bool json = a.parser.isSet(a.o.json);
@@ -129,7 +122,9 @@ int calc(const Aufruf& a) {
             continue;
         }
         const Rechnung r = rechnen(*l, textStabopt);
-        if (!r.lauf.ok()) status = abbruchMelden(err, pfad, r.lauf);
+        if (!r.lauf().ok()) status = abbruchMelden(err, pfad, r.lauf());
+        // --vlm adds the lattice's own table, at the mesh and height asked for; the recommendation
+        // is the evaluation's, the same with or without it.
         std::optional<Vergleich> vergleich;
         if (wahl.an) {
             vergleich = VergleichRechnen(l->g, l->kennung.LadeTypTF, l->kennung.LadeTypHLW, textStabopt, wahl);
@@ -137,16 +132,15 @@ int calc(const Aufruf& a) {
         }
         const Wirbelgitterergebnis* gitter =
             vergleich && vergleich->lauf.ergebnis ? &*vergleich->lauf.ergebnis : nullptr;
-        std::optional<Beurteilung> beurteilung;
-        if (r.lauf.ok()) beurteilung = Beurteilen(l->g, r.lauf.ergebnis, gitter);
+        const std::optional<Beurteilung>& beurteilung = r.a.beurteilung;
         if (json) {
             QJsonObject o = alsJson(pfad, *l, r);
             if (beurteilung) {
                 o.insert("Rumpf", rumpfAlsJson(*beurteilung));
-                o.insert("Empfehlung", empfehlungAlsJson(beurteilung->empfehlung));
+                o.insert("Empfehlung", EmpfehlungAlsJson(beurteilung->empfehlung));
             }
             if (vergleich) {
-                QJsonObject vlm = VergleichAlsJson(*vergleich);
+                QJsonObject vlm = VergleichAlsJson(*vergleich, beurteilung && beurteilung->empfehlung.ohneProzentlage);
                 if (beurteilung && beurteilung->empfehlung.NPWirbelgitter)
                     vlm.insert("NPRumpf", *beurteilung->empfehlung.NPWirbelgitter);
                 o.insert("vlm", vlm);
@@ -159,12 +153,13 @@ int calc(const Aufruf& a) {
             out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n'
                 << Tr("Cli", "Modell: ") << Sichtbar(l->modell) << '\n';
             gitterDrucken(out, r.gitter, l->g.HLW.B > 0 ? l->g.LW.Form : Leitwerksform::Normal);
-            if (!l->g.LW.Standard()) out << utf8(Konfigurationszeile(l->g.LW, r.lauf, '.', AktuelleEinheit())) << '\n';
+            if (!l->g.LW.Standard())
+                out << utf8(Konfigurationszeile(l->g.LW, r.lauf(), '.', AktuelleEinheit())) << '\n';
             out << Tr("Cli", "Text1: ") << utf8(r.meldungen.Text1.value_or("")) << '\n'
                 << Tr("Cli", "Text2: ") << utf8(r.meldungen.Text2.value_or("")) << '\n';
-            if (r.lauf.ok() && r.lauf.ergebnis.zelle)
-                out << utf8(ZellenText(r.lauf.ergebnis, gitter, '.', AktuelleEinheit())) << '\n';
-            if (vergleich) VergleichDrucken(out, *vergleich);
+            if (r.lauf().ok() && r.lauf().ergebnis.zelle)
+                out << utf8(ZellenText(r.lauf().ergebnis, gitter, '.', AktuelleEinheit())) << '\n';
+            if (vergleich) VergleichDrucken(out, *vergleich, beurteilung && beurteilung->empfehlung.ohneProzentlage);
             if (beurteilung) out << utf8(EmpfehlungsText(beurteilung->empfehlung, '.', AktuelleEinheit())) << '\n';
             out << '\n';
         }

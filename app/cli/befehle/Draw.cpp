@@ -24,13 +24,15 @@ std::optional<Zeichnung> ZeichnungWieImFenster(const QString& pfad, const QStrin
     f.planform = GrundrissAusSpalten(l->g, SpaltenNachLaden(l->g.TF, 4), SpaltenNachLaden(l->g.HLW, 3));
     f.planform.grafikAn = true;
     Zeichnung z;
-    z.lauf = cli::rechnen(*l, textStabopt).lauf;
+    const cli::Rechnung r = cli::rechnen(*l, textStabopt);
+    z.lauf = r.lauf();
     f.ueberlagerung = UeberlagerungAus(l->g, z.lauf.ok() ? z.lauf.ergebnis.RSP : 0.0, PiEinfach());
     f.ueberlagerung.grafikAn = true;
     f.ueberlagerung.ersatzAn = ersatz && z.lauf.ok();  // the switch is enabled by a successful calculation only
-    if (z.lauf.ok())
-        f.xEmpfohlen = BeurteilenMitWirbelgitter(l->g, z.lauf.ergebnis, l->kennung.LadeTypTF, l->kennung.LadeTypHLW)
-                           .empfehlung.RSP;
+    if (const Empfehlung* emp = r.a.empfehlung()) {
+        f.xEmpfohlen = emp->erstflug;
+        f.xHinten = emp->RSP;
+    }
     if (wahl.an) {
         const Vergleich v = VergleichRechnen(l->g, l->kennung.LadeTypTF, l->kennung.LadeTypHLW, textStabopt, wahl);
         if (v.lauf.ergebnis)

@@ -6,6 +6,7 @@
 #include "app/cli/Befehl.h"
 #include "app/cli/JsonEinheiten.h"
 #include "app/cli/befehle/Befehle.h"
+#include "calc/Empfehlung.h"
 #include "calc/Leitwerksauslegung.h"
 #include "model/Zahl.h"
 
@@ -18,12 +19,20 @@ int sizeTail(const QString& pfad, const QString& textStabopt, double xCG, Ausleg
     QString fehler;
     std::optional<Geladen> l = ModellLaden(pfad, textStabopt, true, fehler);
     if (!l) return nichtLesbar(err, pfad, fehler);
+    // The CG to fly as it stands, beside the sizing: the same as every other command says.
+    Geladen wieGeladen = *l;
+    const Rechnung jetzt = rechnen(wieGeladen, textStabopt);
+    const Empfehlung* emp = jetzt.a.empfehlung();
     // The types the window would calculate with.
     l->g.TF.Typ = l->kennung.LadeTypTF;
     l->g.HLW.Typ = l->kennung.LadeTypHLW;
     std::string grund;
     const std::optional<Leitwerksgroesse> r =
         LeitwerkAuslegen(l->g, xCG, ZahlAusText(textStabopt.toStdString()), art, grund, '.', AktuelleEinheit());
+    if (!json) {
+        out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n';
+        if (emp) out << Tr("Cli", "Vor der Änderung: ") << utf8(EmpfehlungsText(*emp, '.', AktuelleEinheit())) << '\n';
+    }
     if (!r) {
         if (json)
             out << jsonZeile(InEinheiten(
@@ -38,10 +47,10 @@ int sizeTail(const QString& pfad, const QString& textStabopt, double xCG, Ausleg
                       {"VHNeu", r->VHNeu},      {"FHLW", r->FHLW},    {"NP", r->NP}, {"Stab", r->stab}};
         o.insert(art == Auslegung::Flaeche ? QStringLiteral("Faktor") : QStringLiteral("RH"),
                  art == Auslegung::Flaeche ? r->faktor : r->RH);
+        if (emp) o.insert("Empfehlung", EmpfehlungAlsJson(*emp));
         out << jsonZeile(InEinheiten(o, AktuelleEinheit())) << '\n';
         return erfolg;
     }
-    out << Tr("Cli", "Datei: ") << Sichtbar(pfad) << '\n';
     for (const std::string& zeile : AuslegungsText(l->g, *r, art, xCG, '.', AktuelleEinheit()))
         out << utf8(zeile) << '\n';
     return erfolg;

@@ -1,7 +1,5 @@
 #include "app/cli/befehle/Werkstatt.h"
 
-#include "calc/Empfehlung.h"
-
 namespace cgplan::cli {
 
 std::optional<Werkstattdaten> WerkstattLaden(const Aufruf& a, int& status) {
@@ -15,8 +13,8 @@ std::optional<Werkstattdaten> WerkstattLaden(const Aufruf& a, int& status) {
     const Geometrie geladen = l->g;
     const Rechnung r = rechnen(*l, a.textStabopt);
     // A calculation that stops leaves nothing to draw.
-    if (!r.lauf.ok()) {
-        status = abbruchMelden(a.err, ein, r.lauf);
+    if (!r.lauf().ok()) {
+        status = abbruchMelden(a.err, ein, r.lauf());
         return std::nullopt;
     }
     std::optional<double> NP;
@@ -29,8 +27,7 @@ std::optional<Werkstattdaten> WerkstattLaden(const Aufruf& a, int& status) {
         }
         NP = v.lauf.ergebnis->NP;
     }
-    const Beurteilung b = BeurteilenMitWirbelgitter(l->g, r.lauf.ergebnis, l->kennung.LadeTypTF, l->kennung.LadeTypHLW);
-    return WerkstattDaten(l->g, r.lauf, l->modell, ein, NP, b.empfehlung);
+    return WerkstattDaten(r.a, l->modell, ein, NP);
 }
 
 }  // namespace cgplan::cli
