@@ -98,11 +98,12 @@ std::string RumpfText(const Rumpfeinfluss& r, double te, char dezimal, Einheit e
     //: tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC).
     return MitEinheitenwoertern(
         Einsetzen(Ue("Rumpfeinfluss",
-                     "Torenbeek: Neutralpunkt %1 mm (%2 % tE), damit gerechnet\n"
+                     "Torenbeek: Neutralpunkt %1 mm (%2 % tE)\n"
                      "Gilruth–White: Neutralpunkt %3 mm (%4 % tE)\n"
                      "Ein Rumpf verschiebt den Neutralpunkt nach vorn, ein dicker mit langer Nase "
-                     "am meisten. Die zwei Schätzungen zeigen, wie genau sich das sagen lässt; die "
-                     "Empfehlung rechnet mit Torenbeek."),
+                     "am meisten. Die zwei Schätzungen zeigen, wie genau sich das sagen lässt; der "
+                     "Erstflug-Schwerpunkt rechnet mit der, die ihn weiter nach vorn legt, und nie mit "
+                     "einer Verschiebung nach hinten."),
                   {mm(r.dNP), prozent(r.dNP), mm(r.dNPGW), prozent(r.dNPGW)}),
         einheit);
 }

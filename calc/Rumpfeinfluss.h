@@ -51,7 +51,7 @@ std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Erge
                                                   std::optional<Rumpfgrund>& grund);
 
 /// Both estimates in German lines, mm and % of the equivalent chord `te`, and a sentence on what
-/// they mean.
+/// they mean and which the CG to fly counts.
 std::string RumpfText(const Rumpfeinfluss& r, double te, char dezimal, Einheit einheit = Einheit::Millimeter);
 
 }  // namespace cgplan

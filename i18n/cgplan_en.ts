@@ -2429,13 +2429,13 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
 <context>
     <name>Rumpfeinfluss</name>
     <message>
-        <source>Torenbeek: Neutralpunkt %1 mm (%2 % tE), damit gerechnet
+        <source>Torenbeek: Neutralpunkt %1 mm (%2 % tE)
 Gilruth–White: Neutralpunkt %3 mm (%4 % tE)
-Ein Rumpf verschiebt den Neutralpunkt nach vorn, ein dicker mit langer Nase am meisten. Die zwei Schätzungen zeigen, wie genau sich das sagen lässt; die Empfehlung rechnet mit Torenbeek.</source>
+Ein Rumpf verschiebt den Neutralpunkt nach vorn, ein dicker mit langer Nase am meisten. Die zwei Schätzungen zeigen, wie genau sich das sagen lässt; der Erstflug-Schwerpunkt rechnet mit der, die ihn weiter nach vorn legt, und nie mit einer Verschiebung nach hinten.</source>
         <extracomment>tE: Ersatzflügeltiefe, the mean aerodynamic chord (MAC).</extracomment>
-        <translation>Torenbeek: neutral point %1 mm (%2 % MAC), used
+        <translation>Torenbeek: neutral point %1 mm (%2 % MAC)
 Gilruth–White: neutral point %3 mm (%4 % MAC)
-A fuselage moves the neutral point forward, a fat one with a long nose the most. The two estimates show how closely this can be told; the recommendation uses Torenbeek.</translation>
+A fuselage moves the neutral point forward, a fat one with a long nose the most. The two estimates show how closely this can be known; the first-flight CG counts the one that puts it further forward, and never a shift aft.</translation>
     </message>
 </context>
 <context>

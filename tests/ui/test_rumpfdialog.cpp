@@ -61,7 +61,7 @@ private slots:
         person.menue(Qt::Key_X, Qt::Key_R);
         QVERIFY(dialog() && dialog()->isVisible() && !dialog()->isModal());
         QVERIFY(
-            ergebnis().startsWith(QStringLiteral("Torenbeek: Neutralpunkt -0.9 mm (-0.4 % tE), damit gerechnet\n"
+            ergebnis().startsWith(QStringLiteral("Torenbeek: Neutralpunkt -0.9 mm (-0.4 % tE)\n"
                                                  "Gilruth–White: Neutralpunkt -1.6 mm (-0.7 % tE)\n")));
         dialog()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog()));
