@@ -10,7 +10,7 @@ namespace cgplan {
 Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const Empfehlung& emp,
                                    const Auswiegeauftrag& auftrag, char dezimal, Einheit einheit) {
     Auswiegebericht b;
-    b.waegung = Auswiegen(auftrag.auflagen, b.grund);
+    b.waegung = Auswiegen(auftrag.auflagen, b.grund, einheit);
     if (!b.waegung) return b;
     const Waegung& w = *b.waegung;
     const auto zahl = [dezimal](double wert, const char* muster) { return Muster(wert, muster, dezimal); };
@@ -44,7 +44,7 @@ Auswiegebericht AuswiegenBerichten(const Geometrie& g, const Ergebnis& e, const 
                 Einsetzen(Ue("Auswiegen", "Trimmblei bei %1: %2"), {laenge(auftrag.station), gewicht(*b.ballast)}));
             b.gew += *b.ballast;
         }
-    } else if (const std::optional<double> d = Verschiebung(w, auftrag.ziel, *auftrag.umsetzen, b.grund)) {
+    } else if (const std::optional<double> d = Verschiebung(w, auftrag.ziel, *auftrag.umsetzen, b.grund, einheit)) {
         // Where the mass would end up, taken to start near the CG as a battery does.
         const double vorn = -g.NA, hinten = g.lR - g.NA, dort = w.xCG + *d;
         if (g.lR > 0 && (std::fabs(*d) > g.lR || dort < vorn || dort > hinten)) {

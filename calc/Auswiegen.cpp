@@ -14,9 +14,15 @@ namespace {
 constexpr double groessteLaenge = 1e6;
 constexpr double groessteMasse = 1e6;
 
+// A gram, the smallest mass the weighing takes, as the units shown say it: "1 g", "0.04 oz".
+std::string einGramm(Einheit einheit) {
+    if (einheit == Einheit::Millimeter) return "1 g";
+    return Muster(InEinheit(1, Groesse::Gewicht, einheit), "0.00") + ' ' + Einheitenzeichen(Groesse::Gewicht, einheit);
+}
+
 }  // namespace
 
-std::optional<Waegung> Auswiegen(std::span<const Auflage> auflagen, std::string& fehler) {
+std::optional<Waegung> Auswiegen(std::span<const Auflage> auflagen, std::string& fehler, Einheit einheit) {
     if (auflagen.size() < 2 || auflagen.size() > 3) {
         fehler = Ue("Meldungen", "Das Modell braucht zwei oder drei Auflagen.");
         return std::nullopt;
@@ -33,7 +39,8 @@ std::optional<Waegung> Auswiegen(std::span<const Auflage> auflagen, std::string&
     }
     // Below a gram the scales show their own noise, and the CG divides by it.
     if (!(w.M >= 1)) {
-        fehler = Ue("Meldungen", "Die Waagen zeigen zusammen weniger als 1 g.");
+        //: %1: a gram in the units shown ("1 g", "0.04 oz").
+        fehler = Einsetzen(Ue("Meldungen", "Die Waagen zeigen zusammen weniger als %1."), {einGramm(einheit)});
         return std::nullopt;
     }
     w.xCG = moment / w.M;
@@ -63,9 +70,12 @@ std::optional<double> Ballast(const Waegung& w, double xZiel, double xBallast, s
     return m;
 }
 
-std::optional<double> Verschiebung(const Waegung& w, double xZiel, double m, std::string& fehler) {
+std::optional<double> Verschiebung(const Waegung& w, double xZiel, double m, std::string& fehler, Einheit einheit) {
     if (!(m >= 1 && m <= w.M)) {
-        fehler = Ue("Meldungen", "Die Masse zum Verschieben muss mindestens 1 g und höchstens das Modellgewicht sein");
+        //: %1: a gram in the units shown ("1 g", "0.04 oz"); %2: the model's weight with its unit.
+        fehler = Einsetzen(
+            Ue("Meldungen", "Die Masse zum Verschieben muss mindestens %1 und höchstens das Modellgewicht (%2) sein"),
+            {einGramm(einheit), Massangabe(w.M, Groesse::Gewicht, einheit)});
         return std::nullopt;
     }
     return w.M * (xZiel - w.xCG) / m;

@@ -26,7 +26,8 @@ struct Waegung {
 /// error on the worst scale moves it, |xᵢ − x| / M. Nothing, with the reason (German), for
 /// fewer than two supports, a reading below 0, less than a gram in all or numbers beyond any
 /// model.
-std::optional<Waegung> Auswiegen(std::span<const Auflage> auflagen, std::string& fehler);
+std::optional<Waegung> Auswiegen(std::span<const Auflage> auflagen, std::string& fehler,
+                                 Einheit einheit = Einheit::Millimeter);
 
 /// One gram of reading error moving the CG by more than this, mm, is worth a warning.
 inline constexpr double EmpfindlichkeitGrenze = 1.0;
@@ -40,7 +41,8 @@ std::optional<double> Ballast(const Waegung& w, double xZiel, double xBallast, s
 
 /// How far a mass `m` (g) already in the model, a battery, must move to put the CG at `xZiel`:
 /// d = M·(xZiel − x)/m, mm, positive rearwards. Nothing, with the reason, for a mass below a
-/// gram or above the model's.
-std::optional<double> Verschiebung(const Waegung& w, double xZiel, double m, std::string& fehler);
+/// gram or above the model's (the limits said in `einheit`).
+std::optional<double> Verschiebung(const Waegung& w, double xZiel, double m, std::string& fehler,
+                                   Einheit einheit = Einheit::Millimeter);
 
 }  // namespace cgplan

@@ -53,7 +53,13 @@ std::optional<Abbruch> leitwerkEinrechnen(const Geometrie& g, const Traeger& TF,
     const Grundriss& HLW = g.HLW;
     // The downwash estimate is one for a tail behind the wing; on top of it or ahead of it,
     // it turns negative and throws the neutral point anywhere.
-    if (g.RH < TF.hinterkante) return Abbruch{Rechenfehler::LeitwerkLage, {}};
+    if (g.RH < TF.hinterkante) {
+        // Where only a biplane's or tandem's second wing reaches past the tail, that wing is named.
+        if (g.RH >= g.TF.t[Innen])
+            return Abbruch{Rechenfehler::LeitwerkLage,
+                           Einsetzen(Ue("Meldungen", "Leitwerk überlappt %1"), {Ue("Meldungen", "Flügel 2")})};
+        return Abbruch{Rechenfehler::LeitwerkLage, {}};
+    }
     e.R = g.RH - TF.NP + HLW.RNP;
     if (e.R == 0) return Abbruch{Rechenfehler::AbstandNull, {}};
     const double la = TF.la;
@@ -149,6 +155,10 @@ Rechenlauf Berechnung(Geometrie& g, double stabilitaetsmass, Trapeztyp fluegelTy
     Ergebnis& e = lauf.ergebnis;
     const Leitwerksform form = HLW.B > 0 ? g.LW.Form : Leitwerksform::Normal;
     std::optional<Zelle> zelle;
+    // A second wing without span is none; one of negative (or no numeric) span is a mistake.
+    if (g.ZweiterFluegel && !(g.ZweiterFluegel->G.B >= 0))
+        return abbrechen(lauf, Rechenfehler::Grundriss,
+                         Einsetzen(Ue("Meldungen", "%1: Spannweite negativ"), {Ue("Meldungen", "Flügel 2")}));
     if (ZweiterFluegelMitSpannweite(g)) {
         std::string grund;
         zelle = zweiterFluegel(g, form, grund);

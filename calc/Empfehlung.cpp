@@ -80,6 +80,9 @@ Empfehlung EmpfehlungRechnen(const Geometrie& g, const Ergebnis& e, const std::o
         const double vorn = g.TF.RNP, hinten = e.zelle->viertel2;
         if (hinten != vorn) emp.anteilHinten = 100 * (emp.erstflug - vorn) / (hinten - vorn);
     }
+    emp.zweiterOhneSpannweite = g.ZweiterFluegel && g.ZweiterFluegel->G.B == 0;
+    if (g.Rumpfhoehe && g.Dmax > 0 && (*g.Rumpfhoehe > 4 * g.Dmax || g.Dmax > 4 * *g.Rumpfhoehe))
+        emp.hoeheUndBreite = std::pair{*g.Rumpfhoehe, g.Dmax};
     if (g.HLW.B > 0 && g.LW.Form == Leitwerksform::V) {
         const double sinG = std::sin(g.LW.Winkel * std::numbers::pi / 180);
         emp.seitenflaeche = static_cast<double>(g.HLW.F) * sinG * sinG;
@@ -148,6 +151,13 @@ std::string EmpfehlungsText(const Empfehlung& emp, char dezimal, Einheit einheit
         //: %1: an area with its unit ("2.76 dm²", "42.8 in²").
         text += '\n' + Einsetzen(Ue("Empfehlung", "V-Leitwerk: seitenwirksame Fläche F·sin²Γ = %1"),
                                  {Flaechenangabe(*emp.seitenflaeche, einheit, dezimal)});
+    if (emp.hoeheUndBreite)
+        //: %1 and %2: lengths with their unit.
+        text += '\n' + Einsetzen(Ue("Empfehlung", "Rumpfhöhe %1 bei %2 Breite: bitte prüfen"),
+                                 {Massangabe(emp.hoeheUndBreite->first, Groesse::Laenge, einheit, dezimal),
+                                  Massangabe(emp.hoeheUndBreite->second, Groesse::Laenge, einheit, dezimal)});
+    if (emp.zweiterOhneSpannweite)
+        text += Einsetzen("\n%1", {Ue("Empfehlung", "Flügelanordnung ohne Spannweite: als Eindecker gerechnet")});
     if (emp.ohneRumpf)
         text += '\n' + Einsetzen(Ue("Empfehlung", "Ohne Rumpfeinfluss gerechnet: %1"),
                                  {RumpfgrundText(*emp.ohneRumpf, einheit)});

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace cgplan {
 
@@ -47,6 +48,10 @@ struct Empfehlung {
     std::optional<double> anteilHinten;
     std::optional<Rumpfgrund> ohneRumpf;  ///< why the fuselage could not be counted
     std::optional<double> seitenflaeche;  ///< a V-tail's area that counts in yaw, F·sin²Γ, mm²
+    bool zweiterOhneSpannweite = false;   ///< a second wing of no span: calculated as a monoplane
+    /// A fuselage height given that differs from the width by more than a factor of 4: height and
+    /// width, mm, for a word of caution (a typing slip of ten moves the CG).
+    std::optional<std::pair<double, double>> hoeheUndBreite;
 };
 
 /// The neutral point to stand on: the most forward of the handbook's and (with `wirbelgitter`) the
@@ -80,7 +85,8 @@ std::string Schwerpunktangabe(double mm, Einheit einheit, char dezimal);
 /// The recommendation in German sentences, one line each: the first-flight CG and the aft limit
 /// with their margins and the neutral point they stand on; a tandem's rear wing's share of the
 /// lift there; where the methods lie more than 5 % apart, that they do; a V-tail's area in yaw;
-/// why the fuselage is left out.
+/// a second wing of no span calculated as a monoplane; a fuselage height far from its width; why
+/// the fuselage is left out.
 std::string EmpfehlungsText(const Empfehlung& emp, char dezimal, Einheit einheit = Einheit::Millimeter);
 
 }  // namespace cgplan

@@ -30,6 +30,9 @@ std::string RumpfgrundText(const Rumpfgrund& grund, Einheit einheit) {
                 Einsetzen(Ue("Meldungen", "Rumpf: Breite %1 mm über einem Drittel der Spannweite"),
                           {laenge(grund.breite)}),
                 einheit);
+        case Rumpfgrund::Art::ZuHoch:
+            return Einsetzen(Ue("Meldungen", "Rumpf: Höhe %1 über einem Drittel der Spannweite"),
+                             {Massangabe(grund.breite, Groesse::Laenge, einheit)});
         case Rumpfgrund::Art::KuerzerAlsNase:
             return MitEinheitenwoertern(Einsetzen(Ue("Meldungen", "Rumpf: Länge %1 mm kürzer als die Nase %2 mm"),
                                                   {laenge(grund.laenge), laenge(grund.nase)}),
@@ -68,6 +71,11 @@ std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Erge
     }
     if (!(hf >= 0)) {
         grund = Rumpfgrund{Rumpfgrund::Art::HoeheNegativ};
+        return std::nullopt;
+    }
+    // A height typed ten times too large moves the neutral point metres forward.
+    if (!(3 * hf <= b)) {
+        grund = Rumpfgrund{Rumpfgrund::Art::ZuHoch, hf, 0, 0};
         return std::nullopt;
     }
     const std::optional<Trapezkennwerte> k = TrapezkennwerteVon(TF);

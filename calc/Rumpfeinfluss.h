@@ -23,9 +23,9 @@ struct Rumpfeinfluss {
 /// Why the fuselage's share cannot be counted, with the lengths the reason names (mm); worded
 /// when it is shown, in the language and units of that moment.
 struct Rumpfgrund {
-    enum class Art { ZuBreit, KuerzerAlsNase, HoeheNegativ, KeineFlaeche, KeinZahlenwert };
+    enum class Art { ZuBreit, ZuHoch, KuerzerAlsNase, HoeheNegativ, KeineFlaeche, KeinZahlenwert };
     Art art = Art::KeinZahlenwert;
-    double breite = 0;  ///< ZuBreit: the fuselage's width
+    double breite = 0;  ///< ZuBreit: the fuselage's width; ZuHoch: its height
     double laenge = 0;  ///< KuerzerAlsNase: its length
     double nase = 0;    ///< KuerzerAlsNase: its length ahead of the wing
 };
@@ -45,8 +45,8 @@ std::string RumpfgrundText(const Rumpfgrund& grund, Einheit einheit = Einheit::M
 /// b_f = Dmax, h_f = the height (Dmax without one), l_fn = NA, L_f = lR. Dmax or NA 0: no shift.
 /// A biplane or tandem takes the first wing's values (the fuselage sits at it) and that wing's
 /// share of the lift slope; Gilruth–White's moment and the CG refer to the combined chord.
-/// Nothing, with the reason in `grund`, for a fuselage wider than a third of the span or
-/// shorter than its nose. The vortex lattice takes dxFluegel with its own share (CLaWing / CLa).
+/// Nothing, with the reason in `grund`, for a fuselage wider or higher than a third of the span
+/// or shorter than its nose. The vortex lattice takes dxFluegel with its own share (CLaWing / CLa).
 std::optional<Rumpfeinfluss> RumpfeinflussRechnen(const Geometrie& g, const Ergebnis& e,
                                                   std::optional<Rumpfgrund>& grund);
 

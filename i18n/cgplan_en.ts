@@ -377,10 +377,6 @@
         <translation>Also calculate the neutral point with the vortex lattice.</translation>
     </message>
     <message>
-        <source>Höhe des Leitwerks über der Flügelebene in mm (Vorgabe: die des Modells).</source>
-        <translation>Height of the tail above the wing plane in mm (default: the model’s).</translation>
-    </message>
-    <message>
         <source>Wirbelgitter: coarse, default oder fine.</source>
         <extracomment>The value of --mesh, shown as &lt;NETZ&gt; in the help.</extracomment>
         <translation>Vortex lattice: coarse, default or fine.</translation>
@@ -399,33 +395,9 @@
         <translation>plan: A4, A3 or Letter (A4).</translation>
     </message>
     <message>
-        <source>plan: Überlappung der Blätter in mm (10).</source>
-        <translation>plan: overlap of the sheets in mm (10).</translation>
-    </message>
-    <message>
-        <source>balance: Auflage bei X mm mit G g (zwei- oder dreimal).</source>
-        <translation>balance: support at X mm reading G g (two or three times).</translation>
-    </message>
-    <message>
-        <source>balance: Ziel-Schwerpunkt in mm (Vorgabe: der für das Stabilitätsmaß).</source>
-        <translation>balance: target CG in mm (default: the one for the static margin).</translation>
-    </message>
-    <message>
-        <source>balance: Trimmblei bei X mm (Vorgabe: die Rumpfspitze).</source>
-        <translation>balance: trim ballast at X mm (default: the nose).</translation>
-    </message>
-    <message>
-        <source>size-tail: Schwerpunkt in mm.</source>
-        <translation>size-tail: CG in mm.</translation>
-    </message>
-    <message>
         <source>size-tail: area (Leitwerksfläche) oder arm (Hebelarm).</source>
         <extracomment>The value of --vary, shown as &lt;WAS&gt; in the help.</extracomment>
         <translation>size-tail: area (tail area) or arm (tail arm).</translation>
-    </message>
-    <message>
-        <source>balance: G g (einen Akku) verschieben statt Blei.</source>
-        <translation>balance: move G g (a battery) instead of adding lead.</translation>
     </message>
     <message>
         <source>twist: Nullmomentenbeiwert Cm0 an Wurzel und Spitze.</source>
@@ -687,58 +659,6 @@ Arguments:
 </translation>
     </message>
     <message>
-        <source>cgplan-cli: Neutralpunkt und Schwerpunkt von Flugmodellen aus .GEO-Dateien
-
-  calc [--margin PCT] [--json] [--vlm [--tail-height MM] [--mesh coarse|default|fine]]
-       DATEI...                              rechnen wie &quot;Weiter mit Berechnung&quot;,
-                                             mit --vlm zusätzlich mit dem Wirbelgitter
-  convert EIN AUS                            .GEO und .json ineinander umwandeln
-  draw [--margin PCT] [--vlm ...] [--dpi DPI] DATEI AUS.pdf|.svg|.png|.dxf
-                                             Werkstattzeichnung mit Schriftfeld, Legende und
-                                             Maßstab; .dxf 1:1 in Layern
-  draw --as-window [--overall] [--equivalent] [--vlm ...] DATEI AUS.svg|.png|.pdf
-                                             genau das Bild des Fensters
-  plan [--paper A4|A3|Letter] [--overlap MM] [--vlm ...] DATEI AUS.pdf
-                                             Bauplan 1:1 auf Blättern mit Prüfmaß
-  balance [--margin PCT] --support X:G --support X:G [--support X:G] [--target X]
-       [--ballast-at X | --move-mass G] [--json] DATEI
-                                             gewogener Schwerpunkt und Trimmblei
-  size-tail [--margin PCT] --cg X [--vary area|arm] [--json] DATEI
-                                             Leitwerksfläche oder Hebelarm für das
-                                             Stabilitätsmaß beim Schwerpunkt X
-  twist [--margin PCT] --cm0 WURZEL:SPITZE --alpha0 WURZEL:SPITZE --cl CA [--json] DATEI
-                                             Schränkung eines Nurflügels nach Panknin
-
-DATEI ist eine .GEO-Datei oder die .json-Form, die convert schreibt.
-Ende: 0 alles gerechnet und geschrieben, 1 eine Datei ließ sich nicht lesen oder
-schreiben oder eine Rechnung brach ab, 2 falscher Aufruf.</source>
-        <translation>cgplan-cli: neutral point and centre of gravity of model aircraft from .GEO files
-
-  calc [--margin PCT] [--json] [--vlm [--tail-height MM] [--mesh coarse|default|fine]]
-       FILE...                               calculate as &quot;Calculate&quot; in the window,
-                                             with --vlm also with the vortex lattice
-  convert IN OUT                             convert .GEO and .json into each other
-  draw [--margin PCT] [--vlm ...] [--dpi DPI] FILE OUT.pdf|.svg|.png|.dxf
-                                             workshop drawing with title block, legend and
-                                             scale; .dxf full size in layers
-  draw --as-window [--overall] [--equivalent] [--vlm ...] FILE OUT.svg|.png|.pdf
-                                             exactly the picture of the window
-  plan [--paper A4|A3|Letter] [--overlap MM] [--vlm ...] FILE OUT.pdf
-                                             full-size plan on sheets with a check bar
-  balance [--margin PCT] --support X:G --support X:G [--support X:G] [--target X]
-       [--ballast-at X | --move-mass G] [--json] FILE
-                                             weighed CG and trim ballast
-  size-tail [--margin PCT] --cg X [--vary area|arm] [--json] FILE
-                                             tail area or tail arm for the
-                                             static margin at the CG X
-  twist [--margin PCT] --cm0 ROOT:TIP --alpha0 ROOT:TIP --cl CL [--json] FILE
-                                             washout of a flying wing after Panknin
-
-FILE is a .GEO file or the .json form that convert writes.
-Exit status: 0 all calculated and written, 1 a file could not be read or
-written or a calculation stopped, 2 wrong call.</translation>
-    </message>
-    <message>
         <source>NETZ</source>
         <translation>MESH</translation>
     </message>
@@ -827,6 +747,95 @@ written or a calculation stopped, 2 wrong call.</translation>
     <message>
         <source>Vor der Änderung: </source>
         <translation>Before the change: </translation>
+    </message>
+    <message>
+        <source>Höhe des Leitwerks über der Flügelebene, in den gewählten Einheiten (Vorgabe: die des Modells).</source>
+        <translation>Height of the tail above the wing plane, in the chosen units (default: the model’s).</translation>
+    </message>
+    <message>
+        <source>plan: Überlappung der Blätter, in den gewählten Einheiten (10 mm).</source>
+        <translation>plan: overlap of the sheets, in the chosen units (10 mm).</translation>
+    </message>
+    <message>
+        <source>balance: Auflage bei Lage X mit Gewicht G, in den gewählten Einheiten (zwei- oder dreimal).</source>
+        <translation>balance: support at X reading G, in the chosen units (two or three times).</translation>
+    </message>
+    <message>
+        <source>balance: Ziel-Schwerpunkt, in den gewählten Einheiten (Vorgabe: der Erstflug-Schwerpunkt).</source>
+        <translation>balance: target CG, in the chosen units (default: the first-flight CG).</translation>
+    </message>
+    <message>
+        <source>balance: Trimmblei bei Lage X, in den gewählten Einheiten (Vorgabe: die Rumpfspitze).</source>
+        <translation>balance: trim ballast at X, in the chosen units (default: the nose).</translation>
+    </message>
+    <message>
+        <source>size-tail: Schwerpunkt, in den gewählten Einheiten.</source>
+        <translation>size-tail: CG, in the chosen units.</translation>
+    </message>
+    <message>
+        <source>balance: Gewicht G (einen Akku) verschieben statt Blei, in den gewählten Einheiten.</source>
+        <translation>balance: move the weight G (a battery) instead of adding lead, in the chosen units.</translation>
+    </message>
+    <message>
+        <source>cgplan-cli: Neutralpunkt und Schwerpunkt von Flugmodellen aus .GEO-Dateien
+
+  calc [--margin PCT] [--json] [--vlm [--tail-height Z] [--mesh coarse|default|fine]]
+       DATEI...                              rechnen wie &quot;Weiter mit Berechnung&quot;,
+                                             mit --vlm zusätzlich mit dem Wirbelgitter
+  convert EIN AUS                            .GEO und .json ineinander umwandeln
+  draw [--margin PCT] [--vlm ...] [--dpi DPI] DATEI AUS.pdf|.svg|.png|.dxf
+                                             Werkstattzeichnung mit Schriftfeld, Legende und
+                                             Maßstab; .dxf 1:1 in Layern
+  draw --as-window [--overall] [--equivalent] [--vlm ...] DATEI AUS.svg|.png|.pdf
+                                             genau das Bild des Fensters
+  plan [--paper A4|A3|Letter] [--overlap L] [--vlm ...] DATEI AUS.pdf
+                                             Bauplan 1:1 auf Blättern mit Prüfmaß
+  balance [--margin PCT] --support X:G --support X:G [--support X:G] [--target X]
+       [--ballast-at X | --move-mass G] [--json] DATEI
+                                             gewogener Schwerpunkt und Trimmblei
+  size-tail [--margin PCT] --cg X [--vary area|arm] [--json] DATEI
+                                             Leitwerksfläche oder Hebelarm für das
+                                             Stabilitätsmaß beim Schwerpunkt X
+  twist [--margin PCT] --cm0 WURZEL:SPITZE --alpha0 WURZEL:SPITZE --cl CA [--json] DATEI
+                                             Schränkung eines Nurflügels nach Panknin
+
+DATEI ist eine .GEO-Datei oder die .json-Form, die convert schreibt.
+Ende: 0 alles gerechnet und geschrieben, 1 eine Datei ließ sich nicht lesen oder
+schreiben oder eine Rechnung brach ab, 2 falscher Aufruf.</source>
+        <translation>cgplan-cli: neutral point and centre of gravity of model aircraft from .GEO files
+
+  calc [--margin PCT] [--json] [--vlm [--tail-height Z] [--mesh coarse|default|fine]]
+       FILE...                               calculate as &quot;Calculate&quot; in the window,
+                                             with --vlm also with the vortex lattice
+  convert IN OUT                             convert .GEO and .json into each other
+  draw [--margin PCT] [--vlm ...] [--dpi DPI] FILE OUT.pdf|.svg|.png|.dxf
+                                             workshop drawing with title block, legend and
+                                             scale; .dxf full size in layers
+  draw --as-window [--overall] [--equivalent] [--vlm ...] FILE OUT.svg|.png|.pdf
+                                             exactly the picture of the window
+  plan [--paper A4|A3|Letter] [--overlap L] [--vlm ...] FILE OUT.pdf
+                                             full-size plan on sheets with a check bar
+  balance [--margin PCT] --support X:G --support X:G [--support X:G] [--target X]
+       [--ballast-at X | --move-mass G] [--json] FILE
+                                             weighed CG and trim ballast
+  size-tail [--margin PCT] --cg X [--vary area|arm] [--json] FILE
+                                             tail area or tail arm for the
+                                             static margin at the CG X
+  twist [--margin PCT] --cm0 ROOT:TIP --alpha0 ROOT:TIP --cl CL [--json] FILE
+                                             washout of a flying wing after Panknin
+
+FILE is a .GEO file or the .json form that convert writes.
+Exit status: 0 all calculated and written, 1 a file could not be read or
+written or a calculation stopped, 2 wrong call.</translation>
+    </message>
+    <message>
+        <source>Feld %1 steht mehr als einmal in der Datei</source>
+        <translation>field %1 stands more than once in the file</translation>
+    </message>
+    <message>
+        <source>Datei größer als 16 MiB: keine Geometriedatei</source>
+        <extracomment>MiB: mebibyte, 1024 × 1024 bytes.</extracomment>
+        <translation>file larger than 16 MiB: no geometry file</translation>
     </message>
 </context>
 <context>
@@ -980,6 +989,15 @@ written or a calculation stopped, 2 wrong call.</translation>
         <source>V-Leitwerk: seitenwirksame Fläche F·sin²Γ = %1</source>
         <extracomment>%1: an area with its unit (&quot;2.76 dm²&quot;, &quot;42.8 in²&quot;).</extracomment>
         <translation>V-tail: area in yaw F·sin²Γ = %1</translation>
+    </message>
+    <message>
+        <source>Rumpfhöhe %1 bei %2 Breite: bitte prüfen</source>
+        <extracomment>%1 and %2: lengths with their unit.</extracomment>
+        <translation>fuselage height %1 with %2 width: please check</translation>
+    </message>
+    <message>
+        <source>Flügelanordnung ohne Spannweite: als Eindecker gerechnet</source>
+        <translation>wing arrangement without span: calculated as a monoplane</translation>
     </message>
 </context>
 <context>
@@ -1644,11 +1662,8 @@ written or a calculation stopped, 2 wrong call.</translation>
     </message>
     <message>
         <source>Zuletzt geöffnet</source>
+        <extracomment>%1: why the file cannot be loaded (&quot;Die Datei gibt es nicht mehr: /home/…/MUE28.GEO&quot;).</extracomment>
         <translation>Recent files</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 gibt es nicht mehr; sie ist aus der Liste genommen.</source>
-        <translation>The file %1 is gone; it is taken off the list.</translation>
     </message>
     <message>
         <source>&amp;Einheiten</source>
@@ -1680,6 +1695,41 @@ written or a calculation stopped, 2 wrong call.</translation>
 | hinterste Lage</source>
         <translation>△ first-flight CG
 | aft limit</translation>
+    </message>
+    <message>
+        <source>Leitwerk auslegen</source>
+        <translation>Size the tail</translation>
+    </message>
+    <message>
+        <source>Flügelanordnung</source>
+        <translation>Wing arrangement</translation>
+    </message>
+    <message>
+        <source>Rumpf</source>
+        <translation>Fuselage</translation>
+    </message>
+    <message>
+        <source>Leitwerksform</source>
+        <translation>Tail configuration</translation>
+    </message>
+    <message>
+        <source>Erst das Feld berichtigen: %1 %2</source>
+        <extracomment>%1: the field&apos;s name (&quot;Flügeltiefe Innen&quot;), %2: what is wrong with it (&quot;»5OO« ist keine Zahl&quot;).</extracomment>
+        <translation>Correct the field first: %1 %2</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht jetzt ein Ordner: %1</source>
+        <translation>A folder now stands under this name: %1</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei mehr (eine benannte Pipe, ein Gerät): %1</source>
+        <translation>This is no ordinary file any more (a named pipe, a device): %1</translation>
+    </message>
+    <message>
+        <source>%1
+Der Eintrag ist aus der Liste genommen.</source>
+        <translation>%1
+The entry has been taken off the list.</translation>
     </message>
 </context>
 <context>
@@ -2091,14 +2141,6 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
         <translation>The values could not be read back from the file unchanged.</translation>
     </message>
     <message>
-        <source>Die Waagen zeigen zusammen weniger als 1 g.</source>
-        <translation>The scales show less than 1 g together.</translation>
-    </message>
-    <message>
-        <source>Die Masse zum Verschieben muss mindestens 1 g und höchstens das Modellgewicht sein</source>
-        <translation>The mass to move must be at least 1 g and at most the model’s weight</translation>
-    </message>
-    <message>
         <source>V-LW</source>
         <extracomment>V-LW: V-Leitwerk, the V-tail.</extracomment>
         <translation>V-tail</translation>
@@ -2386,6 +2428,37 @@ Geometric washout: %5° (positive: tip nose-down)</translation>
     <message>
         <source>Neutralpunkt danach: %1, Stabilitätsmaß bei %2: %3 %</source>
         <translation>Neutral point then: %1, static margin at %2: %3 %</translation>
+    </message>
+    <message>
+        <source>Die Waagen zeigen zusammen weniger als %1.</source>
+        <extracomment>%1: a gram in the units shown (&quot;1 g&quot;, &quot;0.04 oz&quot;).</extracomment>
+        <translation>The scales read less than %1 together.</translation>
+    </message>
+    <message>
+        <source>Die Masse zum Verschieben muss mindestens %1 und höchstens das Modellgewicht (%2) sein</source>
+        <extracomment>%1: a gram in the units shown (&quot;1 g&quot;, &quot;0.04 oz&quot;); %2: the model&apos;s weight with its unit.</extracomment>
+        <translation>The mass to move must be at least %1 and at most the model&apos;s weight (%2)</translation>
+    </message>
+    <message>
+        <source>Leitwerk überlappt %1</source>
+        <translation>tail overlaps %1</translation>
+    </message>
+    <message>
+        <source>Rumpf: Höhe %1 über einem Drittel der Spannweite</source>
+        <translation>fuselage: height %1 above a third of the span</translation>
+    </message>
+    <message>
+        <source>Datei größer als 64 KiB: keine Geometriedatei</source>
+        <extracomment>KiB: kibibyte, 1024 bytes.</extracomment>
+        <translation>file larger than 64 KiB: no geometry file</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Anführungszeichen nicht geschlossen</source>
+        <translation>line %1: quotation mark not closed</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Text nach dem schließenden Anführungszeichen</source>
+        <translation>line %1: text after the closing quotation mark</translation>
     </message>
 </context>
 <context>

@@ -100,7 +100,11 @@ std::optional<Bruch> zahlteil(std::string_view s, bool komma) {
     for (const auto& [text, bruch] : brueche)
         if (s.ends_with(text)) {
             std::string_view vorn = getrimmt(s.substr(0, s.size() - text.size()));
-            if (!vorn.empty() && vorn.back() == '-') vorn = getrimmt(vorn.substr(0, vorn.size() - 1));
+            if (!vorn.empty() && vorn.back() == '-') {
+                // "3-½" joins whole and fraction; "3 -½" may as well mean three minus a half.
+                if (vorn.size() >= 2 && leer(vorn[vorn.size() - 2])) return std::nullopt;
+                vorn = vorn.substr(0, vorn.size() - 1);
+            }
             if (!vorn.empty() && !nurZiffern(vorn)) return std::nullopt;
             const double w = vorn.empty() ? 0 : ganz(vorn);
             return Bruch{vorzeichen * (w * bruch.nenner + bruch.zaehler), bruch.nenner};
@@ -109,6 +113,9 @@ std::optional<Bruch> zahlteil(std::string_view s, bool komma) {
         const std::string_view nenner = s.substr(strich + 1);
         std::string_view vorn = s.substr(0, strich);
         const std::size_t trenner = vorn.find_last_of(" \t-");
+        // "3-1/2" joins whole and fraction; "3 -1/2" may as well mean three minus a half.
+        if (trenner != std::string_view::npos && trenner > 0 && vorn[trenner] == '-' && leer(vorn[trenner - 1]))
+            return std::nullopt;
         const std::string_view zaehler = trenner == std::string_view::npos ? vorn : vorn.substr(trenner + 1);
         const std::string_view w =
             trenner == std::string_view::npos ? std::string_view() : getrimmt(vorn.substr(0, trenner));

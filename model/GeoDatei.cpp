@@ -18,8 +18,12 @@ namespace cgplan {
 using namespace geo;
 
 Werte GeoItemsLesen(std::string_view bytes) {
-    bytes = bytes.substr(0, std::min(bytes.size(), GeoLeseGrenze));
     Werte werte;
+    if (bytes.size() > GeoLeseGrenze) {
+        //: KiB: kibibyte, 1024 bytes.
+        werte.fehler = Ue("Meldungen", "Datei größer als 64 KiB: keine Geometriedatei");
+        return werte;
+    }
     std::size_t anzahl = 0;
     std::size_t zeile = 0;
     std::size_t zeilenAnfang = 0;
@@ -40,12 +44,21 @@ Werte GeoItemsLesen(std::string_view bytes) {
         const std::size_t zeileDesItems = zeile;
         nachKomma = false;
         if (i < n && bytes[i] == '"') {
-            const std::size_t ende = bytes.find('"', i + 1);
-            const std::size_t stop = ende == std::string_view::npos ? n : ende;
-            item.assign(bytes.substr(i + 1, stop - i - 1));
-            i = ende == std::string_view::npos ? n : ende + 1;
-            // Whatever stands between the closing quote and the next delimiter is dropped.
-            while (i < n && bytes[i] != ',' && !istZeilenende(i)) ++i;
+            // The closing quote on the same line; blanks may follow it, nothing else.
+            const std::size_t ende = bytes.find_first_of("\"\r\n", i + 1);
+            if (ende == std::string_view::npos || bytes[ende] != '"') {
+                werte.fehler = Einsetzen(Ue("Meldungen", "Zeile %1: Anführungszeichen nicht geschlossen"),
+                                         {std::to_string(zeile + 1)});
+                return werte;
+            }
+            item.assign(bytes.substr(i + 1, ende - i - 1));
+            i = ende + 1;
+            while (i < n && istLeer(bytes[i])) ++i;
+            if (i < n && bytes[i] != ',' && !istZeilenende(i)) {
+                werte.fehler = Einsetzen(Ue("Meldungen", "Zeile %1: Text nach dem schließenden Anführungszeichen"),
+                                         {std::to_string(zeile + 1)});
+                return werte;
+            }
         } else {
             const std::size_t anfang = i;
             while (i < n && bytes[i] != ',' && !istZeilenende(i)) ++i;
@@ -91,6 +104,14 @@ std::string klein(std::string text) {
     return text;
 }
 
+// A line saved in UTF-8 reads as Windows-1252 with two characters for each "ü" ("Ã¼"): its bytes
+// taken as UTF-8 give the label back. Anything else stays as read.
+std::string alsUtf8(const std::string& gelesen) {
+    const std::optional<std::string> bytes = Utf8NachCp1252(gelesen);
+    if (!bytes || *bytes == gelesen || !Utf8NachCp1252(*bytes)) return gelesen;
+    return *bytes;
+}
+
 struct Zusatz {
     Leitwerk lw;
     std::optional<double> rumpfhoehe;
@@ -100,7 +121,7 @@ struct Zusatz {
 
 // The labelled lines after the `fest` fixed items: each label at most once, in any order, with
 // blank lines between them; everything else refuses the file, so that no line a person wrote
-// there is silently passed over. A file that was saved with the "ö" in UTF-8 reads too.
+// there is silently passed over. A file that was saved in UTF-8 reads too.
 Zusatz zusatzLesen(const Werte& werte, std::size_t fest) {
     Zusatz z;
     bool gesehen[std::size(formZeilen)] = {};
@@ -112,15 +133,11 @@ Zusatz zusatzLesen(const Werte& werte, std::size_t fest) {
         for (; k < werte.alle.size() && werte.alle[k].zeile == nummer; ++k) zeile.push_back(werte.alle[k].text);
         if (std::all_of(zeile.begin(), zeile.end(), [](const std::string& t) { return ohneEndblanks(t).empty(); }))
             continue;
-        std::string ganz = nummer < werte.zeilen.size() ? ohneEndblanks(werte.zeilen[nummer]) : zeile[0];
+        std::string ganz = alsUtf8(nummer < werte.zeilen.size() ? ohneEndblanks(werte.zeilen[nummer]) : zeile[0]);
         ganz.erase(0, std::min(ganz.size(), ganz.find_first_not_of(" \t")));
-        const std::string label = ohneEndblanks(zeile[0]);
+        const std::string label = alsUtf8(ohneEndblanks(zeile[0]));
         const auto passt = [&](const Zeile& bekannt) {
-            std::string name(bekannt.label, std::strlen(bekannt.label) - 1);
-            if (label == name) return true;
-            // The "ö" of a file saved as UTF-8, read as Windows-1252.
-            const std::size_t oe = name.find("\xC3\xB6");
-            return oe != std::string::npos && label == name.replace(oe, 2, "\xC3\x83\xC2\xB6");
+            return label == std::string_view(bekannt.label, std::strlen(bekannt.label) - 1);
         };
         const auto art = std::find_if(std::begin(formZeilen), std::end(formZeilen), passt);
         if (art == std::end(formZeilen)) {
@@ -180,6 +197,12 @@ Zusatz zusatzLesen(const Werte& werte, std::size_t fest) {
 }  // namespace
 
 std::optional<std::string> KeineGeometrie(const Werte& werte) {
+    if (werte.fehler) {
+        // A JSON document read as items breaks the quote rule in its first line: it is no
+        // geometry file, and that is what to say.
+        const bool json = !werte.alle.empty() && werte.alle.front().text.starts_with('{');
+        return json ? Ue("Meldungen", "keine Geometrie gefunden") : *werte.fehler;
+    }
     const int code = dateiTypAus(werte);
     if (code >= 1 && code <= 5) {
         // A model whose second surface cannot be read would be calculated as a plain tail.

@@ -24,15 +24,22 @@ inline constexpr std::size_t WerteAnzahl = 80;
 struct Werte : std::array<std::string, WerteAnzahl> {
     std::vector<GeoItem> alle;
     std::vector<std::string> zeilen;  ///< each line as written, for messages that name one
+    /// Why the bytes are no file to read at all (too long, a quote that hides lines); the items
+    /// stop there.
+    std::optional<std::string> fehler;
 };
 
-/// A ".GEO" file is a few hundred bytes; nothing past this many bytes is looked at,
-/// so a huge or binary file is never read in full.
+/// A ".GEO" file is a few hundred bytes. A longer one is no geometry file: a reader hands over
+/// at most one byte more, so that a huge or binary file is never read in full and the length
+/// is still known.
 inline constexpr std::size_t GeoLeseGrenze = 64 * 1024;
 
 /// Splits Windows-1252 file bytes into items (UTF-8): an item ends at a comma or a line end
 /// (CR LF, LF or CR), leading blanks are skipped, an item that starts with a double quote runs
-/// to the next one. The first 80 fill the array; every item goes to `alle`.
+/// to the next one on the same line, where blanks may follow it before the comma or the line end.
+/// The first 80 fill the array; every item goes to `alle`. A quote that is not closed on its
+/// line, or text after a closing quote, would swallow the lines behind it or a part of a value:
+/// `fehler` names the line instead. So do bytes beyond GeoLeseGrenze.
 Werte GeoItemsLesen(std::string_view bytes);
 
 /// What decoding hands on besides the record.

@@ -78,6 +78,8 @@ std::optional<std::string> ZweitfluegelLesen(const ZweitZeilen& zeilen, std::opt
         return Einsetzen(Ue("Meldungen", "unbekannter Typ %1 in Zeile »%2«"),
                          {ohneEndblanks(zeilen[ArtFlaeche]->werte[0]), zeilen[ArtFlaeche]->ganz});
     if (auto f = zahl(ArtFlaeche, 1, B)) return f;
+    // A wing of negative span is none at all: calculated as a monoplane it would pass for one.
+    if (B < 0) return Einsetzen(Ue("Meldungen", "%1: Spannweite negativ"), {Ue("Meldungen", "Flügel 2")});
     z.G.Typ = static_cast<Trapeztyp>(static_cast<int>(typ));
     z.G.B = static_cast<float>(B);
     const int trapeze = Trapeze(z.G.Typ);

@@ -82,6 +82,7 @@ struct Geometrie {
     std::optional<Zweitfluegel> ZweiterFluegel;
 
     double RumpfhoeheOderBreite() const { return Rumpfhoehe.value_or(Dmax); }
+    bool operator==(const Geometrie&) const = default;
 };
 
 /// What the static margin field holds when the window opens; cgplan-cli calculates with it too.

@@ -29,16 +29,29 @@ int StationDerSpalte(Trapeztyp typ, int spalte) {
     return Aussen;
 }
 
+Spaltenwerte SpaltenWerte(const Grundriss& f, Trapeztyp typ, int spalten) {
+    Spaltenwerte werte;
+    werte.t[0] = f.t[Innen];
+    for (int k = 1; k < spalten; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const int station = typ == Trapeztyp::Rechteck ? Innen : StationDerSpalte(typ, k);
+        werte.s[i] = station == Knick1 || station == Knick2 ? f.s[station] : f.B / 2;
+        werte.x[i] = f.x[station];
+        werte.t[i] = f.t[station];
+    }
+    return werte;
+}
+
 Spaltentexte SpaltenTexte(const Grundriss& f, Trapeztyp typ, int spalten, std::string_view wurzel) {
     const auto laenge = [](double wert) { return Muster(wert, "###0.0"); };
+    const Spaltenwerte werte = SpaltenWerte(f, typ, spalten);
     Spaltentexte texte;
     texte.s[0] = texte.x[0] = wurzel;
-    texte.t[0] = laenge(f.t[Innen]);
-    for (int k = 1; k < spalten; ++k) {
-        const int station = typ == Trapeztyp::Rechteck ? Innen : StationDerSpalte(typ, k);
-        texte.s[k] = laenge(station == Knick1 || station == Knick2 ? f.s[station] : f.B / 2);
-        texte.x[k] = laenge(f.x[station]);
-        texte.t[k] = laenge(f.t[station]);
+    texte.t[0] = laenge(werte.t[0]);
+    for (std::size_t k = 1; k < static_cast<std::size_t>(spalten); ++k) {
+        texte.s[k] = laenge(werte.s[k]);
+        texte.x[k] = laenge(werte.x[k]);
+        texte.t[k] = laenge(werte.t[k]);
     }
     return texte;
 }

@@ -27,10 +27,16 @@ struct Spaltentexte {
     std::array<std::string, 4> s, x, t;
 };
 
-/// The texts a surface of `typ` puts into its `spalten` input columns (4 wing, 3 tail): the
-/// root with `wurzel` as its s and x text, the kinks the type uses, the tip with half the span
-/// as its s, and the tip again in every column beyond it; a rectangle repeats the root chord
-/// with no sweep. Lengths are written "###0.0", so that they read back unchanged.
+/// The values, mm, a surface of `typ` puts into its `spalten` input columns (4 wing, 3 tail): the
+/// root at s and x 0, the kinks the type uses, the tip with half the span as its s, and the tip
+/// again in every column beyond it; a rectangle repeats the root chord with no sweep.
+struct Spaltenwerte {
+    std::array<double, 4> s{}, x{}, t{};
+};
+Spaltenwerte SpaltenWerte(const Grundriss& f, Trapeztyp typ, int spalten);
+
+/// The same as texts: the root with `wurzel` as its s and x text, lengths written "###0.0" (a
+/// field keeps the exact value behind them).
 Spaltentexte SpaltenTexte(const Grundriss& f, Trapeztyp typ, int spalten, std::string_view wurzel);
 
 /// The columns as a freshly loaded or newly entered geometry shows them: its own type, "0"

@@ -100,6 +100,9 @@ with tempfile.TemporaryDirectory() as ordner:
         "gap beyond a kilometre": zweiter(lambda z: z.update(dz=-2e6)),
         "stagger as text": zweiter(lambda z: z.update(dx="60")),
         "unknown second-wing key": zweiter(lambda z: z.update(Staffelung=60)),
+        "second wing without span": zweiter(lambda z: z.pop("B")),
+        "second wing of negative span": zweiter(lambda z: z.update(B=-1100)),
+        "second wing of its arrangement only": zweiter(lambda z: [z.pop(k) for k in list(z) if k != "Anordnung"]),
     })
     for name, aendern in daneben.items():
         d = geaendert(aendern)

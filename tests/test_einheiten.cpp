@@ -63,6 +63,8 @@ TEST(Einheiten, TypedFormsGiveTheirMillimetresAndGrams) {
         {"3/0", L, in, false, std::nullopt},
         {"3 1/2/4", L, in, false, std::nullopt},
         {"1/-2", L, in, false, std::nullopt},
+        {"3 -1/2", L, in, false, std::nullopt},  // three and a half, or three minus a half?
+        {"3 -\xC2\xBD", L, in, false, std::nullopt},
         {"--3", L, in, false, std::nullopt},
         {"3.in", L, in, false, std::nullopt},
         {"3,5", L, in, false, std::nullopt},

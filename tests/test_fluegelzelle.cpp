@@ -147,6 +147,18 @@ TEST(Fluegelzelle, WhereTheEstimateDoesNotHoldItSaysSo) {
              g.RH = 1000;
              return g;
          }(),
+         "  FEHLER : Leitwerk überlappt Flügel 2 ! "},
+        // A lower wing a kilometre behind, a typing slip: the wing it concerns is named.
+        {[] {
+             Geometrie g = zelle(Anordnung::Doppeldecker, 999999, -250, true);
+             return g;
+         }(),
+         "  FEHLER : Leitwerk überlappt Flügel 2 ! "},
+        {[] {
+             Geometrie g = zelle(Anordnung::Doppeldecker, 0, -250, true);
+             g.RH = 150;
+             return g;
+         }(),
          "  FEHLER : Leitwerk überlappt den Flügel ! "},
         {[] {
              Geometrie g = zelle(Anordnung::Doppeldecker, 0, -300);

@@ -7,6 +7,7 @@
 #include "tests/Beispiele.h"
 #include "tests/CliAufruf.h"
 #include "tests/FremdeHilfen.h"
+#include "tests/Fremdgeometrien.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -293,6 +294,45 @@ TEST(FremdeDateien, FilesThatAreNoGeometry) {
     ASSERT_EQ(cli({"convert", beispiel("Dreifach-Doppel.GEO"), dir.filePath("d.json")}).status, 0);
     EXPECT_EQ(cli({"calc", "--json", dir.filePath("d.json")}).out.section("\"RNPGes\"", 1, 1).left(20),
               cli({"calc", "--json", beispiel("Dreifach-Doppel.GEO")}).out.section("\"RNPGes\"", 1, 1).left(20));
+}
+
+// Files that once gave a confident wrong number (a stray quote hiding lines, a second wing of
+// negative span calculated as none, a file cut at 64 KiB inside a number, a key twice) are
+// refused by every command with the reason; the window's load takes the same table.
+TEST(FremdeDateien, ConfidentWrongNumbersAreRefused) {
+    QTemporaryDir dir;
+    for (const Fremdgeometrie& f : Fremdgeometrien()) {
+        SCOPED_TRACE(f.name);
+        ASSERT_FALSE(f.bytes.isEmpty());
+        const QString ein = dir.filePath(QString::fromLatin1(f.name));
+        schreiben(ein, f.bytes);
+        for (const QStringList& aufruf :
+             {QStringList{"calc", ein}, QStringList{"calc", "--json", ein},
+              QStringList{"balance", "--support", "0:500", "--support", "300:500", ein},
+              QStringList{"size-tail", "--cg", "100", ein}, QStringList{"convert", ein, dir.filePath("a.json")},
+              QStringList{"draw", ein, dir.filePath("a.dxf")}}) {
+            const Aufruf a = cli(aufruf);
+            EXPECT_EQ(a.status, 1) << aufruf.join(' ').toStdString();
+            EXPECT_TRUE(a.err.contains(QString::fromUtf8(f.grund))) << a.err.toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(dir.filePath("a.json")) || QFile::exists(dir.filePath("a.dxf")));
+    }
+    // A second wing of no span stays what the documentation says, no second wing, and says so.
+    const QString null = dir.filePath("null.GEO");
+    schreiben(null, ersetzt("Doppeldecker.GEO", "Fl\xfcgel 2, 0 , 1100", "Fl\xfcgel 2, 0 , 0"));
+    const Aufruf a = cli({"calc", null});
+    EXPECT_EQ(a.status, 0);
+    EXPECT_TRUE(a.out.contains(QStringLiteral("Flügelanordnung ohne Spannweite: als Eindecker gerechnet\n")))
+        << a.out.toStdString();
+    EXPECT_TRUE(cli({"calc", "--json", null}).out.contains(QStringLiteral("\"ZweiterFluegel\"")));
+    // A file saved in UTF-8 reads as the Windows-1252 one.
+    const QString utf8 = dir.filePath("utf8.GEO");
+    schreiben(utf8, QString::fromLatin1(beispielBytes("Doppeldecker.GEO")).toUtf8());
+    const auto empfehlung = [](const QString& pfad) -> QJsonValue {
+        return QJsonDocument::fromJson(cli({"calc", "--json", pfad}).out.toUtf8()).object().value("Empfehlung");
+    };
+    EXPECT_FALSE(empfehlung(utf8).isUndefined());
+    EXPECT_EQ(empfehlung(utf8), empfehlung(beispiel("Doppeldecker.GEO")));
 }
 
 // Many files in one run: each gets its line, the unreadable ones too, and the status says

@@ -180,17 +180,48 @@ TEST(GeoDatei, LineEndsAndTrailingLinesReadTheSame) {
 }
 
 TEST(GeoDatei, ItemRules) {
-    const Werte w = GeoItemsLesen("a,b\r\n  c ,\r\n\"x, y\" rest,z\r\n,\n\"offen");
+    const Werte w = GeoItemsLesen("a,b\r\n  c ,\r\n\"x, y\"  ,z\r\n,\n");
+    EXPECT_FALSE(w.fehler);
     EXPECT_EQ(w[0], "a");
     EXPECT_EQ(w[1], "b");
     EXPECT_EQ(w[2], "c ");
     EXPECT_EQ(w[3], "");      // comma at the end of a line
-    EXPECT_EQ(w[4], "x, y");  // quoted, the rest up to the comma dropped
+    EXPECT_EQ(w[4], "x, y");  // quoted, blanks after it up to the comma
     EXPECT_EQ(w[5], "z");
     EXPECT_EQ(w[6], "");
     EXPECT_EQ(w[7], "");
-    EXPECT_EQ(w[8], "offen");  // unclosed quote runs to the end
-    EXPECT_EQ(w[9], "");
+    EXPECT_EQ(w[8], "");
+}
+
+// A quote that is not closed on its line, or text behind a closing one, would swallow the
+// following lines or a part of a value: the file is refused, the line named. A quoted name with
+// a comma reads as it always did.
+TEST(GeoDatei, StrayQuotesAreRefused) {
+    const struct {
+        const char* fall;
+        std::string bytes;
+        const char* fehler;  // nullptr: read
+    } faelle[] = {
+        {"quoted name with a comma", "ModellNr ,\r\nModellName ,\"M\xDC, 28\"\r\nSpannweite , 2000\r\n", nullptr},
+        {"quote opened, never closed", "a,b\r\nc, \"300\r\nd,4\r\n", "Zeile 2: Anführungszeichen nicht geschlossen"},
+        {"quote closed on a later line", "a,b\r\nc, \"300\r\nd,4\"\r\ne,5\r\n",
+         "Zeile 2: Anführungszeichen nicht geschlossen"},
+        {"text after the closing quote", "a,b\r\n\"x\" rest,z\r\n",
+         "Zeile 2: Text nach dem schließenden Anführungszeichen"},
+        {"a quote at the very end", "a,b\r\nc,\"", "Zeile 2: Anführungszeichen nicht geschlossen"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const Werte w = GeoItemsLesen(f.bytes);
+        if (!f.fehler) {
+            EXPECT_FALSE(w.fehler);
+            EXPECT_EQ(w[3], "M\xC3\x9C, 28");
+        } else {
+            ASSERT_TRUE(w.fehler);
+            EXPECT_EQ(*w.fehler, f.fehler);
+            EXPECT_EQ(KeineGeometrie(w), f.fehler);
+        }
+    }
 }
 
 TEST(GeoDatei, OnlyTheFirstEightyItemsCount) {
@@ -200,11 +231,11 @@ TEST(GeoDatei, OnlyTheFirstEightyItemsCount) {
     EXPECT_EQ(w[0], "1");
     EXPECT_EQ(w[79], "80");
 
-    // A huge file without delimiters is looked at only up to the read limit.
+    // A file longer than the read limit is no geometry file, and is not read at all.
     const std::string riesig(8 * 1024 * 1024, 'A');
     const Werte r = GeoItemsLesen(riesig);
-    EXPECT_EQ(r[0].size(), GeoLeseGrenze);
-    EXPECT_EQ(r[1], "");
+    EXPECT_EQ(r.fehler, "Datei größer als 64 KiB: keine Geometriedatei");
+    EXPECT_EQ(r[0], "");
 
     // Binary bytes decode to some text and nothing more: items that are Windows-1252 text,
     // finite numbers in the record, and a code that is 0 or one of the five.

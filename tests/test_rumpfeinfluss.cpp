@@ -1,7 +1,10 @@
 // The fuselage's share of the neutral point, by Torenbeek and by Gilruth–White, against values
 // worked by hand from the formulas for three kinds of model.
+#include "calc/Auswertung.h"
 #include "calc/Berechnung.h"
 #include "calc/Rumpfeinfluss.h"
+#include "model/Uebersetzung.h"
+#include "model/Zahl.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,10 @@ TEST(Rumpfeinfluss, RefusesWhatTheEstimatesDoNotCover) {
         {"shorter than its nose", [](Geometrie& g) { g.lR = 200; }, "Rumpf: Länge 200 mm kürzer als die Nase 300 mm",
          "Rumpf: Länge 7.87 in kürzer als die Nase 11.81 in"},
         {"negative height", [](Geometrie& g) { g.Rumpfhoehe = -5; }, "Rumpf: Höhe negativ", "Rumpf: Höhe negativ"},
+        // A height typed ten times too large would move the CG half a metre forward.
+        {"higher than a third of the span", [](Geometrie& g) { g.Rumpfhoehe = 13000; },
+         "Rumpf: Höhe 13000 mm über einem Drittel der Spannweite",
+         "Rumpf: Höhe 511.81 in über einem Drittel der Spannweite"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -163,6 +170,23 @@ TEST(Rumpfeinfluss, RefusesWhatTheEstimatesDoNotCover) {
         ASSERT_TRUE(grund);
         EXPECT_EQ(RumpfgrundText(*grund), f.grund);
         EXPECT_EQ(RumpfgrundText(*grund, Einheit::Zoll), f.zoll);
+    }
+}
+
+// A height and a width further apart than a factor of four are worth a second look: the
+// recommendation says so (a slip of ten in either moves the CG), and says nothing for a fuselage
+// of sane proportions.
+TEST(Rumpfeinfluss, HeightFarFromTheWidthIsQuestioned) {
+    for (const auto& [hoehe, frage] :
+         {std::pair{450.0, true}, std::pair{20.0, true}, std::pair{400.0, false}, std::pair{30.0, false}}) {
+        SCOPED_TRACE(hoehe);
+        Geometrie g = sport();
+        g.Rumpfhoehe = hoehe;
+        const Auswertung a = Auswerten(g, 8, g.TF.Typ, g.HLW.Typ);
+        const std::string text = EmpfehlungsText(*a.empfehlung(), '.');
+        const std::string erwartet =
+            Einsetzen("Rumpfhöhe %1 mm bei %2 mm Breite: bitte prüfen", {Muster(hoehe, "0"), Muster(g.Dmax, "0")});
+        EXPECT_EQ(text.find(erwartet) != std::string::npos, frage) << text;
     }
 }
 

@@ -41,8 +41,10 @@ std::optional<double> GemerkterWert(const QLineEdit* feld) {
 
 std::string MassText(const QLineEdit* feld, Groesse groesse) {
     const QString text = feld->text();
-    if (AktuelleEinheit() == Einheit::Millimeter) return text.toStdString();
+    // A text the person did not change stands for the exact value behind it, in either units: a
+    // file's 40.06 shown as "40.1" stays 40.06.
     if (const std::optional<double> gemerkt = GemerkterWert(feld)) return GenauText(*gemerkt);
+    if (AktuelleEinheit() == Einheit::Millimeter) return text.toStdString();
     return GenauText(AusEinheit(ZahlAusText(text.toStdString()), groesse, Einheit::Zoll));
 }
 

@@ -19,9 +19,9 @@ namespace cgplan {
 /// own format for it), in inches or ounces with two decimals.
 void MassZeigen(QLineEdit* feld, double grund, Groesse groesse, const QString& mmText);
 
-/// The text as the number rule of the record reads it, in mm or g: in millimetres the field's
-/// own text; in inches or ounces the exact value while the field still shows what the program
-/// put there, else the number typed, converted.
+/// The text as the number rule of the record reads it, in mm or g: the exact value while the
+/// field still shows what the program put there, else the number typed (in inches or ounces
+/// converted).
 std::string MassText(const QLineEdit* feld, Groesse groesse);
 
 /// A stored value (mm or g) in a dialog's field, with the user's decimal separator: in mm or g with

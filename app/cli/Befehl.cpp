@@ -18,22 +18,40 @@ Optionen::Optionen()
       gesamt("overall", Tr("Cli", "Gesamtansicht statt Halbansicht.")),
       ersatz("equivalent", Tr("Cli", "Ersatzgeometrie einzeichnen.")),
       vlm("vlm", Tr("Cli", "Den Neutralpunkt zusätzlich mit dem Wirbelgitter rechnen.")),
-      hoehe("tail-height", Tr("Cli", "Höhe des Leitwerks über der Flügelebene in mm (Vorgabe: die des Modells)."),
-            "MM"),
+      hoehe("tail-height",
+            Tr("Cli",
+               "Höhe des Leitwerks über der Flügelebene, in den gewählten Einheiten (Vorgabe: die des "
+               "Modells)."),
+            "Z"),
       //: The value of --mesh, shown as <NETZ> in the help.
       netz("mesh", Tr("Cli", "Wirbelgitter: coarse, default oder fine."), Tr("Cli", "NETZ"), "default"),
       alsFenster("as-window", Tr("Cli", "draw: genau das Bild des Fensters.")),
       dpi("dpi", Tr("Cli", "draw: Auflösung des PNG (150)."), "DPI", "150"),
       //: The value of --paper, shown as <PAPIER> in the help.
       papier("paper", Tr("Cli", "plan: A4, A3 oder Letter (A4)."), Tr("Cli", "PAPIER"), "A4"),
-      ueberlappung("overlap", Tr("Cli", "plan: Überlappung der Blätter in mm (10)."), "MM", "10"),
-      auflage("support", Tr("Cli", "balance: Auflage bei X mm mit G g (zwei- oder dreimal)."), "X:G"),
-      ziel("target", Tr("Cli", "balance: Ziel-Schwerpunkt in mm (Vorgabe: der für das Stabilitätsmaß)."), "X"),
-      bleiBei("ballast-at", Tr("Cli", "balance: Trimmblei bei X mm (Vorgabe: die Rumpfspitze)."), "X"),
-      schwerpunkt("cg", Tr("Cli", "size-tail: Schwerpunkt in mm."), "X"),
+      ueberlappung("overlap", Tr("Cli", "plan: Überlappung der Blätter, in den gewählten Einheiten (10 mm)."), "L",
+                   "10"),
+      auflage("support",
+              Tr("Cli",
+                 "balance: Auflage bei Lage X mit Gewicht G, in den gewählten Einheiten (zwei- oder "
+                 "dreimal)."),
+              "X:G"),
+      ziel("target",
+           Tr("Cli", "balance: Ziel-Schwerpunkt, in den gewählten Einheiten (Vorgabe: der Erstflug-Schwerpunkt)."),
+           "X"),
+      bleiBei("ballast-at",
+              Tr("Cli",
+                 "balance: Trimmblei bei Lage X, in den gewählten Einheiten (Vorgabe: die "
+                 "Rumpfspitze)."),
+              "X"),
+      schwerpunkt("cg", Tr("Cli", "size-tail: Schwerpunkt, in den gewählten Einheiten."), "X"),
       //: The value of --vary, shown as <WAS> in the help.
       variieren("vary", Tr("Cli", "size-tail: area (Leitwerksfläche) oder arm (Hebelarm)."), Tr("Cli", "WAS"), "area"),
-      umsetzen("move-mass", Tr("Cli", "balance: G g (einen Akku) verschieben statt Blei."), "G"),
+      umsetzen("move-mass",
+               Tr("Cli",
+                  "balance: Gewicht G (einen Akku) verschieben statt Blei, in den gewählten "
+                  "Einheiten."),
+               "G"),
       //: The value of --cm0 and --alpha0, shown as <WURZEL:SPITZE> in the help.
       cm0("cm0", Tr("Cli", "twist: Nullmomentenbeiwert Cm0 an Wurzel und Spitze."), Tr("Cli", "WURZEL:SPITZE")),
       alpha0("alpha0", Tr("Cli", "twist: Nullauftriebswinkel an Wurzel und Spitze in Grad."),

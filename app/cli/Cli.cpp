@@ -72,7 +72,7 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
     parser.setApplicationDescription(
         Tr("Cli",
            "cgplan-cli: Neutralpunkt und Schwerpunkt von Flugmodellen aus .GEO-Dateien\n\n"
-           "  calc [--margin PCT] [--json] [--vlm [--tail-height MM] [--mesh coarse|default|fine]]\n"
+           "  calc [--margin PCT] [--json] [--vlm [--tail-height Z] [--mesh coarse|default|fine]]\n"
            "       DATEI...                              rechnen wie \"Weiter mit Berechnung\",\n"
            "                                             mit --vlm zusätzlich mit dem Wirbelgitter\n"
            "  convert EIN AUS                            .GEO und .json ineinander umwandeln\n"
@@ -81,7 +81,7 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
            "                                             Maßstab; .dxf 1:1 in Layern\n"
            "  draw --as-window [--overall] [--equivalent] [--vlm ...] DATEI AUS.svg|.png|.pdf\n"
            "                                             genau das Bild des Fensters\n"
-           "  plan [--paper A4|A3|Letter] [--overlap MM] [--vlm ...] DATEI AUS.pdf\n"
+           "  plan [--paper A4|A3|Letter] [--overlap L] [--vlm ...] DATEI AUS.pdf\n"
            "                                             Bauplan 1:1 auf Blättern mit Prüfmaß\n"
            "  balance [--margin PCT] --support X:G --support X:G [--support X:G] [--target X]\n"
            "       [--ballast-at X | --move-mass G] [--json] DATEI\n"

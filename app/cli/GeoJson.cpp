@@ -3,6 +3,7 @@
 #include "adapter/Sprache.h"
 #include "model/Anordnung.h"
 #include "model/Leitwerksform.h"
+#include "model/Uebersetzung.h"
 
 #include <QJsonArray>
 
@@ -127,27 +128,31 @@ public:
     }
 
     // A biplane's or tandem's second wing: its arrangement and place, the rest as a wing's record.
+    // Every key is needed: a wing without its span would be calculated as none.
     bool zweiterFluegel(const QJsonValue& wert, Zweitfluegel& z) {
         const QString name = QStringLiteral("ZweiterFluegel");
         if (!wert.isObject()) return scheitern(Tr("Cli", "%1 ist kein Objekt").arg(name));
         QJsonObject grundriss = wert.toObject();
-        bool mitAnordnung = false;
+        for (const char* k : {"Anordnung", "Typ", "B", "t", "x", "s", "dx", "dz"})
+            if (!grundriss.contains(QLatin1String(k)))
+                return scheitern(Tr("Cli", "%1 braucht %2").arg(name, QLatin1String(k)));
         for (const char* k : {"Anordnung", "dx", "dz"}) {
             const QJsonValue v = grundriss.take(QLatin1String(k));
-            if (v.isUndefined()) continue;
             const QString voll = name + '.' + QLatin1String(k);
             if (*k == 'A') {
                 const auto art = AnordnungAus(v.toString().toStdString());
                 if (!v.isString() || !art)
                     return scheitern(Tr("Cli", "%1 muss \"Doppeldecker\" oder \"Tandem\" sein").arg(voll));
                 z.Art = *art;
-                mitAnordnung = true;
             } else if (!lage(v, voll, k[1] == 'x' ? z.dx : z.dz)) {
                 return false;
             }
         }
-        if (!mitAnordnung) return scheitern(Tr("Cli", "%1 braucht %2").arg(name, QStringLiteral("Anordnung")));
-        return this->grundriss(grundriss, name, 3, z.G);
+        if (!this->grundriss(grundriss, name, 3, z.G)) return false;
+        if (z.G.B < 0)
+            return scheitern(QString::fromStdString(
+                Einsetzen(Ue("Meldungen", "%1: Spannweite negativ"), {Ue("Meldungen", "Flügel 2")})));
+        return true;
     }
 
     bool scheitern(const QString& grund) {

@@ -7,8 +7,12 @@
 #include "model/Zahl.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
+
+#include <vector>
 
 namespace cgplan {
 
@@ -41,11 +45,57 @@ QString jsonFehler(const QJsonParseError& f) {
     return Tr("Cli", "JSON-Fehler bei Zeichen %1: %2").arg(f.offset).arg(Tr("Cli", text));
 }
 
+// The first key that stands twice in one object of a valid JSON document, with its path
+// ("geometry.Gew"): the JSON reader keeps the last one without a word, as a person who typed the
+// weight twice would not expect.
+std::optional<QString> doppelterSchluessel(const QByteArray& bytes) {
+    struct Ebene {
+        bool objekt;
+        bool schluesselKommt;
+        QString name;  // the key this object or list is the value of
+        QSet<QString> schluessel;
+    };
+    std::vector<Ebene> ebenen;
+    QString letzterSchluessel;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '"') {
+            qsizetype ende = i + 1;
+            while (ende < bytes.size() && bytes[ende] != '"') ende += bytes[ende] == '\\' ? 2 : 1;
+            if (!ebenen.empty() && ebenen.back().objekt && ebenen.back().schluesselKommt) {
+                // Escapes decoded as the JSON reader decodes them: "G\u0065w" is "Gew".
+                const QString name =
+                    QJsonDocument::fromJson("[" + bytes.mid(i, ende - i + 1) + "]").array().first().toString();
+                QString pfad;
+                for (const Ebene& e : ebenen)
+                    if (!e.name.isEmpty()) pfad += e.name + '.';
+                if (ebenen.back().schluessel.contains(name)) return pfad + name;
+                ebenen.back().schluessel.insert(name);
+                ebenen.back().schluesselKommt = false;
+                letzterSchluessel = name;
+            }
+            i = ende;
+        } else if (c == '{' || c == '[') {
+            const bool inObjekt = !ebenen.empty() && ebenen.back().objekt;
+            ebenen.push_back({c == '{', c == '{', inObjekt ? letzterSchluessel : QString(), {}});
+        } else if (c == '}' || c == ']') {
+            if (!ebenen.empty()) ebenen.pop_back();
+        } else if (c == ',' && !ebenen.empty() && ebenen.back().objekt) {
+            ebenen.back().schluesselKommt = true;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Geladen> jsonLesen(const QByteArray& bytes, QString& fehler) {
     QJsonParseError parseFehler;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseFehler);
     if (!doc.isObject()) {
         fehler = jsonFehler(parseFehler);
+        return std::nullopt;
+    }
+    if (const std::optional<QString> doppelt = doppelterSchluessel(bytes)) {
+        fehler = Tr("Cli", "Feld %1 steht mehr als einmal in der Datei").arg(*doppelt);
         return std::nullopt;
     }
     const QJsonObject o = doc.object();
@@ -85,12 +135,18 @@ bool IstGeoName(const QString& pfad) { return QFileInfo(pfad).suffix().compare("
 
 std::optional<Geladen> ModellLaden(const QString& pfad, const QString& textStabopt, bool wieImFenster,
                                    QString& fehler) {
+    // A byte more than either limit: a longer file is refused, not cut.
     std::optional<QByteArray> bytes =
-        DateiLesen(pfad, IstJsonName(pfad) ? jsonLeseGrenze : static_cast<qint64>(GeoLeseGrenze), fehler);
+        DateiLesen(pfad, IstJsonName(pfad) ? jsonLeseGrenze + 1 : static_cast<qint64>(GeoLeseGrenze) + 1, fehler);
     if (!bytes) return std::nullopt;
     std::optional<Geladen> l;
     if (IstJsonName(pfad) || beginntMitKlammer(*bytes)) {
-        if (!IstJsonName(pfad) && !(bytes = DateiLesen(pfad, jsonLeseGrenze, fehler))) return std::nullopt;
+        if (!IstJsonName(pfad) && !(bytes = DateiLesen(pfad, jsonLeseGrenze + 1, fehler))) return std::nullopt;
+        if (bytes->size() > jsonLeseGrenze) {
+            //: MiB: mebibyte, 1024 × 1024 bytes.
+            fehler = Tr("Cli", "Datei größer als 16 MiB: keine Geometriedatei");
+            return std::nullopt;
+        }
         l = jsonLesen(*bytes, fehler);
         if (!l) return std::nullopt;
         if (wieImFenster) {

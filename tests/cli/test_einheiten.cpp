@@ -183,6 +183,26 @@ TEST(CliEinheiten, SheetInInches) {
 }
 
 // What the units cannot be, and where they do not belong.
+// Every help line of a length or weight says it is taken in the chosen units, and a limit is
+// said in them: "mindestens 0.04 oz", not "1 g".
+TEST(CliEinheiten, HelpAndLimitsInTheChosenUnits) {
+    const Aufruf hilfe = cli({"--help"});
+    for (const char* option :
+         {"--tail-height", "--overlap", "--support", "--target", "--ballast-at", "--cg", "--move-mass"}) {
+        // The option's entry, its description wrapped onto the lines below.
+        const QString eintrag = hilfe.out.section(QStringLiteral("\n  %1 <").arg(QLatin1String(option)), 1, 1);
+        const QString zeile = eintrag.section(QStringLiteral("\n  -"), 0, 0).simplified();
+        EXPECT_TRUE(zeile.contains(QStringLiteral("in den gewählten Einheiten"))) << option << zeile.toStdString();
+        EXPECT_FALSE(zeile.contains(QStringLiteral(" in mm"))) << option;
+    }
+    const Aufruf a = cli({"balance", "--units", "in", "--support", "0:20oz", "--support", "10:20oz", "--move-mass",
+                          "0.01", beispiel("MUE28.GEO")});
+    EXPECT_EQ(a.status, 1);
+    EXPECT_TRUE(a.out.contains(QStringLiteral("mindestens 0.04 oz und höchstens das Modellgewicht (40.0 oz)")))
+        << a.out.toStdString();
+    EXPECT_FALSE(a.out.contains(QStringLiteral(" g "))) << a.out.toStdString();
+}
+
 TEST(CliEinheiten, WrongUnitsAreRefused) {
     const QString datei = beispiel("MUE28.GEO");
     Aufruf a = cli({"calc", "--units", "cm", datei});

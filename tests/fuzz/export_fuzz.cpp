@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    const std::string_view bytes(reinterpret_cast<const char*>(daten), std::min(groesse, GeoLeseGrenze));
+    const std::string_view bytes(reinterpret_cast<const char*>(daten), std::min(groesse, GeoLeseGrenze + 1));
     const Werte werte = GeoItemsLesen(bytes);
     if (KeineGeometrie(werte)) return 0;
     Geometrie g;

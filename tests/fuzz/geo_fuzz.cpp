@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         stabopt.assign(rest.substr(0, n));
         rest.remove_prefix(n);
     }
-    if (rest.size() > GeoLeseGrenze) rest = rest.substr(0, GeoLeseGrenze);
+    if (rest.size() > GeoLeseGrenze + 1) rest = rest.substr(0, GeoLeseGrenze + 1);
 
     Geladen l = laden(rest, stabopt);
     Geometrie& g = l.g;

@@ -79,10 +79,15 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(dialog()->findChild<QWidget*>("Seitenansicht"))
                      ->text(QAccessible::Description),
                  QStringLiteral("Doppeldecker: Flügel 2 liegt 60.0 mm hinter und 250.0 mm unter Flügel 1"));
-        // An impossible planform is named as the window names the first wing's.
+        // An impossible planform is named as the window names the first wing's, and cannot be taken
+        // over: a negative span would otherwise make the model a monoplane without a word.
         imFenster.ausfuellen(imDialog("Text_t2_3"), "-5");
         QCOMPARE(ergebnis(), QStringLiteral("Flügel 2: Flügeltiefe Außen negativ"));
         imFenster.ausfuellen(imDialog("Text_t2_3"), "180");
+        imFenster.ausfuellen(imDialog("Text_B2"), "-1800");
+        QCOMPARE(ergebnis(), QStringLiteral("Flügel 2: Spannweite negativ"));
+        QVERIFY(!imDialog<QPushButton>("Uebernehmen")->isEnabled());
+        imFenster.ausfuellen(imDialog("Text_B2"), "1800");
         bild(dialog(), "anordnung_doppeldecker");
 
         imFenster.klicken(imDialog<QPushButton>("Uebernehmen"));

@@ -4,6 +4,7 @@
 #include "app/cli/Fensterbild.h"
 #include "app/cli/Vergleich.h"
 #include "model/Zahl.h"
+#include "tests/Fremdgeometrien.h"
 #include "tests/ui/Fensterzugriff.h"
 #include "tests/ui/Person.h"
 #include "ui/hauptfenster/Hauptfenster.h"
@@ -84,6 +85,28 @@ private slots:
         for (auto it = gitter.begin(); it != gitter.end(); ++it)
             QCOMPARE(feld(it.key())->text(), it.value().toString());
         QCOMPARE(QJsonDocument::fromJson(ausgabe.toUtf8()).object()["Text1"].toString(), feld("Text1")->text());
+    }
+
+    // The files cgplan-cli refuses (tests/Fremdgeometrien.h) the window refuses too, with the same
+    // reason in a message box, and the model on screen stays as it was.
+    void strangersFilesAreRefusedOnLoad() {
+        QTemporaryDir ordner;
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"));
+        const Geometrie vorher = g();
+        for (const pruefung::Fremdgeometrie& f : pruefung::Fremdgeometrien()) {
+            if (QString::fromLatin1(f.name).endsWith(QLatin1String(".json"))) continue;  // cgplan-cli's form
+            const QString pfad = ordner.filePath(QString::fromLatin1(f.name));
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(f.bytes) == f.bytes.size());
+            datei.close();
+            plattform->fehlermeldungen.clear();
+            laden(pfad);
+            QCOMPARE(plattform->fehlermeldungen.size(), 2);
+            QVERIFY2(plattform->fehlermeldungen[1].contains(QString::fromUtf8(f.grund)),
+                     qPrintable(plattform->fehlermeldungen[1]));
+            QVERIFY(g() == vorher);
+            QCOMPARE(feld("Text_Modell")->text(), QStringLiteral("MÜ 28"));
+        }
     }
 
     // The CG to fly is one number on every road, to the last digit shown: the window's line, the

@@ -162,7 +162,9 @@ private slots:
         QCOMPARE(englisch.size(), deutsch.size());
         for (const auto& [name, text] : deutsch) {
             QVERIFY2(englisch.count(name), qPrintable(name));
-            if (gleich.contains(text) || text.trimmed().isEmpty()) continue;
+            // A recent file's entry is its name, in any language.
+            if (gleich.contains(text) || text.trimmed().isEmpty() || name.startsWith(QLatin1String("MZuletzt_")))
+                continue;
             QVERIFY2(englisch.at(name) != text, qPrintable(name + ": " + text));
         }
         QCOMPARE(feld("Text_B")->text(), spannweite);

@@ -116,6 +116,84 @@ private slots:
         QCOMPARE(feld("Text_F_1")->text().trimmed(), QStringLiteral("40.00"));
     }
 
+    // A field marked as a typing mistake is never saved as the number the number rule finds in
+    // it ("5OO" as 5, "5 lbs" as 127 mm), nor drawn, nor taken over from a side dialog: the save
+    // is refused naming the field, and its dialog does not open.
+    void aMarkedFieldIsNeitherSavedNorDrawn() {
+        QTemporaryDir dir;
+        laden(trapez);
+        person->klicken(w("ChkGrafik"));
+        const std::string vorher = fenster->bild().alsText();
+        const struct {
+            const char* feld;
+            const char* text;
+            bool zoll;
+        } faelle[] = {{"Text_t_0", "5OO", false}, {"Text_B", "5 lbs", true}, {"Text_B", "1/0", true}};
+        for (const auto& f : faelle) {
+            menue(f.zoll ? "MZoll" : "MMillimeter");
+            person->ausfuellen(feld(f.feld), QString::fromUtf8(f.text));
+            QVERIFY2(markiert(f.feld), f.text);
+            QVERIFY(fenster->bild().alsText() == vorher);
+            plattform->antwortSpeichern = dir.filePath("x.GEO");
+            const int dialoge = static_cast<int>(plattform->dialogTitel.size());
+            plattform->fehlermeldungen.clear();
+            menue("MSaveas");
+            QCOMPARE(plattform->dialogTitel.size(), dialoge);  // no file dialog
+            QVERIFY(!QFile::exists(dir.filePath("x.GEO")));
+            QCOMPARE(plattform->fehlermeldungen.size(), 2);
+            QVERIFY2(plattform->fehlermeldungen[1].contains(QStringLiteral("»%1«").arg(QString::fromUtf8(f.text))),
+                     qPrintable(plattform->fehlermeldungen[1]));
+            // A side dialog's "Übernehmen" is refused just so: the fuselage height stays unset.
+            person->menue(Qt::Key_X, Qt::Key_R);
+            auto* rumpf = fenster->findChild<QDialog*>(QStringLiteral("Rumpfdialog"));
+            QVERIFY(rumpf);
+            rumpf->findChild<QLineEdit*>(QStringLiteral("Text_Rumpfhoehe"))->setText(QStringLiteral("70"));
+            rumpf->findChild<QPushButton*>(QStringLiteral("Uebernehmen"))->click();
+            QVERIFY(!g().Rumpfhoehe);
+            rumpf->close();
+            person->ausfuellen(feld(f.feld), f.zoll ? "78.74" : "250");
+        }
+        menue("MMillimeter");
+    }
+
+    // A value no field shows exactly passes through the field unchanged: loaded, clicked into
+    // and out again, saved, in millimetres and in inches.
+    void untouchedValuesStayExact() {
+        QTemporaryDir dir;
+        QByteArray bytes = lesen(trapez);
+        bytes.replace(
+            "\nPfeilung au\xDF"
+            "en, 100 ",
+            "\nPfeilung au\xDF"
+            "en, 40.06 ");
+        bytes.replace(
+            "Fl\xFC"
+            "geltiefe innen, 250 ",
+            "Fl\xFC"
+            "geltiefe innen, 250.825 ");
+        QVERIFY(bytes.contains("40.06"));
+        QVERIFY(bytes.contains("250.825"));
+        QFile datei(dir.filePath("genau.GEO"));
+        QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size());
+        datei.close();
+        for (const char* einheiten : {"MMillimeter", "MZoll"}) {
+            menue(einheiten);
+            laden(dir.filePath("genau.GEO"));
+            for (const char* name : {"Text_x_1", "Text_t_0", "Text_B"}) {
+                person->klicken(feld(name));
+                QTest::keyClick(feld(name), Qt::Key_Tab);
+            }
+            QCOMPARE(g().TF.x[Aussen], 40.06f);
+            QCOMPARE(g().TF.t[Innen], 250.825f);
+            plattform->antwortSpeichern = dir.filePath("zurueck.GEO");
+            menue("MSaveas");
+            const QByteArray gespeichert = lesen(dir.filePath("zurueck.GEO"));
+            QVERIFY2(gespeichert.contains("en, 40.06 \r\n") && gespeichert.contains("innen, 250.825 \r\n"),
+                     gespeichert.constData());
+        }
+        menue("MMillimeter");
+    }
+
     // In English a comma groups thousands: "1,500" is not taken as 1.5, the field says so.
     void englishCommaIsNoDecimalMark() {
         laden(trapez);

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace cgplan;
 
 class ZuletztTest : public QObject, public Fensterzugriff {
@@ -44,7 +46,11 @@ private slots:
 
     void lastEightNewestFirst() {
         QVERIFY(!zuletzt()->isEnabled());  // nothing used yet
-        for (int i = 0; i < 9; ++i) laden(kopie(i));
+        // The first file loaded makes it usable at once: a disabled menu would never open to
+        // fill itself.
+        laden(kopie(0));
+        QVERIFY(zuletzt()->isEnabled());
+        for (int i = 1; i < 9; ++i) laden(kopie(i));
         QStringList n = namen();
         QCOMPARE(n.size(), 8);
         QCOMPARE(n.first(), QStringLiteral("&1 m8.GEO"));
@@ -78,6 +84,16 @@ private slots:
         weg->trigger();
         QVERIFY(plattform->fehlermeldungen.last().contains(QStringLiteral("gibt es nicht mehr")));
         QCOMPARE(namen(), QStringList{QStringLiteral("&1 m2.GEO")});
+
+        // A name that is a named pipe now is said to be one, not a file that is gone.
+        laden(kopie(4));
+        QVERIFY(QFile::remove(kopie(4)));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("m4.GEO"))).constData(), 0600), 0);
+        QVERIFY(eintraege().first()->toolTip().startsWith(QStringLiteral("Das ist keine gewöhnliche Datei mehr")));
+        eintraege().first()->trigger();
+        QVERIFY(plattform->fehlermeldungen.last().contains(QStringLiteral("benannte Pipe")));
+        QVERIFY(plattform->fehlermeldungen.last().contains(QStringLiteral("aus der Liste genommen")));
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("m4.GEO"))));
 
         // Changes not saved: the question first, and Abbrechen keeps them.
         laden(kopie(3));

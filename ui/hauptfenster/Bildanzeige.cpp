@@ -49,6 +49,8 @@ void Hauptfenster::bildZeigen() {
 }
 
 void Hauptfenster::GrundrissZeigen(Ansicht modus) {
+    // A field marked as a typing mistake is drawn from no number: the picture stays as it was.
+    if (ersterTippfehler()) return;
     bildText_ = modus == Ansicht::Gesamt ? Tr("Hauptfenster", "Gesamtansicht von Tragflügel und Höhenleitwerk")
                                          : Tr("Hauptfenster", "Halbansicht von Tragflügel und Höhenleitwerk");
     if (GrundrissZeichnen(modus, grundrissDaten(), bild_, lage_))
@@ -60,6 +62,11 @@ void Hauptfenster::GrundrissZeigen(Ansicht modus) {
 // Every display switch redraws the planform and then the overlay in the current view, with the
 // marks of the open dialogs.
 void Hauptfenster::ChkGrafik_Click() {
+    // Nothing is drawn from a field marked as a typing mistake: the picture shown stays.
+    if (ersterTippfehler()) {
+        ui.picGrafik->setVisible(ui.ChkGrafik->isChecked());
+        return;
+    }
     Fensterbild f;
     f.planform = grundrissDaten();
     f.ueberlagerung = UeberlagerungAus(geo_, RSP_, Pi_);

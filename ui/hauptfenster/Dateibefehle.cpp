@@ -73,7 +73,8 @@ void Hauptfenster::GeometrieLaden(const QString& pfad) {
     std::optional<QByteArray> bytes;
     {
         Sanduhr sanduhr;
-        bytes = DateiLesen(pfad, static_cast<qint64>(GeoLeseGrenze), fehler);
+        // A byte more than a geometry file may have: a longer one is refused, not cut.
+        bytes = DateiLesen(pfad, static_cast<qint64>(GeoLeseGrenze) + 1, fehler);
     }
     // A file that holds no geometry changes nothing: decoding it would leave the previous
     // model's values under the new name.
@@ -124,7 +125,9 @@ void Hauptfenster::geoAktivSetzen(bool aktiv) {
 }
 
 bool Hauptfenster::geometrieSpeichern() {
-    eingabeUebernehmen();  // what the user sees is what gets saved
+    // What the user sees is what gets saved; a field marked as a typing mistake is not saved as
+    // whatever number the number rule finds in it.
+    if (!ohneTippfehler(Tr("Hauptfenster", speicherTitel))) return false;
     QString pfad = plattform_.dateiSpeichern(this, Tr("Hauptfenster", speicherTitel), Tr("Hauptfenster", dialogFilter),
                                              dialogOrdner());
     if (pfad.isEmpty()) return false;

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <tuple>
+
 namespace cgplan {
 
 // The controls of one panel; wing and tail are laid out by the same steps.
@@ -95,12 +97,15 @@ void Hauptfenster::panelsBeschriften() {
     }
 }
 
-// Column texts from `ab` on; the layout writes them all, loading the root's "0" as well.
-void Hauptfenster::spaltenFuellen(const Panel& p, const Spaltentexte& texte, int ab) {
+// Column texts from `ab` on, each with the exact value behind it; the layout writes them all,
+// loading the root's "0" as well.
+void Hauptfenster::spaltenFuellen(const Panel& p, const Spaltenwerte& werte, const Spaltentexte& texte, int ab) {
     for (int k = ab; k < p.spalten(); ++k) {
-        for (const auto& [feld, text] : {std::pair{p.s[u(k)], texte.s[u(k)]}, std::pair{p.x[u(k)], texte.x[u(k)]},
-                                         std::pair{p.t[u(k)], texte.t[u(k)]}})
-            MassZeigen(feld, ZahlAusText(text), Groesse::Laenge, QString::fromStdString(text));
+        const std::size_t i = u(k);
+        for (const auto& [feld, wert, text] :
+             {std::tuple{p.s[i], werte.s[i], texte.s[i]}, std::tuple{p.x[i], werte.x[i], texte.x[i]},
+              std::tuple{p.t[i], werte.t[i], texte.t[i]}})
+            MassZeigen(feld, wert, Groesse::Laenge, QString::fromStdString(text));
     }
 }
 
@@ -108,7 +113,7 @@ void Hauptfenster::maskeEinrichten(const Panel& p, Trapeztyp n) {
     // The record changes first: type, kinks at 0 onto the tip, a rectangle's root offset.
     MaskeDatenAnpassen(p.f, n, p.knicke);
     MassZeigen(p.spannweite, p.f.B, Groesse::Laenge, Laengentext(p.f.B));
-    spaltenFuellen(p, SpaltenTexte(p.f, n, p.spalten(), "0.0"), 0);
+    spaltenFuellen(p, SpaltenWerte(p.f, n, p.spalten()), SpaltenTexte(p.f, n, p.spalten(), "0.0"), 0);
     const bool rechteck = n == Trapeztyp::Rechteck;
     for (QWidget* w : {static_cast<QWidget*>(p.t[0]), static_cast<QWidget*>(p.tTitel)})
         w->move(w->x(), Pixel(rechteck ? p.tObenRechteck : p.tOben));
@@ -169,7 +174,7 @@ void Hauptfenster::GeoInFelder() {
     MassZeigen(ui.Text_Gew, geo_.Gew, Groesse::Gewicht, QString::fromStdString(Muster(geo_.Gew, "#0.00")));
     for (const Panel& p : {tragfluegelPanel(), leitwerkPanel()}) {
         MassZeigen(p.spannweite, p.f.B, Groesse::Laenge, Laengentext(p.f.B));
-        spaltenFuellen(p, SpaltenNachLaden(p.f, p.spalten()), 0);
+        spaltenFuellen(p, SpaltenWerte(p.f, p.f.Typ, p.spalten()), SpaltenNachLaden(p.f, p.spalten()), 0);
         if (p.f.Typ != Trapeztyp::Rechteck) spaltenBeschriften(p, p.f.Typ);
     }
     leitwerksformZeigen();

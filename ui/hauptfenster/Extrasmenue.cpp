@@ -30,6 +30,8 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include <tuple>
+
 namespace cgplan {
 
 namespace {
@@ -162,6 +164,7 @@ void Hauptfenster::MLeitwerkAuslegen_Click() {
 // The sized tail goes into the fields as a person would type it, each through its check: the
 // record, the picture, the title and the open dialogs follow.
 void Hauptfenster::leitwerkUebernehmen(Geometrie neu) {
+    if (!ohneTippfehler(Tr("Hauptfenster", "Leitwerk auslegen"))) return;
     // A value the field already shows is left alone; in inches by the value behind the rounded text.
     const auto eintragen = [](QLineEdit* feld, double mm, const QString& mmText) {
         const bool gleich = AktuelleEinheit() == Einheit::Millimeter
@@ -175,10 +178,12 @@ void Hauptfenster::leitwerkUebernehmen(Geometrie neu) {
     eintragen(ui.Text_RH, abstand, Laengentext(abstand));
     eintragen(ui.Text_BH, neu.HLW.B, Laengentext(neu.HLW.B));
     const Spaltentexte spalten = SpaltenTexte(neu.HLW, neu.HLW.Typ, 3, "0");
+    const Spaltenwerte werte = SpaltenWerte(neu.HLW, neu.HLW.Typ, 3);
     for (std::size_t k = 0; k < 3; ++k)
-        for (const auto& [feld, text] : {std::pair{ui.Text_sH[k], spalten.s[k]}, std::pair{ui.Text_xH[k], spalten.x[k]},
-                                         std::pair{ui.Text_tH[k], spalten.t[k]}})
-            eintragen(feld, ZahlAusText(text), QString::fromStdString(text));
+        for (const auto& [feld, wert, text] :
+             {std::tuple{ui.Text_sH[k], werte.s[k], spalten.s[k]}, std::tuple{ui.Text_xH[k], werte.x[k], spalten.x[k]},
+              std::tuple{ui.Text_tH[k], werte.t[k], spalten.t[k]}})
+            eintragen(feld, wert, QString::fromStdString(text));
 }
 
 void Hauptfenster::MSchraenkung_Click() {
@@ -206,7 +211,7 @@ void Hauptfenster::MFluegelanordnung_Click() {
 
 // The second wing goes into the record; the picture, the title and the open dialogs follow.
 void Hauptfenster::zweiterFluegelSetzen(const std::optional<Zweitfluegel>& z) {
-    eingabeUebernehmen();
+    if (!ohneTippfehler(Tr("Hauptfenster", "Flügelanordnung"))) return;
     if (z == geo_.ZweiterFluegel) return;
     geo_.ZweiterFluegel = z;
     titelSetzen();
@@ -215,7 +220,7 @@ void Hauptfenster::zweiterFluegelSetzen(const std::optional<Zweitfluegel>& z) {
 }
 
 void Hauptfenster::rumpfhoeheSetzen(std::optional<double> hoehe) {
-    eingabeUebernehmen();
+    if (!ohneTippfehler(Tr("Hauptfenster", "Rumpf"))) return;
     if (hoehe == geo_.Rumpfhoehe) return;
     geo_.Rumpfhoehe = hoehe;
     titelSetzen();

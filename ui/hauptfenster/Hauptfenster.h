@@ -103,9 +103,18 @@ private:
     /// The static margin the field holds, per cent, by the number rule.
     double stabilitaetsmass() const;
     void ErgebnisLoeschen();
-    /// "  FEHLER : Flügeltiefe außen »abc« ist keine Zahl ! " for the first number field on show
-    /// that holds no number; empty when every one does.
+    /// The first number field on show that holds no number: its name and why.
+    struct Tippfehler {
+        QString feld, grund;
+    };
+    std::optional<Tippfehler> ersterTippfehler() const;
+    /// "  FEHLER : Flügeltiefe außen »abc« ist keine Zahl ! " for it; empty when every field holds
+    /// a number.
     QString tippfehler() const;
+    /// Whether the geometry may leave the window (saved, or changed by a side dialog's
+    /// "Übernehmen"): not while a field holds a typing mistake, which the number rule would read
+    /// as some other number. Says so in a box titled `titel`, naming the field.
+    bool ohneTippfehler(const QString& titel);
 
     // Drawing and display switches; the drawing itself is GrundrissZeichnen and
     // RumpfErsatzZeichnen of the graphics core.
@@ -124,7 +133,7 @@ private:
     void spaltenBeschriften(const Panel& p, Trapeztyp n);
     void zellenBenennen(const Panel& p);
     void panelsBeschriften();
-    void spaltenFuellen(const Panel& p, const Spaltentexte& texte, int ab);
+    void spaltenFuellen(const Panel& p, const Spaltenwerte& werte, const Spaltentexte& texte, int ab);
     void TFMaskeEinrichten(Trapeztyp typ);
     void HLWMaskeEinrichten(Trapeztyp typ);
     void Trap_Click(int index);

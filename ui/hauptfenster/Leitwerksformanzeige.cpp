@@ -28,7 +28,7 @@ void Hauptfenster::MLeitwerksform_Click() {
 }
 
 void Hauptfenster::leitwerksformSetzen(const Leitwerk& lw) {
-    eingabeUebernehmen();
+    if (!ohneTippfehler(Tr("Hauptfenster", "Leitwerksform"))) return;
     if (lw == geo_.LW) return;
     geo_.LW = lw;
     leitwerksformZeigen();

@@ -12,7 +12,7 @@
 
 namespace cgplan {
 
-QString Hauptfenster::tippfehler() const {
+std::optional<Hauptfenster::Tippfehler> Hauptfenster::ersterTippfehler() const {
     struct Feld {
         const QLineEdit* feld;
         QString name;
@@ -44,10 +44,23 @@ QString Hauptfenster::tippfehler() const {
         if (!f.feld->isVisible() || f.feld->isReadOnly() || !waechter || !waechter->fehlerhaft()) continue;
         // A long typo is cut, so that the line stays readable.
         const QString text = QFontMetrics(ui.Text1->font()).elidedText(f.feld->text(), Qt::ElideRight, 60);
-        return Tr("Hauptfenster", "  FEHLER : %1 %2 ! ")
-            .arg(f.name, QString(waechter->grund()).replace(f.feld->text(), text));
+        return Tippfehler{f.name, QString(waechter->grund()).replace(f.feld->text(), text)};
     }
-    return {};
+    return std::nullopt;
+}
+
+QString Hauptfenster::tippfehler() const {
+    const std::optional<Tippfehler> t = ersterTippfehler();
+    return t ? Tr("Hauptfenster", "  FEHLER : %1 %2 ! ").arg(t->feld, t->grund) : QString();
+}
+
+bool Hauptfenster::ohneTippfehler(const QString& titel) {
+    eingabeUebernehmen();
+    const std::optional<Tippfehler> t = ersterTippfehler();
+    if (!t) return true;
+    //: %1: the field's name ("Flügeltiefe Innen"), %2: what is wrong with it ("»5OO« ist keine Zahl").
+    plattform_.fehler(this, titel, Tr("Hauptfenster", "Erst das Feld berichtigen: %1 %2").arg(t->feld, t->grund));
+    return false;
 }
 
 }  // namespace cgplan

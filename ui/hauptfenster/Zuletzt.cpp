@@ -27,6 +27,15 @@ QStringList zuletztLesen() {
     return liste;
 }
 
+// Why an entry cannot be loaded any more: gone, or something else than a file by its name now.
+QString nichtMehr(const QString& pfad) {
+    const QFileInfo info(pfad);
+    if (!info.exists()) return Tr("Hauptfenster", "Die Datei gibt es nicht mehr: %1").arg(Anzeigename(pfad));
+    if (info.isDir()) return Tr("Hauptfenster", "Unter diesem Namen steht jetzt ein Ordner: %1").arg(Anzeigename(pfad));
+    return Tr("Hauptfenster", "Das ist keine gewöhnliche Datei mehr (eine benannte Pipe, ein Gerät): %1")
+        .arg(Anzeigename(pfad));
+}
+
 void zuletztSchreiben(const QStringList& liste) {
     QVariantList bytes;
     for (const QString& pfad : liste) bytes << NameBytes(pfad);
@@ -51,6 +60,9 @@ void Hauptfenster::zuletztMerken(const QString& pfad) {
     liste.removeAll(voll);
     liste.prepend(voll);
     zuletztSchreiben(liste.mid(0, zuletztHoechstens));
+    // The menu follows at once: a menu that started empty is disabled and would not open to
+    // fill itself.
+    zuletztFuellen();
 }
 
 void Hauptfenster::zuletztFuellen() {
@@ -63,8 +75,7 @@ void Hauptfenster::zuletztFuellen() {
         QAction* aktion = zuletzt_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
         aktion->setObjectName(QStringLiteral("MZuletzt_%1").arg(i));
         const bool da = QFileInfo(pfad).isFile();
-        aktion->setToolTip(da ? Anzeigename(pfad)
-                              : Tr("Hauptfenster", "Die Datei gibt es nicht mehr: %1").arg(Anzeigename(pfad)));
+        aktion->setToolTip(da ? Anzeigename(pfad) : nichtMehr(pfad));
         if (!da) {
             QFont schrift = aktion->font();
             schrift.setItalic(true);
@@ -81,9 +92,9 @@ void Hauptfenster::zuletztOeffnen(const QString& pfad) {
         liste.removeAll(pfad);
         zuletztSchreiben(liste);
         zuletztFuellen();
+        //: %1: why the file cannot be loaded ("Die Datei gibt es nicht mehr: /home/…/MUE28.GEO").
         plattform_.fehler(this, Tr("Hauptfenster", "Zuletzt geöffnet"),
-                          Tr("Hauptfenster", "Die Datei %1 gibt es nicht mehr; sie ist aus der Liste genommen.")
-                              .arg(Anzeigename(pfad)));
+                          Tr("Hauptfenster", "%1\nDer Eintrag ist aus der Liste genommen.").arg(nichtMehr(pfad)));
         return;
     }
     if (aenderungenSichern()) GeometrieLaden(pfad);

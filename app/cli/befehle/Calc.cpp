@@ -81,10 +81,11 @@ QJsonObject alsJson(const QString& pfad, const Geladen& l, const Rechnung& r) {
     // A percentage of a chord whose leading edge lies between a tandem's wings is left out.
     const Empfehlung* emp = r.a.empfehlung();
     if (!emp || !emp->ohneProzentlage) o.insert("RNPP", e.RNPP);
-    // A biplane or tandem: the second wing as given, the chord its margins refer to and the
-    // builders' estimate of the neutral point.
+    // A biplane or tandem: the second wing as given (one of no span too, calculated as a monoplane,
+    // which the recommendation says), the chord its margins refer to and the builders' estimate of
+    // the neutral point.
+    if (l.g.ZweiterFluegel) o.insert("ZweiterFluegel", ZweiterFluegelAlsJson(*l.g.ZweiterFluegel));
     if (e.zelle) {
-        o.insert("ZweiterFluegel", ZweiterFluegelAlsJson(*l.g.ZweiterFluegel));
         o.insert("Bezugstiefe", e.tBezug);
         o.insert("BezugVK", e.xBezug);
         o.insert("NPFlaechenmittel", e.zelle->NPFlaechenmittel);
