@@ -17,8 +17,9 @@ using E = const Ergebnis&;
 
 const Ergebnisbox F1{"Text_F_1", [](G g, E) { return g.TF.F / 10000.0; }, "####0.00", "", Masseinheit::Flaeche};
 const Ergebnisbox F2{"Text_F_2", [](G g, E) { return g.HLW.F / 10000.0; }, "####0.00", "", Masseinheit::Flaeche};
-const Ergebnisbox F3{"Text_F_3", [](G g, E) { return (static_cast<double>(g.TF.F) + g.HLW.F) / 10000.0; }, "####0.00",
-                     "", Masseinheit::Flaeche};
+// Every lifting surface: a biplane's or tandem's second wing too.
+const Ergebnisbox F3{"Text_F_3", [](G g, E e) { return (Tragflaeche(g, e) + g.HLW.F) / 10000.0; }, "####0.00", "",
+                     Masseinheit::Flaeche};
 const Ergebnisbox be1{"Text_be_1", [](G g, E) { return double{g.TF.be}; }, "####0", "   ", Masseinheit::Laenge};
 const Ergebnisbox be2{"Text_be_2", [](G g, E) { return double{g.HLW.be}; }, "####0", "    ", Masseinheit::Laenge};
 const Ergebnisbox te1{"Text_te_1", [](G g, E) { return double{g.TF.te}; }, "####0", "    ", Masseinheit::Laenge};

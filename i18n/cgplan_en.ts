@@ -207,10 +207,6 @@
         <translation>Target (mm)</translation>
     </message>
     <message>
-        <source>Ziel eingegeben</source>
-        <translation>Target typed</translation>
-    </message>
-    <message>
         <source>Trimmblei bei (mm)</source>
         <translation>Trim ballast at (mm)</translation>
     </message>
@@ -288,6 +284,10 @@
     <message>
         <source>hinterste Lage (nach den ersten Flügen)</source>
         <translation>aft limit (after the first flights)</translation>
+    </message>
+    <message>
+        <source>Ziel eingegeben mm</source>
+        <translation>Target typed mm</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1730,14 @@ written or a calculation stopped, 2 wrong call.</translation>
 Der Eintrag ist aus der Liste genommen.</source>
         <translation>%1
 The entry has been taken off the list.</translation>
+    </message>
+    <message>
+        <source>Arbeitsfläche</source>
+        <translation>Work area</translation>
+    </message>
+    <message>
+        <source>Datei → Geometrie laden (Strg+O), oder Bearbeiten → Geometrie-Neueingabe (Alt+B, N)</source>
+        <translation>File → Load geometry (Ctrl+O), or Edit → New geometry (Alt+E, N)</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace cgplan {
 
@@ -32,12 +33,25 @@ private:
     QPointer<QWidget> fenster_;
 };
 
+// A modal dialog takes the keyboard as soon as it shows: without a window manager nobody else
+// hands it over.
+void aktivWennGezeigt(QDialog& dialog) {
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.raise();
+        dialog.activateWindow();
+    });
+}
+
 }  // namespace
 
 QString QtPlattform::dateiOeffnen(QWidget* fenster, const QString& titel, const QString& filter,
                                   const QString& ordner) {
     const Rueckkehr zurueck(fenster);
-    return QFileDialog::getOpenFileName(fenster, titel, ordner, filter);
+    QFileDialog dialog(fenster, titel, ordner, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    aktivWennGezeigt(dialog);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
 }
 
 namespace {
@@ -58,6 +72,7 @@ QString QtPlattform::dateiSpeichern(QWidget* fenster, const QString& titel, cons
     dialog.setDefaultSuffix(endungDes(dialog.selectedNameFilter()));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& gewaehlt) { dialog.setDefaultSuffix(endungDes(gewaehlt)); });
+    aktivWennGezeigt(dialog);
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                    : QString();
 }

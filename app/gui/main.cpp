@@ -130,6 +130,9 @@ int main(int argc, char* argv[]) {
     cgplan::QtPlattform plattform;
     cgplan::Hauptfenster fenster(plattform);
     fenster.show();
+    // The keyboard belongs to the new window; on a desktop without a window manager nobody else
+    // would give it.
+    fenster.activateWindow();
     // A file named on the command line (as the desktop passes it) loads as "Geometrie laden" does.
     if (!datei.isEmpty()) fenster.GeometrieLaden(datei);
     return app.exec();

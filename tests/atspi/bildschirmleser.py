@@ -1,9 +1,9 @@
 #!/usr/bin/python3
-# The road of a blind builder, as a screen reader sees it through AT-SPI: load by keyboard,
-# calculate, the results as read-only text, every Extras dialog opened and closed, the language
-# switched and back, the info text closed with Escape, a new entry typed.
-# Runs inside bildschirmleser.sh (a virtual X server with a window manager and the
-# accessibility bus); the keys go through xdotool as a keyboard's would.
+# The road of a blind builder, as a screen reader sees it through AT-SPI: the start text closed,
+# six loads by keyboard, calculate, the results as read-only text, every Extras dialog opened and
+# closed, the language switched and back, the info text closed with Escape, the screen cleared,
+# a new entry typed. Runs inside bildschirmleser.sh (a virtual X server, with a window manager or
+# without, and the accessibility bus); the keys go through xdotool as a keyboard's would.
 import os
 import subprocess
 import sys
@@ -110,8 +110,17 @@ rahmen = warten(lambda: app.getChildAtIndex(0), 30)
 erwarte(warten(lambda: rahmen.getState().contains(pyatspi.STATE_ACTIVE) and fokus(app) is not None, 60),
         "Fenster beim Start nicht aktiv")
 
-# Load by keyboard, three times: each time the window is active and the first field has the focus.
-for runde in range(3):
+def zeigt(o):
+    return o is not None and o.getState().contains(pyatspi.STATE_SHOWING)
+
+
+# The start text's "OK": afterwards the focus rests on something that shows, and says how to go on.
+tasten("Return")
+erwarte(warten(lambda: zeigt(fokus(app)) and fokus(app).name == "Arbeitsfläche"),
+        f"Fokus nach OK auf {fokus(app).name if fokus(app) else None}, sichtbar: {zeigt(fokus(app))}")
+
+# Load by keyboard, six times: each time the window is active and the first field has the focus.
+for runde in range(6):
     tasten("ctrl+o")
     erwarte(warten(lambda: (f := fokus(app)) is not None and f.name == "Dateiname:"), f"Runde {runde}: Dateidialog")
     time.sleep(0.5)  # the dialog's window mapped and active, as a person waits for it
@@ -150,6 +159,10 @@ for taste in ("w", "a", "l", "f", "n", "s", "r"):
     tasten("alt+x", taste)
     dialog = warten(lambda: (r := aktiver_rahmen()) is not None and r != rahmen and r)
     erwarte(dialog, f"Extras {taste}: kein Dialog aktiv")
+    if taste == "a":
+        # Every field of the weighing says its unit, the typed target's too.
+        erwarte(warten(lambda: benannt(app, "Ziel eingegeben mm", "text") is not None),
+                "Auswiegen: »Ziel eingegeben mm« fehlt")
     f = warten(lambda: fokus(app))
     erwarte(f is not None and f.name != "" and f.getState().contains(pyatspi.STATE_SHOWING),
             f"Extras {taste}: Fokus ohne Namen ({f.getRoleName() if f else None})")
@@ -188,6 +201,11 @@ ok = benannt(app, "OK", "push button")
 erwarte(ok is None or not ok.getState().contains(pyatspi.STATE_SHOWING), "OK nach Escape noch sichtbar")
 f = fokus(app)
 erwarte(f is None or f.getState().contains(pyatspi.STATE_SHOWING), "Fokus auf Verborgenem nach Escape")
+
+# The screen cleared: the focus leaves the hidden fields for the work area.
+tasten("alt+b", "c")
+erwarte(warten(lambda: zeigt(fokus(app)) and fokus(app).name == "Arbeitsfläche"),
+        f"Fokus nach Bildschirm löschen auf {fokus(app).name if fokus(app) else None}")
 
 # A new entry: the model name has the focus and takes what is typed.
 tasten("alt+b", "n")

@@ -1,7 +1,8 @@
 #!/bin/bash
-# Starts what a screen reader's desktop has — a virtual X server, a window manager, the
-# accessibility bus in a D-Bus session — then cgplan with its accessibility bridge, and walks
-# the road through AT-SPI. Usage: bildschirmleser.sh CGPLAN EXAMPLE.GEO
+# Starts what a screen reader's desktop has — a virtual X server, a window manager (unless the
+# third argument is "ohne-fenstermanager"), the accessibility bus in a D-Bus session — then
+# cgplan with its accessibility bridge, and walks the road through AT-SPI.
+# Usage: bildschirmleser.sh CGPLAN EXAMPLE.GEO [ohne-fenstermanager]
 # Skipped (77) where a tool is missing; scripts/test installs them.
 set -u
 for werkzeug in Xvfb openbox dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
@@ -12,6 +13,8 @@ done
 
 programm="$1"
 beispiel="$2"
+mit_fenstermanager=1
+[ "${3:-}" = ohne-fenstermanager ] && mit_fenstermanager=
 anzeige=":$((90 + RANDOM % 900))"
 Xvfb "$anzeige" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
 xserver=$!
@@ -21,6 +24,7 @@ export DISPLAY="$anzeige"
 for _ in $(seq 300); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
 fenstermanager=
 for _ in $(seq 20); do
+    [ -n "$mit_fenstermanager" ] || break
     openbox > /dev/null 2>&1 &
     fenstermanager=$!
     sleep 1

@@ -169,6 +169,8 @@ private slots:
         zustandPruefen("starttext");
         menue("MGeoEditor");
         zustandPruefen("neueingabe");
+        // The start text goes as a whole: no piece of it between the panels.
+        QVERIFY(!w("lblAbout")->isVisible());
         for (int tf = 0; tf < 4; ++tf)
             for (int hlw = 0; hlw < 3; ++hlw) {
                 person->klicken(option(QStringLiteral("Trap_%1").arg(tf)));
@@ -187,6 +189,12 @@ private slots:
         zustandPruefen("gesamtansicht");
         person->klicken(w("ChkGrafik"));
         zustandPruefen("ergebnisse_wieder");
+        // The CG to fly in several lines, every one readable: a biplane's, a canard's.
+        for (const char* beispiel : {"Doppeldecker.GEO", "Ente.GEO"}) {
+            laden(beispiele + beispiel);
+            person->klicken(w("Bef_Berechnung"));
+            zustandPruefen(QStringLiteral("empfehlung_%1").arg(QString::fromLatin1(beispiel).section('.', 0, 0)));
+        }
         // The longest stop message: a tail kink beyond the tail's tip, from a file.
         QTemporaryDir ordner;
         QFile beispiel(beispiele + "Dreifach-Doppel.GEO");

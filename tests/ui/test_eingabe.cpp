@@ -103,7 +103,8 @@ private slots:
     void newEntry() {
         menue("MGeoEditor");
         QVERIFY(plattform->dialogTitel.isEmpty());
-        QVERIFY(w("lblAbout")->isVisible());  // the start text is left alone
+        // The start text goes as a whole: a piece of it would show between the panels.
+        QVERIFY(!w("lblAbout")->isVisible());
         for (const char* name : {"Text_B", "Text_BH", "Text_lR", "Text_Dmax", "Text_NA", "Text_RH", "Text_t_0",
                                  "Text_s_1", "Text_s_3", "Text_x_2", "Text_t_3", "Text_sH_2", "Text_tH_1"})
             QCOMPARE(feld(name)->text(), QStringLiteral("0.0"));
@@ -171,6 +172,23 @@ private slots:
         QCOMPARE(feld("Text_s_1")->palette().color(QPalette::Base), QColor(255, 255, 255));
     }
 
+    // After a calculation in the overall view, a chord changed: the picture is the half view of
+    // the planform, and neither a switch nor a legend says otherwise.
+    void switchesAndLegendsAgreeAfterAnEdit() {
+        laden(mue28);
+        const Person person(fenster);
+        person.klicken(w("Bef_Berechnung"));
+        person.klicken(w("ChkGrafik"));
+        person.klicken(w("ChkGesAns"));
+        person.klicken(w("chkErsatz"));
+        QVERIFY(w("Bez_EmpfehlungLegende")->isVisible());
+        person.ausfuellen(feld("Text_t_1"), "190");
+        QCOMPARE(fenster->ansichtsmodus(), Ansicht::Halb);
+        QVERIFY(!kaestchen("ChkGesAns")->isChecked() && !kaestchen("chkErsatz")->isChecked());
+        QVERIFY(!w("Bez_EmpfehlungLegende")->isVisible());
+        QVERIFY(w("picGrafik")->isVisible());
+    }
+
     void commaAndFuselageFields() {
         laden(mue28);
         // The decimal comma is the point once the field is left.
@@ -178,15 +196,16 @@ private slots:
         QCOMPARE(g().TF.t[0], 12.5f);
         QCOMPARE(feld("Text_t_0")->text(), QStringLiteral("12.5"));
 
-        // Overall view selected, a field edited: the half view is drawn, the switch stays.
+        // Overall view selected, a field edited: the half view of the planform is drawn, and the
+        // switches say so.
         kaestchen("ChkGesAns")->setChecked(true);
         QCOMPARE(fenster->ansichtsmodus(), Ansicht::Gesamt);
         QCOMPARE(fenster->zeichenlage().Y0, 0.0);
         eingeben("Text_NA", "300");
         QCOMPARE(g().NA, 300.0);
         QCOMPARE(fenster->zeichenlage().Y0, 50.0);
-        QCOMPARE(fenster->ansichtsmodus(), Ansicht::Gesamt);
-        QVERIFY(kaestchen("ChkGesAns")->isChecked());
+        QCOMPARE(fenster->ansichtsmodus(), Ansicht::Halb);
+        QVERIFY(!kaestchen("ChkGesAns")->isChecked());
 
         // The weight is stored without a redraw.
         const std::string vorher = fenster->bild().alsText();

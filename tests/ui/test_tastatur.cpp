@@ -107,7 +107,10 @@ private slots:
         QTest::keyClick(w("cmdAbout"), Qt::Key_Space);
         QVERIFY(!w("cmdAbout")->isVisible());
         QVERIFY(fokus() && fokus()->isVisible());
-        QCOMPARE(fokus(), fenster->menuBar());
+        // Nothing else shows: the empty work area, which says how to go on.
+        QCOMPARE(fokus(), w("Form"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(fokus())->text(QAccessible::Name),
+                 QStringLiteral("Arbeitsfläche"));
 
         person.menue(Qt::Key_H, Qt::Key_F);
         QVERIFY(w("cmdAbout")->isVisible());

@@ -59,8 +59,11 @@ Anordnungsdialog::Anordnungsdialog(QWidget* eltern) : Nebendialog(eltern, QStrin
         anordnung_[i] = new QRadioButton(anordnung);
         anordnung_[i]->setObjectName(QStringLiteral("Anordnung_%1").arg(i));
         anordnungZeile->addWidget(anordnung_[i]);
+        // The result line follows at once: a biplane chosen is no longer "Eindecker".
         connect(anordnung_[i], &QRadioButton::toggled, this, [this](bool an) {
-            if (an) aktualisieren();
+            if (!an) return;
+            aktualisieren();
+            rechnen();
         });
     }
     spalte->addWidget(anordnung);
@@ -79,7 +82,9 @@ Anordnungsdialog::Anordnungsdialog(QWidget* eltern) : Nebendialog(eltern, QStrin
         typ_[i]->setObjectName(QStringLiteral("Typ2_%1").arg(i));
         typZeile->addWidget(typ_[i]);
         connect(typ_[i], &QRadioButton::toggled, this, [this](bool an) {
-            if (an) aktualisieren();
+            if (!an) return;
+            aktualisieren();
+            rechnen();
         });
     }
     grundrissSpalte->addLayout(typZeile);

@@ -86,7 +86,7 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
         ziel_->setItemText(5, Tr("Auswiegen", "hinterste Lage (nach den ersten Flügen)"));
         zielName->setText(Tr("Auswiegen", "Ziel"));
         zielWertName->setText(MitEinheitenwoertern(Tr("Auswiegen", "Ziel (mm)")));
-        zielWert_->setAccessibleName(Tr("Auswiegen", "Ziel eingegeben"));
+        zielWert_->setAccessibleName(MitEinheitenwoertern(Tr("Auswiegen", "Ziel eingegeben mm")));
         blei_->setText(MitEinheitenwoertern(Tr("Auswiegen", "Trimmblei bei (mm)")));
         umsetzen_->setText(MitEinheitenwoertern(Tr("Auswiegen", "Masse verschieben (g)")));
         station_->setAccessibleName(MitEinheitenwoertern(Tr("Auswiegen", "Trimmblei bei mm")));
@@ -198,7 +198,7 @@ void Auswiegedialog::einheitenFolgen() {
 }
 
 void Auswiegedialog::hideEvent(QHideEvent* ereignis) {
-    QDialog::hideEvent(ereignis);
+    Nebendialog::hideEvent(ereignis);
     if (geaendert) geaendert();
 }
 

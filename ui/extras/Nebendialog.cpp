@@ -4,6 +4,7 @@
 #include "model/Zahl.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QPushButton>
 
 namespace cgplan {
@@ -54,6 +55,26 @@ std::optional<Auswertung> Nebendialog::standAuswerten(const Fensterstand& stand,
         return std::nullopt;
     }
     return a;
+}
+
+// Wrapped lines (an explanation, a result of several lines) need more height the longer they are;
+// a layout's minimum does not count them, and would squash the fields to a few pixels instead.
+// The dialog grows to what its lines need at its width, and does not shrink below it.
+bool Nebendialog::event(QEvent* ereignis) {
+    const bool behandelt = QDialog::event(ereignis);
+    if (ereignis->type() == QEvent::LayoutRequest && layout() && layout()->hasHeightForWidth()) {
+        const int noetig = layout()->totalHeightForWidth(width());
+        setMinimumHeight(noetig);
+        if (noetig > height()) resize(width(), noetig);
+    }
+    return behandelt;
+}
+
+// Closed, the dialog hands the keyboard back to the window it belongs to: without a window
+// manager nobody else would, and typing would go nowhere.
+void Nebendialog::hideEvent(QHideEvent* ereignis) {
+    QDialog::hideEvent(ereignis);
+    if (QWidget* eltern = parentWidget(); eltern && eltern->isVisible()) eltern->window()->activateWindow();
 }
 
 // The frame makes its buttons before the dialog makes its fields, so they lead the focus chain; a

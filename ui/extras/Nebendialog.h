@@ -39,7 +39,9 @@ protected:
     /// What the dialog shows anew after a change of language, besides its bound texts.
     virtual void nachSprachwechsel() {}
     void changeEvent(QEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
+    void hideEvent(QHideEvent* ereignis) override;
 
     Sprachbindung texte_;
 

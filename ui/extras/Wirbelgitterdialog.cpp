@@ -277,7 +277,7 @@ void Wirbelgitterdialog::zeigen() {
 void Wirbelgitterdialog::nachSprachwechsel() { rechnen(); }
 
 void Wirbelgitterdialog::hideEvent(QHideEvent* ereignis) {
-    QDialog::hideEvent(ereignis);
+    Nebendialog::hideEvent(ereignis);
     if (geaendert) geaendert();
 }
 

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace cgplan {
 
@@ -35,6 +36,9 @@ GrundrissDaten Hauptfenster::grundrissDaten() const {
     GrundrissDaten d = GrundrissAusSpalten(geo_, texteDerSpalten(ui.Text_s, ui.Text_x, ui.Text_t),
                                            texteDerSpalten(ui.Text_sH, ui.Text_xH, ui.Text_tH));
     d.grafikAn = ui.ChkGrafik->isChecked();
+    // A larger window's picture is larger by as many twips; at the layout's own size exactly it.
+    d.bildBreite += 15.0 * zuwachs_.width();
+    d.bildHoehe += 15.0 * zuwachs_.height();
     return d;
 }
 
@@ -51,6 +55,16 @@ void Hauptfenster::bildZeigen() {
 void Hauptfenster::GrundrissZeigen(Ansicht modus) {
     // A field marked as a typing mistake is drawn from no number: the picture stays as it was.
     if (ersterTippfehler()) return;
+    // The planform alone: the switches of the overall view and the overlay, and the legends of
+    // the marks, say so.
+    if (modus == Ansicht::Halb) {
+        Ansichtsmodus_ = Ansicht::Halb;
+        for (QCheckBox* schalter : {ui.ChkGesAns, ui.chkErsatz}) {
+            const QSignalBlocker still(schalter);
+            schalter->setChecked(false);
+        }
+        for (QLabel* legende : {npLegende_, waegungLegende_, empfehlungLegende_}) legende->hide();
+    }
     bildText_ = modus == Ansicht::Gesamt ? Tr("Hauptfenster", "Gesamtansicht von Tragflügel und Höhenleitwerk")
                                          : Tr("Hauptfenster", "Halbansicht von Tragflügel und Höhenleitwerk");
     if (GrundrissZeichnen(modus, grundrissDaten(), bild_, lage_))

@@ -66,6 +66,16 @@ void Hauptfenster::MDateiLaden_Click() {
     const QString pfad = plattform_.dateiOeffnen(this, Tr("Hauptfenster", dialogTitel),
                                                  Tr("Hauptfenster", dialogFilter), dialogOrdner());
     if (!pfad.isEmpty()) GeometrieLaden(pfad);
+    fensterZurueckholen();
+}
+
+// After a modal dialog the window manager may leave the window inactive (openbox does, now and
+// then; without one nobody activates it): the keyboard road goes on in this window.
+void Hauptfenster::fensterZurueckholen() {
+    if (QApplication::activeModalWidget() || !isVisible()) return;
+    raise();
+    activateWindow();
+    fokusRetten();
 }
 
 void Hauptfenster::GeometrieLaden(const QString& pfad) {
@@ -154,6 +164,10 @@ bool Hauptfenster::geometrieSpeichern() {
 void Hauptfenster::MGeoEditor_Click() {
     if (!aenderungenSichern()) return;
     Umbau umbau(*this);
+    // The start or info text goes as a whole, as on loading: pieces of it would show between the
+    // panels.
+    ui.lblAbout->hide();
+    ui.cmdAbout->hide();
     werte_ = Werte{};
     werte_[8 - 1].assign(1, '5');  // code 5: every input column on show
     geoAktivSetzen(true);

@@ -4,26 +4,22 @@
 #include "adapter/Sprache.h"
 #include "adapter/Twips.h"
 #include "ui/Feldtext.h"
+#include "ui/Rollzeile.h"
 #include "ui/hauptfenster/Bildflaeche.h"
 #include "ui/hauptfenster/Hauptfenster.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 
 namespace cgplan {
 
 void Hauptfenster::empfehlungAnlegen() {
-    // Below the second message line, where the results frame leaves room.
-    empfehlung_ = new QLabel(ui.fra_Ergebnis);
-    empfehlung_->setObjectName(QStringLiteral("Bez_Empfehlung"));
-    empfehlung_->setGeometry(Pixel(120), Pixel(6280), Pixel(4812), Pixel(780));
-    empfehlung_->setWordWrap(true);
-    empfehlung_->setTextFormat(Qt::PlainText);
-    empfehlung_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Below the second message line, where the results frame leaves room: every line of it can
+    // be read, the box scrolls where there are more than fit.
+    empfehlung_ = Rollzeile(ui.fra_Ergebnis, QStringLiteral("Bez_Empfehlung"), QStringLiteral("Empfehlungsrahmen"),
+                            QRect(Pixel(120), Pixel(6280), Pixel(4812), Pixel(780)), empfehlungRahmen_);
     QPalette farbe = empfehlung_->palette();
-    farbe.setColor(QPalette::WindowText, Qt::black);
-    empfehlung_->setPalette(farbe);
-    empfehlung_->hide();
     // In the picture above the lattice's entry, the weighing's above both: the first flight's
     // triangle and the aft limit's bar a line each.
     empfehlungLegende_ = new QLabel(ui.picGrafik);
@@ -53,7 +49,7 @@ void Hauptfenster::empfehlungZeigen() {
            "hinterste Lage.");
     empfehlung_->setToolTip(warum);
     empfehlung_->setAccessibleDescription(warum);
-    empfehlung_->setVisible(beurteilung_.has_value());
+    empfehlungRahmen_->setVisible(beurteilung_.has_value());
 }
 
 }  // namespace cgplan

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScrollArea>
 
 namespace cgplan {
 
@@ -78,8 +79,8 @@ void Hauptfenster::ErgebnisAnzeigen(const Ergebnis& e) {
     const std::vector<ErgebnisFeld> texte = ErgebnisTexte(geo_, e, Dezimaltrenner(), AktuelleEinheit());
     for (std::size_t i = 0; i < texte.size(); ++i) ui.Ergebnis[i]->setText(QString::fromStdString(texte[i].second));
     // In inches the wing's area in square feet as well, as kits and plans give it.
-    for (const auto& [name, mm2] : {std::pair{"Text_F_1", double{geo_.TF.F}},
-                                    std::pair{"Text_F_3", static_cast<double>(geo_.TF.F) + geo_.HLW.F}}) {
+    for (const auto& [name, mm2] :
+         {std::pair{"Text_F_1", double{geo_.TF.F}}, std::pair{"Text_F_3", Tragflaeche(geo_, e) + geo_.HLW.F}}) {
         auto* box = ui.fra_Ergebnis->findChild<QLineEdit*>(QString::fromLatin1(name));
         const QString fuss =
             AktuelleEinheit() == Einheit::Zoll
@@ -107,7 +108,7 @@ void Hauptfenster::meldungenUebersetzen() {
     zeile(ui.Text1, m.Text1, meldung1_);
     zeile(ui.Text2, m.Text2, meldung2_);
     if (letzterLauf_->ok() && !ui.Ergebnis.front()->text().isEmpty()) ErgebnisAnzeigen(letzterLauf_->ergebnis);
-    if (konfiguration_->isVisible()) konfigurationZeigen(letzterLauf_);
+    if (konfigurationRahmen_->isVisible()) konfigurationZeigen(letzterLauf_);
     empfehlungZeigen();
     // The last announcement, for the reader to find again, in the new words; not spoken again.
     AnsageErneuern(this, ansageText());

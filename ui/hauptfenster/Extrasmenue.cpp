@@ -11,6 +11,7 @@
 #include "ui/Feldtext.h"
 #include "ui/Feldwaechter.h"
 #include "ui/Massfeld.h"
+#include "ui/Rollzeile.h"
 #include "ui/extras/Anordnungsdialog.h"
 #include "ui/extras/Wirbelgitterdialog.h"
 #include "ui/hauptfenster/Bildflaeche.h"
@@ -117,21 +118,21 @@ void Hauptfenster::extrasAnlegen() {
     farbe.setColor(QPalette::WindowText, QColor(Dunkelgruen.r, Dunkelgruen.g, Dunkelgruen.b));
     waegungLegende_->setPalette(farbe);
     waegungLegende_->hide();
-    // Below the arm's row, where the grid leaves two lines free.
-    konfiguration_ = new QLabel(ui.fra_Ergebnis);
-    konfiguration_->setObjectName(QStringLiteral("Bez_Leitwerksform"));
-    konfiguration_->setGeometry(Pixel(120), Pixel(3230), Pixel(4812), Pixel(560));
-    konfiguration_->setWordWrap(true);
-    konfiguration_->setTextFormat(Qt::PlainText);
-    farbe.setColor(QPalette::WindowText, Qt::black);
-    konfiguration_->setPalette(farbe);
-    konfiguration_->hide();
+    // Below the arm's row, where the grid leaves three lines free; it scrolls where more are needed.
+    konfiguration_ =
+        Rollzeile(ui.fra_Ergebnis, QStringLiteral("Bez_Leitwerksform"), QStringLiteral("Leitwerksformrahmen"),
+                  QRect(Pixel(120), Pixel(3200), Pixel(4812), Pixel(636)), konfigurationRahmen_);
     empfehlungAnlegen();
     tastaturwegEinrichten();
     legendenBeschriften();
 }
 
 void Hauptfenster::legendenBeschriften() {
+    // The empty work area, where the focus rests while no control shows, says how to go on.
+    flaeche_->setAccessibleName(Tr("Hauptfenster", "Arbeitsfläche"));
+    flaeche_->setAccessibleDescription(Tr("Hauptfenster",
+                                          "Datei → Geometrie laden (Strg+O), oder Bearbeiten → "
+                                          "Geometrie-Neueingabe (Alt+B, N)"));
     // F5 calculates from anywhere (a window shortcut, not the button's): a screen reader learns
     // it from the button's description.
     ui.Bef_Berechnung->setAccessibleDescription(Tr("Hauptfenster", "Tastenkürzel F5"));
@@ -247,6 +248,8 @@ void Hauptfenster::MWirbelgitter_Click() {
 void Hauptfenster::nebenZeigen(QDialog* dialog) {
     dialog->show();
     dialog->raise();
+    // The keyboard goes to the dialog, also where no window manager hands it over.
+    dialog->activateWindow();
     dialogeAuffrischen();
     bildAuffrischen();
 }

@@ -65,6 +65,7 @@ Hauptfenster::Hauptfenster(Plattform& plattform, QWidget* eltern) : QMainWindow(
     setFont(schrift);
     steuerelementeAnlegen();
     extrasAnlegen();
+    grundlageMerken();
     verdrahten();
     menueAnlegen();
     geoAktivSetzen(false);
@@ -80,7 +81,11 @@ void Hauptfenster::steuerelementeAnlegen() {
     auto* flaeche = new QWidget(this);
     flaeche_ = flaeche;
     flaeche->setObjectName(QStringLiteral("Form"));
-    flaeche->setFixedSize(Pixel(clientBreite), Pixel(clientHoehe));
+    // The layout at its own size; a larger window gives the room to the picture (groesseFolgen).
+    flaeche->setMinimumSize(Pixel(clientBreite), Pixel(clientHoehe));
+    flaeche->resize(Pixel(clientBreite), Pixel(clientHoehe));
+    // Where no control shows (after the start text, a cleared screen), the focus rests here.
+    flaeche->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(flaeche);
 
     std::vector<QWidget*> angelegt;

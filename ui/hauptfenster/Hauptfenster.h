@@ -30,6 +30,8 @@
 #include <vector>
 
 class QLabel;
+class QScrollArea;
+class QResizeEvent;
 class QRadioButton;
 class QLineEdit;
 
@@ -162,6 +164,7 @@ private:
     /// Asks what to do with unsaved changes; false when the user cancels.
     bool aenderungenSichern();
     void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
     // Field checks and key filters
     void nurLesenEinrichten();
@@ -215,6 +218,15 @@ private:
     /// Where the focus rests on a control that has just been hidden: the next one a person can
     /// reach, else the menu bar.
     void fokusRetten();
+    /// The window active again after a modal dialog, the focus in a control that shows.
+    void fensterZurueckholen();
+    /// Remembers where the picture, the results frame and what lies in them stand at the layout's
+    /// own size, and follows every change of the window's size from there.
+    void grundlageMerken();
+    /// A window larger than the layout gives its room to the picture and the results frame (the
+    /// inputs and the grid keep their size); the marks' legends and switches stay at the
+    /// picture's lower right corner.
+    void groesseFolgen();
     /// The recommendation's line and legend entry, made once with the window.
     void empfehlungAnlegen();
     /// Keeps the fuselage's share and the CG to fly of the last evaluation and shows the line;
@@ -254,13 +266,17 @@ private:
     QPointer<Leitwerksdialog> auslegung_;     // open while the user sizes the tail
     QLabel* npLegende_ = nullptr;             // legend entry of the vortex-lattice neutral point
     QPointer<Leitwerksformdialog> formDialog_;
-    QPointer<Schraenkungsdialog> schraenkung_;  // open while the user twists a tailless wing
-    QPointer<Rumpfdialog> rumpf_;               // open while the user looks at the fuselage's share
-    QPointer<Anordnungsdialog> anordnung_;      // open while the user sets a biplane or tandem
-    QLabel* konfiguration_ = nullptr;           // what counts of a V-tail or canard, beside the grid
-    QLabel* empfehlung_ = nullptr;              // the recommended CG, below the message lines
-    QLabel* empfehlungLegende_ = nullptr;       // its legend entry in the picture
-    std::optional<Beurteilung> beurteilung_;    // the fuselage's share and the recommendation of the last calculation
+    QPointer<Schraenkungsdialog> schraenkung_;           // open while the user twists a tailless wing
+    QPointer<Rumpfdialog> rumpf_;                        // open while the user looks at the fuselage's share
+    QPointer<Anordnungsdialog> anordnung_;               // open while the user sets a biplane or tandem
+    QLabel* konfiguration_ = nullptr;                    // what counts of a V-tail or canard, beside the grid
+    QScrollArea* konfigurationRahmen_ = nullptr;         // its box
+    std::vector<std::pair<QWidget*, QRect>> grundlage_;  // the growing controls at the layout's own size
+    QSize zuwachs_;                                      // how much larger than the layout the window is
+    QLabel* empfehlung_ = nullptr;                       // the CG to fly, below the message lines
+    QScrollArea* empfehlungRahmen_ = nullptr;            // its box, which scrolls where the lines do not fit
+    QLabel* empfehlungLegende_ = nullptr;                // its legend entry in the picture
+    std::optional<Beurteilung> beurteilung_;  // the fuselage's share and the recommendation of the last calculation
 
     /// While the program rearranges the window (load, new entry, clear screen, info): a field
     /// the user typed into is stored first; then the focus moves Qt reports for hidden

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 
 namespace cgplan {
 
@@ -89,7 +90,7 @@ void Hauptfenster::konfigurationZeigen(const std::optional<Rechenlauf>& lauf) {
         zeilen << QString::fromStdString(Konfigurationszeile(geo_.LW, *lauf, Dezimaltrenner(), AktuelleEinheit()));
     if (zelle) zeilen << QString::fromStdString(ZellenZeile(lauf->ergebnis, Dezimaltrenner(), AktuelleEinheit()));
     konfiguration_->setText(zeilen.join('\n'));
-    konfiguration_->setVisible(zeigen || zelle);
+    konfigurationRahmen_->setVisible(zeigen || zelle);
 }
 
 }  // namespace cgplan

@@ -54,13 +54,14 @@ void Hauptfenster::ergebnisTabstoppsSetzen() {
 void Hauptfenster::fokusRetten() {
     const QWidget* jetzt = focusWidget();
     if (jetzt && jetzt->isVisible()) return;
-    // The next control a person can reach, else the menu bar, where Alt leads on.
+    // The next control a person can reach, else the empty work area itself, which says how to go
+    // on (a menu bar takes no focus: the focus would stay where nothing shows).
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
         if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->window() == this) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }
-    menuBar()->setFocus(Qt::OtherFocusReason);
+    flaeche_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace cgplan
