@@ -1739,6 +1739,14 @@ The entry has been taken off the list.</translation>
         <source>Datei → Geometrie laden (Strg+O), oder Bearbeiten → Geometrie-Neueingabe (Alt+B, N)</source>
         <translation>File → Load geometry (Ctrl+O), or Edit → New geometry (Alt+E, N)</translation>
     </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Geometrie spei&amp;chern</source>
+        <translation>Save &amp;geometry</translation>
+    </message>
 </context>
 <context>
     <name>Leitwerksdialog</name>

@@ -361,8 +361,8 @@ private slots:
         plattform->antwortSpeichern = dir.filePath("fehlt/neu.GEO");
         menue("MSaveas");
         QCOMPARE(plattform->fehlermeldungen.size(), 8);
-        // The dialogs start where the last file was.
-        QCOMPARE(plattform->dialogOrdner.last(), dir.path());
+        // The dialogs start where the last file was, with the name of the file on screen.
+        QCOMPARE(plattform->dialogOrdner.last(), dir.filePath(QStringLiteral("MUE28.GEO")));
     }
 
     // A full disk and a FIFO, met through the menu: a message box with file and reason, and

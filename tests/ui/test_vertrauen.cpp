@@ -396,10 +396,43 @@ private slots:
         person->taste(Qt::Key_F5);
         QVERIFY(w("fra_Ergebnis")->isVisible());
         QCOMPARE(feld("Text_GzuF")->text().trimmed(), QStringLiteral("100"));
+        // Ctrl+Shift+S: "speichern unter", the loaded file preset in the dialog.
         QTemporaryDir ordner;
         plattform->antwortSpeichern = ordner.filePath("kurz.GEO");
-        person->taste(Qt::Key_S, Qt::ControlModifier);
+        person->taste(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QFileInfo(plattform->dialogOrdner.last()).fileName(), QStringLiteral("Beispiel-Trapez.GEO"));
         QVERIFY(QFile::exists(ordner.filePath("kurz.GEO")));
+        // Ctrl+S: into the file on screen, no dialog, said in the status line.
+        const qsizetype dialoge = plattform->dialogTitel.size();
+        person->klicken(feld("Text_Gew"));
+        person->taste(Qt::Key_A, Qt::ControlModifier);
+        person->tippen("4100");
+        person->taste(Qt::Key_Tab);
+        QVERIFY(fenster->geaendert());
+        person->taste(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(plattform->dialogTitel.size(), dialoge);
+        QVERIFY(lesen(ordner.filePath("kurz.GEO")).contains("Gewicht, 4100 "));
+        QVERIFY(!fenster->geaendert());
+        QVERIFY(fenster->statusBar()->currentMessage().startsWith(QStringLiteral("Gespeichert: ")));
+        // A new geometry has no file yet: Ctrl+S asks for its name.
+        menue("MGeoEditor");
+        plattform->antwortSpeichern = ordner.filePath("neu.GEO");
+        person->taste(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(plattform->dialogTitel.size(), dialoge + 1);
+        QVERIFY(QFile::exists(ordner.filePath("neu.GEO")));
+        // Ctrl+Q ends the program, asking about changes as closing does.
+        person->klicken(feld("Text_Gew"));
+        person->taste(Qt::Key_A, Qt::ControlModifier);
+        person->tippen("100");
+        person->taste(Qt::Key_Tab);
+        plattform->antwortFrage = Plattform::Antwort::Abbrechen;
+        const qsizetype gefragt = plattform->fragen.size();
+        person->taste(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(plattform->fragen.size() > gefragt);
+        QVERIFY(!plattform->beendet);
+        plattform->antwortFrage = Plattform::Antwort::Verwerfen;
+        person->taste(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(plattform->beendet);
     }
 
     // A fuselage length of 0 cuts nothing off: the picture takes the whole aircraft.

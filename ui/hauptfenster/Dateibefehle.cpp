@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include <memory>
 
@@ -129,19 +130,40 @@ void Hauptfenster::MSaveas_Click() {
     if (GeoAktiv_) geometrieSpeichern();
 }
 
+void Hauptfenster::MSpeichern_Click() {
+    if (!GeoAktiv_) return;
+    if (datei_.isEmpty()) {
+        geometrieSpeichern();
+        return;
+    }
+    if (!ohneTippfehler(Tr("Hauptfenster", speicherTitel))) return;
+    // Said where the user looks, without a box to click away.
+    if (geometrieSchreiben(datei_))
+        statusBar()->showMessage(Tr("Hauptfenster", "Gespeichert: %1").arg(Anzeigename(datei_)), 10000);
+}
+
 void Hauptfenster::geoAktivSetzen(bool aktiv) {
     GeoAktiv_ = aktiv;
-    if (auto* speichern = findChild<QAction*>(QStringLiteral("MSaveas"))) speichern->setEnabled(aktiv);
+    for (const char* name : {"MSaveas", "MSpeichern"})
+        if (auto* speichern = findChild<QAction*>(QString::fromLatin1(name))) speichern->setEnabled(aktiv);
 }
 
 bool Hauptfenster::geometrieSpeichern() {
     // What the user sees is what gets saved; a field marked as a typing mistake is not saved as
     // whatever number the number rule finds in it.
     if (!ohneTippfehler(Tr("Hauptfenster", speicherTitel))) return false;
-    QString pfad = plattform_.dateiSpeichern(this, Tr("Hauptfenster", speicherTitel), Tr("Hauptfenster", dialogFilter),
-                                             dialogOrdner());
+    // The name of the file on screen stands in the dialog, to be kept or changed, in the folder
+    // last used.
+    const QString vorschlag =
+        datei_.isEmpty() ? dialogOrdner() : QDir(dialogOrdner()).filePath(QFileInfo(datei_).fileName());
+    QString pfad =
+        plattform_.dateiSpeichern(this, Tr("Hauptfenster", speicherTitel), Tr("Hauptfenster", dialogFilter), vorschlag);
     if (pfad.isEmpty()) return false;
     if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".GEO");
+    return geometrieSchreiben(pfad);
+}
+
+bool Hauptfenster::geometrieSchreiben(const QString& pfad) {
     DateiName_ = pfad;
     ordnerMerken(pfad);
 

@@ -265,17 +265,21 @@ void Hauptfenster::menueAnlegen() {
          QT_TRANSLATE_NOOP("Hauptfenster", " &Datei     "),
          {{"MDateiLaden", QT_TRANSLATE_NOOP("Hauptfenster", "Geometrie &laden"), &Hauptfenster::MDateiLaden_Click,
            QKeySequence::Open},
+          // Ctrl+S saves into the loaded file (E&xtras → Geometrie speichern); saving under another
+          // name is the desktop's Ctrl+Shift+S.
           {"MSaveas", QT_TRANSLATE_NOOP("Hauptfenster", "Geometrie &speichern unter ..."), &Hauptfenster::MSaveas_Click,
-           QKeySequence::Save},
+           QKeySequence::SaveAs},
           {"MDruck", QT_TRANSLATE_NOOP("Hauptfenster", "&Drucken"), &Hauptfenster::MDruck_Click, QKeySequence::Print},
-          {"MEnde", QT_TRANSLATE_NOOP("Hauptfenster", "&Beenden"), &Hauptfenster::MEnde_Click}}},
+          {"MEnde", QT_TRANSLATE_NOOP("Hauptfenster", "&Beenden"), &Hauptfenster::MEnde_Click, QKeySequence::Quit}}},
         {"BearbeitenTeil",
          QT_TRANSLATE_NOOP("Hauptfenster", "&Bearbeiten"),
          {{"MGeoEditor", QT_TRANSLATE_NOOP("Hauptfenster", "Geometrie-&Neueingabe"), &Hauptfenster::MGeoEditor_Click},
           {"MCls", QT_TRANSLATE_NOOP("Hauptfenster", "Bilds&chirm löschen"), &Hauptfenster::MCls_Click}}},
         {"ExtrasTeil",
          QT_TRANSLATE_NOOP("Hauptfenster", "E&xtras"),
-         {{"MWirbelgitter", QT_TRANSLATE_NOOP("Hauptfenster", "&Wirbelgitter-Vergleich ..."),
+         {{"MSpeichern", QT_TRANSLATE_NOOP("Hauptfenster", "Geometrie spei&chern"), &Hauptfenster::MSpeichern_Click,
+           QKeySequence::Save},
+          {"MWirbelgitter", QT_TRANSLATE_NOOP("Hauptfenster", "&Wirbelgitter-Vergleich ..."),
            &Hauptfenster::MWirbelgitter_Click},
           {"MZeichnungExportieren", QT_TRANSLATE_NOOP("Hauptfenster", "&Zeichnung exportieren ..."),
            &Hauptfenster::MZeichnungExportieren_Click},
@@ -307,6 +311,11 @@ void Hauptfenster::menueAnlegen() {
             QAction* aktion = menue->addAction(Tr("Hauptfenster", e.text));
             aktion->setObjectName(e.name);
             aktion->setShortcut(e.taste);
+            // Where the desktop names no key for "save as" or "quit", the usual one.
+            if (aktion->shortcuts().isEmpty() && e.taste == QKeySequence::SaveAs)
+                aktion->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+            if (aktion->shortcuts().isEmpty() && e.taste == QKeySequence::Quit)
+                aktion->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
             aktionen_.emplace_back(aktion, e.text);
             connect(aktion, &QAction::triggered, this, [this, h = e.handler] { (this->*h)(); });
         }

@@ -146,6 +146,9 @@ private:
     // Load, save, new entry
     void MDateiLaden_Click();
     void MSaveas_Click();
+    /// "Geometrie speichern" (Ctrl+S): into the file on screen without a dialog; a geometry that
+    /// has none yet asks for a name as "speichern unter" does.
+    void MSpeichern_Click();
     void MGeoEditor_Click();
     QString dialogOrdner() const;
     void ordnerMerken(const QString& pfad);
@@ -156,6 +159,8 @@ private:
     void zuletztOeffnen(const QString& pfad);
     /// Saves through the dialog; false when cancelled or not written.
     bool geometrieSpeichern();
+    /// Writes the geometry on screen to `pfad` and makes it the file on screen; says why not.
+    bool geometrieSchreiben(const QString& pfad);
 
     // Unsaved changes: what saving would write now, against what it wrote or loaded last.
     QByteArray stand() const;
