@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPageSize>
 #include <QPainter>
 
 #include <map>
@@ -194,21 +195,36 @@ void BlattMalen(QPainter& m, const Werkstattzeichnung& z, const Titelblock& tite
     m.restore();
 }
 
+QPageSize PapierDesOrts() {
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                              : QPageSize(QPageSize::A4);
+}
+
 std::optional<QByteArray> WerkstattInhalt(const Werkstattzeichnung& z, const Titelblock& titel, const QString& endung,
-                                          int dpi, QString& fehler) {
+                                          int dpi, QString& fehler, const QPageSize& papier) {
     if (endung == "dxf") return QByteArray::fromStdString(DxfText(z, titel.modell.toStdString(), AktuelleEinheit()));
     if (!SeitenEndung(endung)) {
         fehler = Tr("Werkstatt", "nur .pdf, .svg, .png und .dxf sind möglich");
         return std::nullopt;
     }
+    // The sheet across the paper; on another paper than A4 as large as it fits, its scale and
+    // captions saying what the paper then shows.
+    const QSizeF quer = papier.size(QPageSize::Millimeter).transposed();
+    const double faktor = std::min(quer.width() / blattBreite, quer.height() / blattHoehe);
     return SeitenInhalt(
-        endung, QSizeF(blattBreite, blattHoehe), dpi, titel.modell, [&](QPainter& m) { BlattMalen(m, z, titel); },
+        endung, quer, dpi, titel.modell,
+        [&](QPainter& m) {
+            m.translate((quer.width() - faktor * blattBreite) / 2, (quer.height() - faktor * blattHoehe) / 2);
+            m.scale(faktor, faktor);
+            BlattMalen(m, z, titel, nullptr, faktor);
+        },
         fehler);
 }
 
 bool WerkstattExportieren(const Werkstattzeichnung& z, const Titelblock& titel, const QString& pfad, int dpi,
-                          QString& fehler) {
-    const std::optional<QByteArray> inhalt = WerkstattInhalt(z, titel, QFileInfo(pfad).suffix().toLower(), dpi, fehler);
+                          QString& fehler, const QPageSize& papier) {
+    const std::optional<QByteArray> inhalt =
+        WerkstattInhalt(z, titel, QFileInfo(pfad).suffix().toLower(), dpi, fehler, papier);
     return inhalt && DateiSchreiben(pfad, *inhalt, fehler);
 }
 

@@ -42,13 +42,18 @@ Werkstattdaten WerkstattDaten(const Auswertung& a, const QString& modell, const 
 void BlattMalen(QPainter& maler, const Werkstattzeichnung& z, const Titelblock& titel, const Bauplan* raster = nullptr,
                 double faktor = 1);
 
-/// The sheet as the bytes of a file of the format `endung` ("pdf", "svg", "png", "dxf").
+/// The paper a sheet is printed on where the user lives: Letter where the locale measures in
+/// inches (the United States), A4 elsewhere.
+QPageSize PapierDesOrts();
+
+/// The sheet as the bytes of a file of the format `endung` ("pdf", "svg", "png", "dxf"), across
+/// `papier` (A4 the sheet's own size; Letter or another the sheet as large as it fits).
 std::optional<QByteArray> WerkstattInhalt(const Werkstattzeichnung& z, const Titelblock& titel, const QString& endung,
-                                          int dpi, QString& fehler);
+                                          int dpi, QString& fehler, const QPageSize& papier = QPageSize(QPageSize::A4));
 
 /// Writes the sheet by the file's ending: ".pdf", ".svg", ".png" (at `dpi`) or ".dxf" (1:1,
 /// layers). An existing file is replaced only once the new one is complete.
 bool WerkstattExportieren(const Werkstattzeichnung& z, const Titelblock& titel, const QString& pfad, int dpi,
-                          QString& fehler);
+                          QString& fehler, const QPageSize& papier = QPageSize(QPageSize::A4));
 
 }  // namespace cgplan

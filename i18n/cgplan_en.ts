@@ -390,11 +390,6 @@
         <translation>draw: resolution of the PNG (150).</translation>
     </message>
     <message>
-        <source>plan: A4, A3 oder Letter (A4).</source>
-        <extracomment>The value of --paper, shown as &lt;PAPIER&gt; in the help.</extracomment>
-        <translation>plan: A4, A3 or Letter (A4).</translation>
-    </message>
-    <message>
         <source>size-tail: area (Leitwerksfläche) oder arm (Hebelarm).</source>
         <extracomment>The value of --vary, shown as &lt;WAS&gt; in the help.</extracomment>
         <translation>size-tail: area (tail area) or arm (tail arm).</translation>
@@ -777,13 +772,27 @@ Arguments:
         <translation>balance: move the weight G (a battery) instead of adding lead, in the chosen units.</translation>
     </message>
     <message>
+        <source>Feld %1 steht mehr als einmal in der Datei</source>
+        <translation>field %1 stands more than once in the file</translation>
+    </message>
+    <message>
+        <source>Datei größer als 16 MiB: keine Geometriedatei</source>
+        <extracomment>MiB: mebibyte, 1024 × 1024 bytes.</extracomment>
+        <translation>file larger than 16 MiB: no geometry file</translation>
+    </message>
+    <message>
+        <source>plan und draw: A4, A3 oder Letter (plan: A4; draw: das Papier des Orts, Letter in den USA).</source>
+        <extracomment>The value of --paper, shown as &lt;PAPIER&gt; in the help.</extracomment>
+        <translation>plan and draw: A4, A3 or Letter (plan: A4; draw: the paper of the place, Letter in the USA).</translation>
+    </message>
+    <message>
         <source>cgplan-cli: Neutralpunkt und Schwerpunkt von Flugmodellen aus .GEO-Dateien
 
   calc [--margin PCT] [--json] [--vlm [--tail-height Z] [--mesh coarse|default|fine]]
        DATEI...                              rechnen wie &quot;Weiter mit Berechnung&quot;,
                                              mit --vlm zusätzlich mit dem Wirbelgitter
   convert EIN AUS                            .GEO und .json ineinander umwandeln
-  draw [--margin PCT] [--vlm ...] [--dpi DPI] DATEI AUS.pdf|.svg|.png|.dxf
+  draw [--margin PCT] [--vlm ...] [--dpi DPI] [--paper A4|Letter] DATEI AUS.pdf|.svg|.png|.dxf
                                              Werkstattzeichnung mit Schriftfeld, Legende und
                                              Maßstab; .dxf 1:1 in Layern
   draw --as-window [--overall] [--equivalent] [--vlm ...] DATEI AUS.svg|.png|.pdf
@@ -808,7 +817,7 @@ schreiben oder eine Rechnung brach ab, 2 falscher Aufruf.</source>
        FILE...                               calculate as &quot;Calculate&quot; in the window,
                                              with --vlm also with the vortex lattice
   convert IN OUT                             convert .GEO and .json into each other
-  draw [--margin PCT] [--vlm ...] [--dpi DPI] FILE OUT.pdf|.svg|.png|.dxf
+  draw [--margin PCT] [--vlm ...] [--dpi DPI] [--paper A4|Letter] FILE OUT.pdf|.svg|.png|.dxf
                                              workshop drawing with title block, legend and
                                              scale; .dxf full size in layers
   draw --as-window [--overall] [--equivalent] [--vlm ...] FILE OUT.svg|.png|.pdf
@@ -827,15 +836,6 @@ schreiben oder eine Rechnung brach ab, 2 falscher Aufruf.</source>
 FILE is a .GEO file or the .json form that convert writes.
 Exit status: 0 all calculated and written, 1 a file could not be read or
 written or a calculation stopped, 2 wrong call.</translation>
-    </message>
-    <message>
-        <source>Feld %1 steht mehr als einmal in der Datei</source>
-        <translation>field %1 stands more than once in the file</translation>
-    </message>
-    <message>
-        <source>Datei größer als 16 MiB: keine Geometriedatei</source>
-        <extracomment>MiB: mebibyte, 1024 × 1024 bytes.</extracomment>
-        <translation>file larger than 16 MiB: no geometry file</translation>
     </message>
 </context>
 <context>

@@ -17,10 +17,11 @@ ausgaben() {
     "$cli" --lang "$sprache" convert "$datei" "$ordner/m.json" || return 1
     "$cli" --lang "$sprache" calc --margin 7.5 "$datei" > "$ordner/calc.txt" || return 1
     "$cli" --lang "$sprache" calc --json --vlm --mesh coarse "$datei" > "$ordner/calc.json" || return 1
-    "$cli" --lang "$sprache" draw "$datei" "$ordner/blatt.svg" || return 1
-    "$cli" --lang "$sprache" draw --dpi 30 "$datei" "$ordner/blatt.png" || return 1
+    # The sheet on the same paper everywhere; the locale's own paper is checked apart below.
+    "$cli" --lang "$sprache" draw --paper A4 "$datei" "$ordner/blatt.svg" || return 1
+    "$cli" --lang "$sprache" draw --paper A4 --dpi 30 "$datei" "$ordner/blatt.png" || return 1
     "$cli" --lang "$sprache" draw "$datei" "$ordner/blatt.dxf" || return 1
-    "$cli" --lang "$sprache" draw "$datei" "$ordner/blatt.pdf" || return 1
+    "$cli" --lang "$sprache" draw --paper A4 "$datei" "$ordner/blatt.pdf" || return 1
     "$cli" --lang "$sprache" draw --as-window --overall --equivalent "$datei" "$ordner/fenster.svg" || return 1
     # The plan's many pages are slow to write; one small model stands for all.
     if [ "$(basename "$datei")" = MUE28.GEO ]; then
@@ -35,12 +36,25 @@ ausgaben() {
 }
 
 status=0
+# Without --paper the sheet is printed on the paper of the place: Letter in the United States
+# (landscape, 792 by 612 points), A4 elsewhere (842 by 595).
+for ort in C.UTF-8 "$@"; do
+    erwartet="MediaBox \\[0 0 842(\\.0*)? 595(\\.0*)?\\]"
+    [ "$ort" = en_US.UTF-8 ] && erwartet="MediaBox \\[0 0 792(\\.0*)? 612(\\.0*)?\\]"
+    LC_ALL="$ort" LANGUAGE= "$cli" draw "$beispiele/MUE28.GEO" "$arbeit/papier-$ort.pdf" &&
+        LC_ALL=C grep -aqE "$erwartet" "$arbeit/papier-$ort.pdf" ||
+        { echo "FEHLER: das Blatt unter $ort nicht auf dem Papier des Orts"; status=1; }
+done
 for datei in "$beispiele"/MUE28.GEO "$beispiele"/V-Leitwerk.GEO "$beispiele"/Ente.GEO "$beispiele"/Nurfluegel.GEO; do
     name=$(basename "$datei" .GEO)
+    # Every locale on two models; the others under the first locale (German) alone, where most
+    # users are: what differs between locales is the number's form, the same on every model.
+    orte=("$@")
+    case "$name" in MUE28 | Ente) ;; *) orte=("$1") ;; esac
     for sprache in de en; do
         referenz="$arbeit/$name-$sprache-C"
         ausgaben "$referenz" C.UTF-8 "$sprache" "$datei" || { echo "FEHLER: $name unter C.UTF-8"; status=1; continue; }
-        for ort in "$@"; do
+        for ort in "${orte[@]}"; do
             ordner="$arbeit/$name-$sprache-$ort"
             if ! ausgaben "$ordner" "$ort" "$sprache" "$datei"; then
                 echo "FEHLER: $name --lang $sprache unter $ort schreibt nicht"

@@ -28,7 +28,9 @@ Optionen::Optionen()
       alsFenster("as-window", Tr("Cli", "draw: genau das Bild des Fensters.")),
       dpi("dpi", Tr("Cli", "draw: Auflösung des PNG (150)."), "DPI", "150"),
       //: The value of --paper, shown as <PAPIER> in the help.
-      papier("paper", Tr("Cli", "plan: A4, A3 oder Letter (A4)."), Tr("Cli", "PAPIER"), "A4"),
+      papier("paper",
+             Tr("Cli", "plan und draw: A4, A3 oder Letter (plan: A4; draw: das Papier des Orts, Letter in den USA)."),
+             Tr("Cli", "PAPIER"), "A4"),
       ueberlappung("overlap", Tr("Cli", "plan: Überlappung der Blätter, in den gewählten Einheiten (10 mm)."), "L",
                    "10"),
       auflage("support",

@@ -76,7 +76,7 @@ int cliAusfuehren(const QStringList& argumente, QTextStream& out, QTextStream& e
            "       DATEI...                              rechnen wie \"Weiter mit Berechnung\",\n"
            "                                             mit --vlm zusätzlich mit dem Wirbelgitter\n"
            "  convert EIN AUS                            .GEO und .json ineinander umwandeln\n"
-           "  draw [--margin PCT] [--vlm ...] [--dpi DPI] DATEI AUS.pdf|.svg|.png|.dxf\n"
+           "  draw [--margin PCT] [--vlm ...] [--dpi DPI] [--paper A4|Letter] DATEI AUS.pdf|.svg|.png|.dxf\n"
            "                                             Werkstattzeichnung mit Schriftfeld, Legende und\n"
            "                                             Maßstab; .dxf 1:1 in Layern\n"
            "  draw --as-window [--overall] [--equivalent] [--vlm ...] DATEI AUS.svg|.png|.pdf\n"

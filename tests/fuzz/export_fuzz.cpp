@@ -3,7 +3,7 @@
 // its DXF keeps its promises on the lettering. Input: a ".GEO" file; the model name also
 // stands for the file's name on the sheet.
 #include "adapter/Werkstattblatt.h"
-#include "calc/Berechnung.h"
+#include "calc/Auswertung.h"
 #include "model/GeoDatei.h"
 #include "model/Typen.h"
 #include "tests/fuzz/DxfPruefen.h"
@@ -43,10 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     GeoKennung k;
     GeoDekodieren(werte, "8", g, k);
     TypenAnwenden(g, k.LadeTypTF, k.LadeTypHLW);
-    const Rechenlauf lauf = Berechnung(g, 8, k.LadeTypTF, k.LadeTypHLW);
-    if (!lauf.ok()) return 0;
+    const Auswertung a = Auswerten(g, 8, k.LadeTypTF, k.LadeTypHLW);
+    if (!a.ok()) return 0;
     const QString name = QString::fromStdString(k.Modell);
-    const Werkstattdaten d = WerkstattDaten(g, lauf, name, name, std::nullopt, std::nullopt);
+    const Werkstattdaten d = WerkstattDaten(a, name, name, std::nullopt);
 
     QString fehler;
     const std::optional<QByteArray> svg = WerkstattInhalt(d.zeichnung, d.titel, QStringLiteral("svg"), 0, fehler);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +16,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace cgplan;
 
@@ -279,6 +283,15 @@ private slots:
         QVERIFY(inhalt.startsWith("%PDF"));
         QVERIFY(inhalt.contains("/Count 1"));
         QVERIFY(inhalt.size() > 20000);  // an image of the window, not an empty page
+        // At the paper's resolution: at least 300 dots to the inch across an A4 page (more than
+        // 3000 pixels for its 11 inches), not the screen's 780 pixels enlarged.
+        int breite = 0;
+        static const QRegularExpression bildbreite(QStringLiteral("/Width (\\d+)"));
+        for (auto treffer = bildbreite.globalMatch(QString::fromLatin1(inhalt)); treffer.hasNext();)
+            breite = std::max(breite, treffer.next().captured(1).toInt());
+        QVERIFY2(breite >= 3000, qPrintable(QString::number(breite)));
+        if (const QByteArray ordner = qgetenv("CGPLAN_BILDER"); !ordner.isEmpty())
+            QFile::copy(plattform->pdfZiel, QDir(QString::fromLocal8Bit(ordner)).filePath("druck.pdf"));
         QVERIFY(plattform->fehlermeldungen.isEmpty());
         // The queue names the job by the program and the model; no control character reaches it.
         QCOMPARE(plattform->auftrag, QStringLiteral("cgplan – ") + feld("Text_Modell")->text());

@@ -309,7 +309,7 @@ void Hauptfenster::MZeichnungExportieren_Click() {
     if (pfad.isEmpty()) return;
     if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".pdf");
     QString fehler;
-    if (WerkstattExportieren(d->zeichnung, d->titel, pfad, 150, fehler)) {
+    if (WerkstattExportieren(d->zeichnung, d->titel, pfad, 150, fehler, PapierDesOrts())) {
         ordnerMerken(pfad);
         // Said where the user looks, without a box to click away.
         statusBar()->showMessage(Tr("Hauptfenster", "Zeichnung geschrieben: %1").arg(Anzeigename(pfad)), 10000);

@@ -5,9 +5,13 @@
 #include "ui/hauptfenster/Texte.h"
 
 #include <QCloseEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace cgplan {
 
@@ -22,7 +26,6 @@ void Hauptfenster::MDruck_Click() {
     drucker.setCreator(QStringLiteral("cgplan"));
     // A cancelled dialog prints nothing.
     if (!plattform_.druckerWaehlen(this, drucker)) return;
-    const QPixmap abbild = flaeche_->grab();
     QPainter maler;
     if (!maler.begin(&drucker)) {
         plattform_.fehler(this, Tr("Hauptfenster", "Drucken"),
@@ -30,10 +33,21 @@ void Hauptfenster::MDruck_Click() {
         return;
     }
     const QRect seite = maler.viewport();
+    // The window drawn anew at the paper's resolution, not a screen's 96 dpi enlarged: at least
+    // 300 dots to the inch of the printed width, letters and lines as sharp as on a fine screen.
+    const double zoll = static_cast<double>(seite.width()) / drucker.resolution();
+    const int faktor = std::max(1, static_cast<int>(std::ceil(300 * zoll / flaeche_->width())));
+    QImage abbild(flaeche_->size() * faktor, QImage::Format_RGB32);
+    abbild.setDevicePixelRatio(faktor);
+    abbild.fill(Qt::white);
+    {
+        QPainter bildMaler(&abbild);
+        flaeche_->render(&bildMaler);
+    }
     QSize groesse = abbild.size();
     groesse.scale(seite.size(), Qt::KeepAspectRatio);
     maler.setRenderHint(QPainter::SmoothPixmapTransform);
-    maler.drawPixmap(QRect(seite.topLeft(), groesse), abbild);
+    maler.drawImage(QRect(seite.topLeft(), groesse), abbild);
     maler.end();
 }
 

@@ -1,5 +1,6 @@
 // cgplan-cli draw: the workshop sheet (PDF, SVG, PNG) or the full-size DXF, or with --as-window
 // exactly the window's picture.
+#include "adapter/Bauplan.h"
 #include "adapter/Bildexport.h"
 #include "adapter/Druckbar.h"
 #include "adapter/Seitendatei.h"
@@ -78,6 +79,12 @@ int ausfuehren(const Aufruf& a) {
     const int aufloesung = a.parser.value(a.o.dpi).toInt(&ganz);
     if (!ganz || aufloesung < 10 || aufloesung > 1200)
         return falscherAufruf(a.err, Tr("Cli", "--dpi braucht eine ganze Zahl von 10 bis 1200"));
+    // The paper the sheet is printed on: asked, or where the user lives.
+    std::optional<QPageSize> papier = PapierDesOrts();
+    if (a.parser.isSet(a.o.papier) && !(papier = Papier(a.parser.value(a.o.papier))))
+        return falscherAufruf(
+            a.err,
+            Tr("Cli", "--paper kennt A4, A3 und Letter, nicht \"%1\"").arg(Sichtbar(a.parser.value(a.o.papier))));
     if (EingabeIstAusgabe(a)) return fehlbedienung;
 
     if (fenster) return alsFenster(a, ein, aus);
@@ -85,7 +92,7 @@ int ausfuehren(const Aufruf& a) {
     const std::optional<Werkstattdaten> d = WerkstattLaden(a, status);
     if (!d) return status;
     QString fehler;
-    if (!WerkstattExportieren(d->zeichnung, d->titel, aus, aufloesung, fehler))
+    if (!WerkstattExportieren(d->zeichnung, d->titel, aus, aufloesung, fehler, *papier))
         return nichtSchreibbar(a.err, aus, fehler);
     return erfolg;
 }
@@ -94,7 +101,7 @@ int ausfuehren(const Aufruf& a) {
 
 const Befehl Draw{"draw",
                   {&Optionen::margin, &Optionen::vlm, &Optionen::hoehe, &Optionen::netz, &Optionen::alsFenster,
-                   &Optionen::gesamt, &Optionen::ersatz, &Optionen::dpi, &Optionen::einheiten},
+                   &Optionen::gesamt, &Optionen::ersatz, &Optionen::dpi, &Optionen::papier, &Optionen::einheiten},
                   2,
                   ausfuehren};
 
