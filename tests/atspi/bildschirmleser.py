@@ -185,11 +185,17 @@ grafik.queryAction().doAction(0)
 time.sleep(0.5)
 tasten("alt+b", "Escape", "Escape")
 erreicht = set()
-for _ in range(60):
+# Once round the whole Tab chain: until the first control has the focus again.
+erster = None
+for schritt in range(60):
     tasten("Tab", pause=0.1)
     f = fokus(app)
-    if f is not None:
-        erreicht.add(f.name)
+    if f is None:
+        continue
+    if schritt > 2 and f == erster:
+        break
+    erster = erster or f
+    erreicht.add(f.name)
 erwarte(not any(n in erreicht for n in (o.name for o in ergebnis)), "Tab erreicht Ergebnisfelder unter dem Bild")
 
 # Info, then Escape: the text's OK is gone and the focus rests on something that shows.

@@ -37,6 +37,9 @@ TEST(CliZweitfluegel, CalcReportsTheCellAndTheLiftShares) {
                 (F1 * o["wing"].toObject()["RNP"].toDouble() + F2 * (60 + 50)) / (F1 + F2), 1e-3);
     EXPECT_NEAR(o["RSP"].toDouble(), o["RNPGes"].toDouble() - 0.08 * o["Bezugstiefe"].toDouble(), 1e-9);
     EXPECT_FALSE(o.contains("Auftriebsanteile")) << "the shares come from the lattice";
+    // The total area counts every lifting surface: upper wing, lower wing and tail (24.60 +
+    // 22.00 + 5.18 dm²), the total the wing loading is reckoned on.
+    EXPECT_EQ(o["grid"].toObject()["Text_F_3"].toString(), QStringLiteral("51.78"));
 
     const QJsonObject v = json(cli({"calc", "--json", "--vlm", beispiel("Doppeldecker.GEO")}));
     const QJsonArray anteile = v["Auftriebsanteile"].toArray();

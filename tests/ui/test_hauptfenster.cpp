@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <map>
 
 using namespace cgplan;
 
@@ -218,6 +219,55 @@ private slots:
         kaestchen("ChkGrafik")->setChecked(false);
         QVERIFY(!w("picGrafik")->isVisible());
         QVERIFY(w("fra_Ergebnis")->isVisible());
+    }
+
+    // A larger window gives its room to the picture: the drawing grows with it, the inputs and
+    // the grid stay where they were, the picture's switches stay in its corner; back at the
+    // layout's size everything stands where it stood.
+    void largerWindowGivesItsRoomToThePicture() {
+        laden(QStringLiteral(CGPLAN_EXAMPLES "/MUE28.GEO"));
+        berechnen();
+        kaestchen("ChkGrafik")->setChecked(true);
+        kaestchen("ChkGesAns")->setChecked(true);
+        QWidget* bildflaeche = w("picGrafik");
+        // The drawing's extent: the pixels that differ from the picture's background.
+        const auto zeichnung = [&] {
+            const QImage b = bildflaeche->grab().toImage();
+            const QRgb grund = b.pixel(2, 2);
+            QRect r;
+            for (int y = 0; y < b.height(); ++y)
+                for (int x = 0; x < b.width(); ++x)
+                    if (b.pixel(x, y) != grund) r |= QRect(x, y, 1, 1);
+            return r;
+        };
+        const QStringList fest = {"Text_s_1",       "Text_lR",   "Text_RNP_3", "Text_Gew",
+                                  "Bef_Berechnung", "ChkGrafik", "Text1"};
+        std::map<QString, QRect> vorher;
+        for (const QString& name : fest) vorher[name] = w(name)->geometry();
+        const QRect bildVorher = bildflaeche->geometry(), zeichnungVorher = zeichnung();
+        const QSize klein = fenster->size();
+
+        fenster->resize(klein + QSize(500, 400));
+        QTRY_COMPARE(bildflaeche->size(), bildVorher.size() + QSize(500, 400));
+        bild(fenster, QStringLiteral("fenster_gross"));
+        QCOMPARE(bildflaeche->pos(), bildVorher.topLeft());
+        for (const QString& name : fest)
+            if (name != "ChkGrafik") QCOMPARE(w(name)->geometry(), vorher[name]);
+        QCOMPARE(w("ChkGrafik")->geometry(), vorher["ChkGrafik"].translated(500, 0));
+        QVERIFY(bildflaeche->rect().contains(w("ChkGesAns")->geometry()));
+        const QRect zeichnungGross = zeichnung();
+        QVERIFY2(zeichnungGross.width() > 1.3 * zeichnungVorher.width() ||
+                     zeichnungGross.height() > 1.3 * zeichnungVorher.height(),
+                 qPrintable(QStringLiteral("%1x%2 -> %3x%4")
+                                .arg(zeichnungVorher.width())
+                                .arg(zeichnungVorher.height())
+                                .arg(zeichnungGross.width())
+                                .arg(zeichnungGross.height())));
+        QVERIFY(kaestchen("ChkGesAns")->isChecked());
+
+        fenster->resize(klein);
+        QTRY_COMPARE(bildflaeche->geometry(), bildVorher);
+        QCOMPARE(zeichnung(), zeichnungVorher);
     }
 
     void gridFollowsRegionalSettings() {
