@@ -1,4 +1,5 @@
 #pragma once
+// The recorded planform replayed onto a QPainter, at the window's or a page's scale.
 
 #include "graphics/Bildliste.h"
 

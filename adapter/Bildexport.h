@@ -1,4 +1,5 @@
 #pragma once
+// The window's picture written as SVG, PNG or PDF.
 
 #include "graphics/Bildliste.h"
 

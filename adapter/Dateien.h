@@ -1,4 +1,5 @@
 #pragma once
+// Reading and safely replacing files, and why an operation failed in the user's words.
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,5 @@
 #pragma once
+// File names as bytes and as text, losing no byte either way.
 
 #include <QByteArray>
 #include <QByteArrayView>

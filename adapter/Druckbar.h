@@ -1,4 +1,5 @@
 #pragma once
+// A name from a file made safe to print: lettering, page titles, SVG text.
 
 #include <QString>
 

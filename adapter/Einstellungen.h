@@ -1,4 +1,5 @@
 #pragma once
+// The program's settings file, opened only where it is a plain file.
 
 #include <QSettings>
 

@@ -1,4 +1,5 @@
 #pragma once
+// One page painted into a PNG, SVG or PDF of a given size.
 
 #include <QByteArray>
 #include <QSizeF>

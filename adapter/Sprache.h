@@ -1,4 +1,5 @@
 #pragma once
+// The window's texts in the chosen language, and switching it.
 
 #include <QCoreApplication>
 #include <QString>

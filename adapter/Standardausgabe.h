@@ -1,4 +1,5 @@
 #pragma once
+// Standard output that keeps the reason a write failed (a full disk, a closed pipe).
 
 #include <QIODevice>
 

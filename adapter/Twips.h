@@ -1,4 +1,5 @@
 #pragma once
+// The layout's screen units: twips to pixels.
 
 namespace cgplan {
 

@@ -1,4 +1,5 @@
 #pragma once
+// The workshop sheet of an evaluated geometry: its title block, painting and export.
 
 #include "calc/Auswertung.h"
 #include "graphics/Blattlage.h"

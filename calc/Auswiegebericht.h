@@ -1,4 +1,5 @@
 #pragma once
+// A weighing reported: the CG on the scales, its margin, the lead or the move to the target.
 
 #include "calc/Auswiegen.h"
 #include "calc/Berechnung.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The CG of a model standing on two or three scales, and the ballast that moves it.
 
 #include "model/Einheiten.h"
 

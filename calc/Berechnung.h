@@ -1,4 +1,5 @@
 #pragma once
+// The handbook calculation: neutral point, CG range and wing loading of a geometry.
 
 #include "calc/ErsatzRechteck.h"
 #include "calc/Fluegelzelle.h"

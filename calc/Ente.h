@@ -1,4 +1,5 @@
 #pragma once
+// The canard: how wing and foreplane change each other's angle of attack.
 
 #include "model/Geometrie.h"
 

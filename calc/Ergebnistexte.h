@@ -1,4 +1,5 @@
 #pragma once
+// The result grid's rows, boxes and texts, and the message lines.
 
 #include "calc/Berechnung.h"
 #include "model/Einheiten.h"

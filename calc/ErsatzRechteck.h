@@ -1,4 +1,5 @@
 #pragma once
+// The equivalent rectangle of a planform, and why a calculation stops.
 
 #include "model/Geometrie.h"
 

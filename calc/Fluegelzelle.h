@@ -1,4 +1,5 @@
 #pragma once
+// Biplane and tandem: the two wings taken together by the handbook.
 
 #include "model/Geometrie.h"
 

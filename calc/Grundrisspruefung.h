@@ -1,4 +1,5 @@
 #pragma once
+// Whether a half planform can be a real surface, and why not.
 
 #include "model/Geometrie.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Tail sizing: the tail volume, and the area or arm that gives a static margin.
 
 #include "calc/Berechnung.h"
 #include "model/Einheiten.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The fuselage's share of the neutral point by Torenbeek and by Gilruth-White.
 
 #include "calc/Berechnung.h"
 #include "model/Einheiten.h"

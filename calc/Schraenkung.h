@@ -1,4 +1,5 @@
 #pragma once
+// The washout a swept tailless wing needs, after Panknin.
 
 #include "model/Geometrie.h"
 

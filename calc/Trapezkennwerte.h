@@ -1,4 +1,5 @@
 #pragma once
+// A wing of one to three panels reduced to one straight-tapered half.
 
 #include "model/Geometrie.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The vortex-lattice second opinion on the neutral point and the lift distribution.
 
 #include "model/Einheiten.h"
 #include "model/Geometrie.h"

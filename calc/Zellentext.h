@@ -1,4 +1,5 @@
 #pragma once
+// What a biplane's or tandem's calculation adds to the report, in lines.
 
 #include "calc/Berechnung.h"
 #include "calc/Wirbelgitter.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The picture as a display list of lines, rectangles, circles and text in mm.
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// The planform drawing of the window in half and overall view.
 
 #include "graphics/Bildliste.h"
 #include "model/Anordnung.h"

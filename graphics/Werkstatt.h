@@ -1,4 +1,5 @@
 #pragma once
+// The workshop drawing of the whole aircraft, in mm at full size.
 
 #include "model/Einheiten.h"
 #include "model/Geometrie.h"

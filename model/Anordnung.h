@@ -1,4 +1,5 @@
 #pragma once
+// A second wing's arrangement (biplane, tandem) and where it lies.
 
 #include "model/Geometrie.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Windows-1252 to UTF-8 and back, byte for byte.
 
 #include <optional>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// The .GEO file: its items, decoding into the record, and writing.
 
 #include "model/Geometrie.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The geometry record: what the builder entered and what the files store.
 
 #include <cstdint>
 #include <optional>

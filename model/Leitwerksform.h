@@ -1,4 +1,5 @@
 #pragma once
+// The second surface's form (plain tail, V-tail, canard) and its stored names.
 
 #include "model/Geometrie.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The planform types and what laying out a panel does to a surface record.
 
 #include "model/Geometrie.h"
 

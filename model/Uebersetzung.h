@@ -1,4 +1,5 @@
 #pragma once
+// The core's texts in the chosen language, through a translation the program installs.
 
 #include <initializer_list>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// The number rule of the files: the number a text starts with.
 
 #include <optional>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// A file-size limit for this process, as a full disk would set one.
 
 #include <csignal>
 #include <sys/resource.h>

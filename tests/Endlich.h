@@ -1,4 +1,5 @@
 #pragma once
+// Checks that every number of a recorded picture is finite and in range.
 
 #include "graphics/Bildliste.h"
 

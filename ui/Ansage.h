@@ -1,4 +1,5 @@
 #pragma once
+// What a screen reader is told without moving the focus.
 
 #include <QString>
 

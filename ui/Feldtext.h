@@ -1,4 +1,5 @@
 #pragma once
+// A length as the input fields show it.
 
 #include "model/Einheiten.h"
 #include "model/Zahl.h"

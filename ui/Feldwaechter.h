@@ -1,4 +1,5 @@
 #pragma once
+// One input field's checks, key filter and focus handling.
 
 #include "model/Einheiten.h"
 

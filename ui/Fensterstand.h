@@ -1,4 +1,5 @@
 #pragma once
+// What the window has on screen, for the dialogs beside it.
 
 #include "model/Geometrie.h"
 

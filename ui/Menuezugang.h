@@ -1,4 +1,5 @@
 #pragma once
+// Menu items named for a screen reader without their captions' layout blanks.
 
 namespace cgplan {
 

@@ -1,4 +1,5 @@
 #pragma once
+// Everything the window asks of the desktop, real or recorded for tests.
 
 #include <QString>
 

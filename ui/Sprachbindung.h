@@ -1,4 +1,5 @@
 #pragma once
+// A dialog's texts bound to the language, set again after every switch.
 
 #include <functional>
 #include <utility>

@@ -1,4 +1,5 @@
 #pragma once
+// The window's own picture for cgplan-cli draw --as-window.
 
 #include "app/cli/Vergleich.h"
 #include "calc/Berechnung.h"

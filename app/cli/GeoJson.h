@@ -1,4 +1,5 @@
 #pragma once
+// The .json form of a geometry: reading, writing and the configuration object.
 
 #include "calc/Berechnung.h"
 #include "model/Geometrie.h"

@@ -1,4 +1,5 @@
 #pragma once
+// A model file (.GEO or .json) loaded as cgplan-cli reads it.
 
 #include "model/GeoDatei.h"
 

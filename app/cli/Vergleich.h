@@ -1,4 +1,5 @@
 #pragma once
+// The vortex-lattice comparison as cgplan-cli's --vlm options ask for it.
 
 #include "calc/Wirbelgitter.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// A dark desktop theme for the window tests.
 
 #include <QColor>
 #include <QPalette>

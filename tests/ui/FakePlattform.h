@@ -1,4 +1,5 @@
 #pragma once
+// A desktop for the window tests: it records what is asked and answers as told.
 
 #include "ui/Plattform.h"
 

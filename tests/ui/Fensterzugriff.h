@@ -1,4 +1,5 @@
 #pragma once
+// A fresh main window per test function and the look-ups the window tests share.
 
 #include "adapter/Einstellungen.h"
 #include "tests/ui/FakePlattform.h"

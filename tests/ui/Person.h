@@ -1,4 +1,5 @@
 #pragma once
+// A person at the window: clicks and keys at the control's place on screen.
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,5 @@
 #pragma once
+// The wing-arrangement dialog: monoplane, biplane or tandem.
 
 #include "adapter/Einheitenwahl.h"
 #include "model/Geometrie.h"

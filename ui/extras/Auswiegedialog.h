@@ -1,4 +1,5 @@
 #pragma once
+// The weighing dialog: the CG from the scales and the lead to the target.
 
 #include "adapter/Einheitenwahl.h"
 #include "calc/Auswiegen.h"

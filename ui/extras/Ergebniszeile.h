@@ -1,4 +1,5 @@
 #pragma once
+// A side dialog's result line, spoken when it changes.
 
 #include <QLabel>
 

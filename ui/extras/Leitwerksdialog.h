@@ -1,4 +1,5 @@
 #pragma once
+// The tail-sizing dialog.
 
 #include "adapter/Einheitenwahl.h"
 #include "calc/Leitwerksauslegung.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The tail-form dialog: plain tail, V-tail or canard, and the tail height.
 
 #include "adapter/Einheitenwahl.h"
 #include "model/Geometrie.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The frame every dialog beside the window shares.
 
 #include "calc/Auswertung.h"
 #include "calc/Berechnung.h"

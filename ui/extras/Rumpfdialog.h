@@ -1,4 +1,5 @@
 #pragma once
+// The fuselage dialog: its height and its share of the neutral point.
 
 #include "adapter/Einheitenwahl.h"
 #include "ui/Fensterstand.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The twist dialog for a tailless wing.
 
 #include "ui/Fensterstand.h"
 #include "ui/extras/Nebendialog.h"

@@ -1,4 +1,5 @@
 #pragma once
+// A biplane's or tandem's wings seen from the side.
 
 #include "model/Geometrie.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The vortex-lattice comparison dialog.
 
 #include "calc/Wirbelgitter.h"
 #include "model/Geometrie.h"

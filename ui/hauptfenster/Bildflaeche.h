@@ -1,4 +1,5 @@
 #pragma once
+// The picture area of the main window.
 
 #include "graphics/Bildliste.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// A focus frame that shows on the window's yellow.
 
 #include <QObject>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The main window: its state, its panels and its commands.
 
 #include "adapter/Einheitenwahl.h"
 #include "adapter/Sprache.h"

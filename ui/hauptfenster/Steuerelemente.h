@@ -1,4 +1,5 @@
 #pragma once
+// Every control of the main window under its own name.
 
 #include <QString>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The table that creates the main window's controls and places them.
 
 #include "adapter/Twips.h"
 #include "model/Geometrie.h"

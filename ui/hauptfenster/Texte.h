@@ -1,4 +1,5 @@
 #pragma once
+// The start text and the instructions.
 
 #include <QString>
 
