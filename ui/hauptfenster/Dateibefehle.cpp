@@ -144,8 +144,8 @@ void Hauptfenster::MSpeichern_Click() {
 
 void Hauptfenster::geoAktivSetzen(bool aktiv) {
     GeoAktiv_ = aktiv;
-    for (const char* name : {"MSaveas", "MSpeichern"})
-        if (auto* speichern = findChild<QAction*>(QString::fromLatin1(name))) speichern->setEnabled(aktiv);
+    for (QAction* speichern : {speichern_, speichernUnter_})
+        if (speichern) speichern->setEnabled(aktiv);
 }
 
 bool Hauptfenster::geometrieSpeichern() {

@@ -78,10 +78,10 @@ void Hauptfenster::ErgebnisAnzeigen(const Ergebnis& e) {
     // The boxes were created in the order the texts come.
     const std::vector<ErgebnisFeld> texte = ErgebnisTexte(geo_, e, Dezimaltrenner(), AktuelleEinheit());
     for (std::size_t i = 0; i < texte.size(); ++i) ui.Ergebnis[i]->setText(QString::fromStdString(texte[i].second));
-    // In inches the wing's area in square feet as well, as kits and plans give it.
-    for (const auto& [name, mm2] :
-         {std::pair{"Text_F_1", double{geo_.TF.F}}, std::pair{"Text_F_3", Tragflaeche(geo_, e) + geo_.HLW.F}}) {
-        auto* box = ui.fra_Ergebnis->findChild<QLineEdit*>(QString::fromLatin1(name));
+    // In inches the wing's area in square feet as well, as kits and plans give it: the first
+    // row of the grid holds the areas, the wing's and the whole aircraft's.
+    for (const auto& [box, mm2] : {std::pair{ui.Gitter.at(0).boxen[0], double{geo_.TF.F}},
+                                   std::pair{ui.Gitter.at(0).boxen[2], Tragflaeche(geo_, e) + geo_.HLW.F}}) {
         const QString fuss =
             AktuelleEinheit() == Einheit::Zoll
                 ? QStringLiteral("%1 ft²").arg(Zahltext(InEinheit(mm2, Groesse::Flaeche, Einheit::Zoll) / 144, "0.00"))

@@ -88,7 +88,7 @@ void Hauptfenster::steuerelementeAnlegen() {
     flaeche->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(flaeche);
 
-    std::vector<QWidget*> angelegt;
+    std::vector<QWidget*>& angelegt = angelegt_;
     for (const Steuerelement& s : Steuertabelle()) {
         QWidget* eltern = s.eltern ? s.eltern(ui) : flaeche;
         QWidget* w = nullptr;
@@ -254,6 +254,7 @@ void Hauptfenster::menueAnlegen() {
         const char* text;
         void (Hauptfenster::*handler)();
         QKeySequence::StandardKey taste = QKeySequence::UnknownKey;  // the desktop's usual shortcut
+        QAction* Hauptfenster::*ablage = nullptr;                    // where the window keeps the item
     };
     struct Menue {
         const char* name;
@@ -268,7 +269,7 @@ void Hauptfenster::menueAnlegen() {
           // Ctrl+S saves into the loaded file (E&xtras → Geometrie speichern); saving under another
           // name is the desktop's Ctrl+Shift+S.
           {"MSaveas", QT_TRANSLATE_NOOP("Hauptfenster", "Geometrie &speichern unter ..."), &Hauptfenster::MSaveas_Click,
-           QKeySequence::SaveAs},
+           QKeySequence::SaveAs, &Hauptfenster::speichernUnter_},
           {"MDruck", QT_TRANSLATE_NOOP("Hauptfenster", "&Drucken"), &Hauptfenster::MDruck_Click, QKeySequence::Print},
           {"MEnde", QT_TRANSLATE_NOOP("Hauptfenster", "&Beenden"), &Hauptfenster::MEnde_Click, QKeySequence::Quit}}},
         {"BearbeitenTeil",
@@ -278,7 +279,7 @@ void Hauptfenster::menueAnlegen() {
         {"ExtrasTeil",
          QT_TRANSLATE_NOOP("Hauptfenster", "E&xtras"),
          {{"MSpeichern", QT_TRANSLATE_NOOP("Hauptfenster", "Geometrie spei&chern"), &Hauptfenster::MSpeichern_Click,
-           QKeySequence::Save},
+           QKeySequence::Save, &Hauptfenster::speichern_},
           {"MWirbelgitter", QT_TRANSLATE_NOOP("Hauptfenster", "&Wirbelgitter-Vergleich ..."),
            &Hauptfenster::MWirbelgitter_Click},
           {"MZeichnungExportieren", QT_TRANSLATE_NOOP("Hauptfenster", "&Zeichnung exportieren ..."),
@@ -317,6 +318,7 @@ void Hauptfenster::menueAnlegen() {
             if (aktion->shortcuts().isEmpty() && e.taste == QKeySequence::Quit)
                 aktion->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
             aktionen_.emplace_back(aktion, e.text);
+            if (e.ablage) this->*e.ablage = aktion;
             connect(aktion, &QAction::triggered, this, [this, h = e.handler] { (this->*h)(); });
         }
         if (QLatin1String(m.name) == QLatin1String("ExtrasTeil")) {
@@ -394,9 +396,10 @@ void Hauptfenster::changeEvent(QEvent* ereignis) {
 // what the user typed stays.
 void Hauptfenster::texteUebersetzen() {
     if (!flaeche_) return;
-    for (const Steuerelement& s : Steuertabelle()) {
-        QWidget* w = flaeche_->findChild<QWidget*>(s.name);
-        if (!w) continue;
+    const std::vector<Steuerelement> tabelle = Steuertabelle();
+    for (std::size_t i = 0; i < tabelle.size() && i < angelegt_.size(); ++i) {
+        const Steuerelement& s = tabelle[i];
+        QWidget* w = angelegt_[i];
         if (!s.text.isEmpty()) {
             if (auto* rahmen = qobject_cast<QGroupBox*>(w))
                 rahmen->setTitle(s.text);

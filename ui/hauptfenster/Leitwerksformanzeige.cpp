@@ -54,21 +54,14 @@ void Hauptfenster::leitwerksformBeschriften() {
     ui.fra_HLW->setTitle(MitEinheit(Tr("Hauptfenster", b.rahmen)));
     ui.Bez_tH->setText(Tr("Hauptfenster", b.tiefe));
     ui.Bez_RH[0]->setText(Tr("Hauptfenster", b.abstand));
-    if (auto* spalte = ui.fra_Ergebnis->findChild<QLabel*>(QStringLiteral("Bez_Spalte_2")))
-        spalte->setText(Tr("Ergebnisse", b.spalte));
-    // The grid rows that name the surface, and the spoken names of their one box each.
-    for (const auto& [bezeichnung, box] :
-         {std::pair{"Bez_R", "Text_R"}, std::pair{"Bez_deda", "Text_deda"}, std::pair{"Bez_GzuF", "Text_GzuF"}}) {
-        auto* label = ui.fra_Ergebnis->findChild<QLabel*>(QString::fromLatin1(bezeichnung));
-        auto* feld = ui.fra_Ergebnis->findChild<QLineEdit*>(QString::fromLatin1(box));
-        const std::span<const Gitterzeile> gitter = Ergebnisgitter();
-        for (std::size_t z = 0; z < gitter.size(); ++z)
-            for (std::size_t s = 0; s < gitter[z].spalten.size(); ++s)
-                if (const Ergebnisbox* b2 = gitter[z].spalten[s];
-                    b2 && label && feld && std::string_view(b2->name) == box) {
-                    label->setText(Tr("Ergebnisse", Zeilentitel(gitter[z], geo_.LW.Form)));
-                    feld->setAccessibleName(Ergebnisname(z, s, geo_.LW.Form));
-                }
+    ui.Bez_Spalte[1]->setText(Tr("Ergebnisse", b.spalte));
+    // The rows' captions for the configuration (the rows that name the surface change), and the
+    // spoken names of their boxes.
+    const std::span<const Gitterzeile> gitter = Ergebnisgitter();
+    for (std::size_t z = 0; z < gitter.size() && z < ui.Gitter.size(); ++z) {
+        if (QLabel* titel = ui.Gitter[z].titel) titel->setText(Tr("Ergebnisse", Zeilentitel(gitter[z], geo_.LW.Form)));
+        for (std::size_t s = 0; s < 3; ++s)
+            if (QLineEdit* box = ui.Gitter[z].boxen[s]) box->setAccessibleName(Ergebnisname(z, s, geo_.LW.Form));
     }
 }
 

@@ -76,8 +76,16 @@ struct Steuerelemente {
     QLineEdit* Text_Stabopt = nullptr;
 
     // Results frame
-    std::vector<QLineEdit*> Ergebnis;  ///< the grid's boxes in the order of Ergebnisboxen()
-    QLineEdit* Text_R = nullptr;       ///< also in Ergebnis; it has a check of its own
+    std::array<QLabel*, 3> Bez_Spalte{};  ///< the grid's column headings
+    std::vector<QLineEdit*> Ergebnis;     ///< the grid's boxes in the order of Ergebnisboxen()
+    QLineEdit* Text_R = nullptr;          ///< also in Ergebnis; it has a check of its own
+    /// The grid by rows of Ergebnisgitter(): each row's caption (nullptr where the row shares the
+    /// one above) and its boxes by column (nullptr where the column has none).
+    struct Gitterreihe {
+        QLabel* titel = nullptr;
+        std::array<QLineEdit*, 3> boxen{};
+    };
+    std::vector<Gitterreihe> Gitter;
     QFrame* Figur1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 #include <stdexcept>
 #include <type_traits>
@@ -186,9 +187,19 @@ void rumpf(std::vector<Steuerelement>& t) {
 // clang-format on
 
 // The grid's boxes go into Steuerelemente::Ergebnis in the order the calculation writes them.
-void ergebnisAblegen(Steuerelemente& s, QWidget* w, int) {
+// A result box, `index` = row · 3 + column of the grid.
+void ergebnisAblegen(Steuerelemente& s, QWidget* w, int index) {
     s.Ergebnis.push_back(als<QLineEdit*>(w));
+    const auto [zeile, spalte] = std::div(index, 3);
+    s.Gitter.resize(std::max(s.Gitter.size(), static_cast<std::size_t>(zeile) + 1));
+    s.Gitter[static_cast<std::size_t>(zeile)].boxen.at(static_cast<std::size_t>(spalte)) = s.Ergebnis.back();
     if (w->objectName() == QLatin1String("Text_R")) s.Text_R = s.Ergebnis.back();
+}
+
+// A grid row's caption, `index` = the row.
+void zeilentitelAblegen(Steuerelemente& s, QWidget* w, int index) {
+    s.Gitter.resize(std::max(s.Gitter.size(), static_cast<std::size_t>(index) + 1));
+    s.Gitter[static_cast<std::size_t>(index)].titel = als<QLabel*>(w);
 }
 
 // Where each row of the result grid sits, in the order of Ergebnisgitter(): its caption
@@ -231,7 +242,7 @@ const Gitterlage gitterlagen[] = {
 // clang-format off
 void ergebnisse(std::vector<Steuerelement>& t) {
     for (int s = 0; s < 3; ++s)
-        t.push_back({Art::Bezeichnung, ElementName("Bez_Spalte", s + 1), {}, Erg, Tr("Ergebnisse", Gitterspalten[s]), standardSpalten[s].links, 240, standardSpalten[s].breite, 252, gelb});
+        t.push_back({Art::Bezeichnung, ElementName("Bez_Spalte", s + 1), {&ablegen<&Steuerelemente::Bez_Spalte>, s}, Erg, Tr("Ergebnisse", Gitterspalten[s]), standardSpalten[s].links, 240, standardSpalten[s].breite, 252, gelb});
     t.push_back({Art::Bezeichnung, "Bez_RNP_Feld", {}, Erg, "", 120, 2280, 1932, 624, gelb});
     const auto gitter = Ergebnisgitter();
     static_assert(std::size(gitterlagen) == 13);
@@ -239,14 +250,14 @@ void ergebnisse(std::vector<Steuerelement>& t) {
         const Gitterzeile& zeile = gitter[z];
         const Gitterlage& lage = gitterlagen[z];
         if (lage.bezeichnung)
-            t.push_back({Art::Bezeichnung, lage.bezeichnung, {}, Erg, Tr("Ergebnisse", zeile.titel), lage.titel.links, lage.titel.oben, lage.titel.breite, lage.titel.hoehe, gelb});
+            t.push_back({Art::Bezeichnung, lage.bezeichnung, {&zeilentitelAblegen, static_cast<int>(z)}, Erg, Tr("Ergebnisse", zeile.titel), lage.titel.links, lage.titel.oben, lage.titel.breite, lage.titel.hoehe, gelb});
         QString einheitName;
         for (std::size_t s = 0; s < 3; ++s) {
             const Ergebnisbox* box = zeile.spalten[s];
             if (!box) continue;
             const QString name = QString::fromUtf8(box->name);
             if (einheitName.isEmpty()) einheitName = QStringLiteral("Einheit_") + name.section('_', 1, 1);
-            t.push_back({Art::Ausgabe, name, {&ergebnisAblegen}, Erg, "0", lage.spalten[s].links, lage.oben, lage.spalten[s].breite, 312, weiss, {}, true, Ergebnisname(z, s, Leitwerksform::Normal)});
+            t.push_back({Art::Ausgabe, name, {&ergebnisAblegen, static_cast<int>(3 * z + s)}, Erg, "0", lage.spalten[s].links, lage.oben, lage.spalten[s].breite, 312, weiss, {}, true, Ergebnisname(z, s, Leitwerksform::Normal)});
             if (*zeile.zwischen && s == 0)
                 t.push_back({Art::Bezeichnung, QStringLiteral("Bez_") + QString::fromUtf8(zeile.zwischen), {}, Erg, Tr("Ergebnisse", zeile.zwischen), 3840, lage.oben + 120, 372, 192});
         }
