@@ -64,9 +64,12 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
     }
     ziel_ = new QComboBox(this);
     ziel_->setObjectName(QStringLiteral("Ziel"));
-    ziel_->addItems({QString(), QString(), QString(), QString(), QString(), QString()});
+    // Each entry carries its target; the texts follow the language.
+    for (Waegeziel z : {Waegeziel::Stabilitaetsmass, Waegeziel::VordersteLage, Waegeziel::HintersteLageBereich,
+                        Waegeziel::Eingegeben, Waegeziel::Erstflug, Waegeziel::HintersteLage})
+        ziel_->addItem(QString(), static_cast<int>(z));
     // The first-flight CG first of all: the one to balance at before the first flight.
-    ziel_->setCurrentIndex(4);
+    ziel_->setCurrentIndex(ziel_->findData(static_cast<int>(Waegeziel::Erstflug)));
     zielWert_ = feld(this, QStringLiteral("Text_Ziel"), Groesse::Laenge);
     blei_ = new QRadioButton(this);
     blei_->setObjectName(QStringLiteral("Opt_Blei"));
@@ -78,12 +81,15 @@ Auswiegedialog::Auswiegedialog(QWidget* eltern) : Nebendialog(eltern, QStringLit
     auto* zielName = new QLabel(this);
     auto* zielWertName = new QLabel(this);
     texte_.binden([=, this] {
-        ziel_->setItemText(0, Tr("Auswiegen", "Schwerpunkt für das Stabilitätsmaß"));
-        ziel_->setItemText(1, Tr("Auswiegen", "vorderes Ende des Bereichs"));
-        ziel_->setItemText(2, Tr("Auswiegen", "hinteres Ende des Bereichs"));
-        ziel_->setItemText(3, MitEinheitenwoertern(Tr("Auswiegen", "eingegeben (mm)")));
-        ziel_->setItemText(4, Tr("Auswiegen", "Erstflug-Schwerpunkt"));
-        ziel_->setItemText(5, Tr("Auswiegen", "hinterste Lage (nach den ersten Flügen)"));
+        const auto text = [this](Waegeziel z, const QString& t) {
+            ziel_->setItemText(ziel_->findData(static_cast<int>(z)), t);
+        };
+        text(Waegeziel::Stabilitaetsmass, Tr("Auswiegen", "Schwerpunkt für das Stabilitätsmaß"));
+        text(Waegeziel::VordersteLage, Tr("Auswiegen", "vorderes Ende des Bereichs"));
+        text(Waegeziel::HintersteLageBereich, Tr("Auswiegen", "hinteres Ende des Bereichs"));
+        text(Waegeziel::Eingegeben, MitEinheitenwoertern(Tr("Auswiegen", "eingegeben (mm)")));
+        text(Waegeziel::Erstflug, Tr("Auswiegen", "Erstflug-Schwerpunkt"));
+        text(Waegeziel::HintersteLage, Tr("Auswiegen", "hinterste Lage (nach den ersten Flügen)"));
         zielName->setText(Tr("Auswiegen", "Ziel"));
         zielWertName->setText(MitEinheitenwoertern(Tr("Auswiegen", "Ziel (mm)")));
         zielWert_->setAccessibleName(MitEinheitenwoertern(Tr("Auswiegen", "Ziel eingegeben mm")));
@@ -155,13 +161,13 @@ void Auswiegedialog::rechnen() {
         auftrag.auflagen.push_back({x.value_or(0), masse.value_or(0)});
     }
     const Ergebnis& e = auswertung_->lauf.ergebnis;
-    switch (std::clamp(ziel_->currentIndex(), 0, 5)) {
-        case 0: auftrag.ziel = e.RSP; break;
-        case 1: auftrag.ziel = e.RSP2; break;
-        case 2: auftrag.ziel = e.RSP1; break;
-        case 3: auftrag.ziel = lies.mass(zielWert_, Groesse::Laenge, einheit_).value_or(0); break;
-        case 4: auftrag.ziel = emp.erstflug; break;
-        default: auftrag.ziel = emp.RSP; break;
+    switch (static_cast<Waegeziel>(ziel_->currentData().toInt())) {
+        case Waegeziel::Stabilitaetsmass: auftrag.ziel = e.RSP; break;
+        case Waegeziel::VordersteLage: auftrag.ziel = e.RSP2; break;
+        case Waegeziel::HintersteLageBereich: auftrag.ziel = e.RSP1; break;
+        case Waegeziel::Eingegeben: auftrag.ziel = lies.mass(zielWert_, Groesse::Laenge, einheit_).value_or(0); break;
+        case Waegeziel::Erstflug: auftrag.ziel = emp.erstflug; break;
+        case Waegeziel::HintersteLage: auftrag.ziel = emp.RSP; break;
     }
     if (blei_->isChecked())
         auftrag.station = lies.mass(station_, Groesse::Laenge, einheit_).value_or(0);

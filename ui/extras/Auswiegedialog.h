@@ -53,6 +53,10 @@ protected:
     void nachSprachwechsel() override;
 
 private:
+    /// What the weighing aims at: the CG for the chosen margin, the range's forward and aft
+    /// ends, a position typed in, the first-flight CG, the aft limit after the first flights.
+    enum class Waegeziel { Stabilitaetsmass, VordersteLage, HintersteLageBereich, Eingegeben, Erstflug, HintersteLage };
+
     void rechnen();
     void einheitenFolgen();
 
