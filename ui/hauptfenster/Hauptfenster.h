@@ -323,7 +323,7 @@ private:
     QString meldung1_, meldung2_;                         // what it wrote there
     std::vector<std::pair<QMenu*, const char*>> menues_;  // with their German source texts
     QMenu* zuletzt_ = nullptr;                            // the files last used
-    std::vector<QWidget*> angelegt_;  // every control of the table, in the table's order
+    std::vector<QWidget*> angelegt_;                      // every control of the table, in the table's order
     std::vector<std::pair<QAction*, const char*>> aktionen_;
     QAction* speichern_ = nullptr;       // "Geometrie speichern", offered while a geometry is on screen
     QAction* speichernUnter_ = nullptr;  // "Geometrie speichern unter ...", likewise
