@@ -88,7 +88,6 @@ void Hauptfenster::steuerelementeAnlegen() {
     flaeche->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(flaeche);
 
-    std::vector<QWidget*>& angelegt = angelegt_;
     for (const Steuerelement& s : Steuertabelle()) {
         QWidget* eltern = s.eltern ? s.eltern(ui) : flaeche;
         QWidget* w = nullptr;
@@ -128,7 +127,7 @@ void Hauptfenster::steuerelementeAnlegen() {
         }
         w->setVisible(s.sichtbar);
         if (s.ablage.ablegen) s.ablage.ablegen(ui, w, s.ablage.index);
-        angelegt.push_back(w);
+        angelegt_.push_back(w);
     }
 
     QFont fett = ui.cmdAbout->font();
@@ -138,8 +137,8 @@ void Hauptfenster::steuerelementeAnlegen() {
     ui.Trap[0]->setChecked(true);
     ui.HTrap[0]->setChecked(true);
     ui.chkErsatz->setEnabled(false);
-    stapeln(angelegt);
-    tabReihenfolge(angelegt);
+    stapeln(angelegt_);
+    tabReihenfolge(angelegt_);
 }
 
 // As on the platform the layout comes from: labels and shapes beneath, the containers above
